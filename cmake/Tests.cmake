@@ -1,0 +1,35 @@
+include(GoogleTest)
+
+add_library(test_main OBJECT tests/support/TestMain.cpp)
+target_include_directories(test_main PUBLIC tests)
+target_link_libraries(test_main PUBLIC base GTest::gtest GTest::gmock)
+
+add_library(test_headers OBJECT ${CMAKE_BINARY_DIR}/Empty.cpp)
+target_link_libraries(test_headers PRIVATE fmt::fmt GTest::gtest)
+target_precompile_headers(test_headers PRIVATE ${COMMON_HEADERS} <gtest/gtest.h>)
+
+add_custom_target(tests)
+
+# add_test_program(<name> FOLDERS <folder under tests/>... LIBRARIES <library>...)
+function(add_test_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 test "" "" "FOLDERS;LIBRARIES")
+    list(TRANSFORM test_FOLDERS REPLACE "(.+)" "tests/\\1/*.cpp")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${test_FOLDERS})
+    add_executable(${name} EXCLUDE_FROM_ALL ${sources} ${CMAKE_BINARY_DIR}/Empty.cpp)
+    target_link_libraries(${name} PRIVATE test_main ${test_LIBRARIES})
+    target_precompile_headers(${name} REUSE_FROM test_headers)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+    add_dependencies(tests ${name})
+endfunction()
+
+# The loopback server's compile flags would spoil the shared precompiled header, so only its users get them.
+function(use_loopback_server)
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "${httplib_CFLAGS_OTHER}" SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+use_loopback_server(tests/support/http/LoopbackServer.cpp)
+
+add_test_program(rules_tests FOLDERS base formats core rules LIBRARIES rules PkgConfig::enet)
+add_test_program(engine_tests FOLDERS engine support/http LIBRARIES engine ${httplib_LIBRARIES})
+add_test_program(game_tests FOLDERS shell player building worldmap screens shop tutorial tools content play support/http
+    LIBRARIES content ${httplib_LIBRARIES})
+add_test(NAME LanguageTables.AreUpToDate COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/data/build_texts.py --check)

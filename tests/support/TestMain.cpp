@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <set>
+#include <vector>
+
+#include "base/Global.h"
+#include "base/Log.h"
+#include "support/TestSupport.h"
+
+namespace Testing {
+
+namespace {
+
+using Toolkit::LogLevel;
+
+struct Expectation {
+    std::string fragment;
+    bool met = false;
+};
+
+std::vector<Expectation> expectations;
+std::vector<std::string> lines;
+std::set<std::string> reported;
+
+/// Keeps the log of each test, shows it when WRACKHOLT_TEST_LOG is set, and fails the test on a surprising error.
+class LogWatcher : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        expectations.clear();
+        lines.clear();
+        reported.clear();
+        Toolkit::GlobalBase::ResetAll();
+        Toolkit::Log::Redirect(Record);
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        for (const Expectation& expectation : expectations)
+            if (!expectation.met)
+                ADD_FAILURE() << "No error was logged that contains: " << expectation.fragment;
+        Toolkit::Log::Redirect({});
+    }
+
+    static void Record(LogLevel level, std::string_view message) {
+        static const bool verbose = std::getenv("WRACKHOLT_TEST_LOG") != nullptr;
+        if (verbose)
+            std::cerr << message << '\n';
+        lines.emplace_back(message);
+        if (level != LogLevel::Error)
+            return;
+        bool expected = false;
+        for (Expectation& expectation : expectations)
+            if (message.find(expectation.fragment) != message.npos)
+                expected = expectation.met = true;
+        if (!expected && reported.emplace(message).second)
+            ADD_FAILURE() << "Logged error: " << message;
+    }
+};
+
+}  // namespace
+
+void ExpectError(std::string fragment) {
+    expectations.push_back({std::move(fragment)});
+}
+
+int CountLogged(std::string_view fragment) {
+    return static_cast<int>(
+        std::ranges::count_if(lines, [&](const std::string& line) { return line.find(fragment) != line.npos; }));
+}
+
+std::filesystem::path ProjectFolder() {
+    auto folder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    while (folder.has_relative_path() && !std::filesystem::exists(folder / "CMakePresets.json"))
+        folder = folder.parent_path();
+    return folder;
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "wrackholt-XXXXXX";
+    if (!mkdtemp(name.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    _path = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+}  // namespace Testing
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    // The list takes ownership.
+    testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<Testing::LogWatcher>().release());
+    const int result = RUN_ALL_TESTS();
+    Toolkit::GlobalBase::ResetAll();
+    return result;
+}
