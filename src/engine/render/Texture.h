@@ -1,0 +1,74 @@
+#pragma once
+
+#include <glm/ext/vector_uint4_sized.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// Red, green, blue and straight (not premultiplied) alpha, as the screen shows them.
+using Pixel = glm::u8vec4;
+
+/// Clamps each channel to [0, 1] and rounds it to eight bits.
+Pixel ToPixel(const glm::vec4& color);
+
+/// A rectangle of whole pixels.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture in memory. Row 0 is the top row of a picture file and lies at v = 0. It needs no display: the graphics
+/// device takes its own copy when the texture is first drawn, and afterwards only the rows that changed.
+class Texture {
+public:
+    enum class Wrap { Clamp, Repeat };
+
+    Texture(int width, int height, Pixel fill = {0, 0, 0, 0});
+
+    /// Reads a PNG or JPEG file's bytes. Null when they are no picture.
+    static TexturePtr Decode(std::string_view bytes);
+    std::string EncodePng() const;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    std::span<const Pixel> Pixels() const { return _pixels; }
+
+    /// These throw std::out_of_range for anything outside the picture.
+    Pixel GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Pixel pixel);
+    /// `pixels` holds the region row by row.
+    void SetPixels(const PixelRect& region, std::span<const Pixel> pixels);
+
+    /// The full-width band of rows written since the last call. For the graphics device.
+    PixelRect TakeChangedRows();
+
+    std::string name;
+    Wrap wrap = Wrap::Clamp;
+    bool smooth = true;    ///< blend neighbouring pixels
+    bool mipmaps = false;  ///< for pictures that are shown much smaller than they are
+
+private:
+    void Touch(const PixelRect& region);
+
+    int _width;
+    int _height;
+    std::vector<Pixel> _pixels;
+    int _firstChangedRow;
+    int _endOfChangedRows = 0;
+};
+
+}  // namespace Engine
