@@ -3,6 +3,7 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(BZip2 REQUIRED)
+find_package(ZLIB REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
@@ -18,4 +19,4 @@ add_library(engine_libraries INTERFACE)
 target_include_directories(engine_libraries SYSTEM INTERFACE ${bullet_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR})
 target_link_libraries(engine_libraries INTERFACE
     PkgConfig::media PkgConfig::curl PkgConfig::utf8proc tinygltf BulletDynamics BulletCollision LinearMath
-    Recast Detour DetourTileCache DetourCrowd Threads::Threads)
+    Recast Detour DetourTileCache DetourCrowd ZLIB::ZLIB Threads::Threads)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <iosfwd>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// Ground and obstacles in world coordinates. A triangle can be walked on when its clockwise face looks up.
+struct GraphSource {
+    std::vector<glm::vec3> vertices;
+    std::vector<uint32_t> indices;
+};
+
+struct BakeSettings {
+    float cellSize = 0.3f;                                      ///< metres
+    float agentRadius = 0.4f;                                   ///< metres kept clear of edges and obstacles
+    float agentHeight = 1.8f;                                   ///< metres of headroom
+    float climb = 0.5f;                                         ///< the highest step, metres
+    float slopeLimit = 45;                                      ///< degrees
+    float lowestGround = std::numeric_limits<float>::lowest();  ///< ground below this height is left out
+};
+
+/// Reads the vertices and faces of a Wavefront OBJ document as they stand. Throws on a line that it cannot read.
+GraphSource ReadWavefront(std::istream& text);
+
+/// The bytes that `NavGraph` loads. Throws when nothing is walkable.
+std::string BakeGraph(const GraphSource& source, const BakeSettings& settings = {});
+
+}  // namespace Engine

@@ -1,0 +1,104 @@
+#include "engine/navigation/NavGraph.h"
+
+#include "engine/navigation/GraphBaker.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace Engine {
+namespace {
+
+float HillHeight(float x, float z) {
+    return 10 + 6 * std::exp(-(x * x + z * z) / 200);
+}
+
+/// Sixty metres square, with a round hill in the middle unless it is `flat`.
+GraphSource Land(bool flat) {
+    GraphSource land;
+    for (int z = -30; z <= 30; z += 2)
+        for (int x = -30; x <= 30; x += 2) {
+            const auto i = static_cast<uint32_t>(land.vertices.size());
+            land.vertices.emplace_back(x, flat ? 0 : HillHeight(static_cast<float>(x), static_cast<float>(z)), z);
+            if (x < 30 && z < 30)
+                land.indices.insert(land.indices.end(), {i, i + 31, i + 32, i, i + 32, i + 1});
+        }
+    return land;
+}
+
+float LengthOf(const std::vector<glm::vec3>& path) {
+    float length = 0;
+    for (size_t i = 1; i < path.size(); ++i)
+        length += glm::distance(path[i - 1], path[i]);
+    return length;
+}
+
+TEST(NavGraph, NearestPointsLieOnTheGroundAboveTheWaterline) {
+    NavGraph graph(BakeGraph(Land(false), {.lowestGround = 12.25f}));
+    for (const float x : {-9.f, -4.5f, 0.f, 3.3f, 7.f}) {
+        const glm::vec3 standing{x, HillHeight(x, 1), 1};
+        EXPECT_LT(glm::distance(*graph.Nearest(standing), standing), 0.08f) << x;
+    }
+    for (const glm::vec3& far : {glm::vec3(25, 10, 0), glm::vec3(400, -300, 0)}) {
+        const glm::vec3 shore = *graph.Nearest(far);
+        EXPECT_GT(shore.x, 12);
+        EXPECT_GE(shore.y, 12.25f);
+    }
+    for (const glm::vec3& point : graph.FindPath({-10, 13, 0}, {10, 13, 1}))
+        EXPECT_NEAR(point.y, HillHeight(point.x, point.z), 0.1f);
+}
+
+TEST(NavGraph, PathsAreStraightOnOpenGroundAndGoRoundCutsWhileTheyLast) {
+    NavGraph graph(BakeGraph(Land(true)));
+    const glm::vec3 from{-25, 0, -20}, to{22, 0, 17};
+    EXPECT_EQ(graph.FindPath(from, to), (std::vector{from, to}));
+
+    // A wall across the diagonal, of more pieces than the tile cache takes at once.
+    std::vector<NavGraph::CutId> cuts;
+    for (int i = -50; i <= 50; ++i)
+        cuts.push_back(graph.AddCut(glm::vec3(i, 5, -i) * 0.2f, {3, 1, 0.1f}, 45));
+    EXPECT_GT(LengthOf(graph.FindPath(from, to)), glm::distance(from, to) + 5);
+    EXPECT_LT(glm::distance(*graph.Nearest({1.5f, 0, 1.5f}), {1.5f, 0, 1.5f}), 0.01f);
+    for (const auto cut : cuts)
+        graph.RemoveCut(cut);
+    EXPECT_EQ(graph.FindPath(from, to).size(), 2u);
+}
+
+TEST(NavGraph, MembersThatAvoidEachOtherPassAndArrive) {
+    NavGraph graph(BakeGraph(Land(true)));
+    const glm::vec3 ends[] = {{-8, 0, 0}, {8, 0, 0.1f}};
+    const NavGraph::MemberId members[] = {*graph.Join(ends[0]), *graph.Join(ends[1])};
+    const auto at = [&](int i) { return graph.MotionOf(members[i]).position; };
+    float closest = 100;
+    for (int frame = 0; frame < 200; ++frame) {
+        for (int i = 0; i < 2; ++i)
+            graph.Steer(members[i],
+                        {.position = at(i), .destination = ends[1 - i], .maxSpeed = 4, .avoidsOthers = true});
+        graph.Step(1 / 30.f);
+        closest = std::min(closest, glm::distance(at(0), at(1)));
+    }
+    EXPECT_GT(closest, 0.9f);
+    EXPECT_LT(glm::distance(at(0), ends[1]), 0.25f);
+    EXPECT_EQ(graph.MotionOf(members[0]).desiredVelocity, glm::vec3(0));
+}
+
+TEST(NavGraph, RefusesBytesThatAreNotAWholeGraph) {
+    const std::string bytes = BakeGraph(Land(true), {.cellSize = 1});
+    for (const std::string& damaged :
+         {std::string(), "x" + bytes, bytes.substr(0, 200), bytes.substr(0, bytes.size() - 1)})
+        EXPECT_THROW(NavGraph{damaged}, std::runtime_error);
+}
+
+TEST(GraphBaker, ReadsWavefrontPolygonsAndRefusesGroundThatFacesDown) {
+    const std::string corners = "# a square\nv 0 0 0\nv 0 0 9\nv 9 0 9\nv 9 0 0\n";
+    const auto read = [](const std::string& text) {
+        std::istringstream stream(text);
+        return ReadWavefront(stream);
+    };
+    EXPECT_EQ(read(corners + "f 1/1/1 2//1 3 -1").indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3}));
+    EXPECT_NO_THROW(BakeGraph(read(corners + "f 1 2 3 4")));
+    EXPECT_THROW(BakeGraph(read(corners + "f 4 3 2 1")), std::runtime_error);
+    EXPECT_THROW(read(corners + "f 1 2 5"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace Engine
