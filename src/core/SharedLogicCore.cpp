@@ -1,0 +1,136 @@
+#include "core/SharedLogicCore.h"
+
+#include <algorithm>
+
+#include "base/Text.h"
+#include "formats/Serializer.h"
+
+namespace SharedLogic {
+
+ModuleNotFoundException::ModuleNotFoundException(int32_t hash, std::string_view typeOfModule)
+    : std::runtime_error(Format("no module {0} with the hash {1}", typeOfModule, hash)),
+      TypeOfModule(typeOfModule),
+      Hash(hash) {}
+
+std::vector<const ModuleCommand*> ModuleType::GetSharedMethods() const {
+    std::vector<const ModuleCommand*> methods;
+    for (const ModuleCommand& command : Commands)
+        methods.push_back(&command);
+    std::ranges::sort(methods, std::greater(), [this](const ModuleCommand* command) {
+        return HashHelper::ComputeHash(Format("{0}.{1}", FullName, command->Name));
+    });
+    return methods;
+}
+
+SharedLogicCore::SharedLogicCore(ModuleTypes types, std::shared_ptr<const SharedLogicHashMaps> hashMaps,
+                                 SaveDocument states, Migration migrate)
+    : _availableTypes(std::move(types)), _hashMaps(std::move(hashMaps)), _savedSates(std::move(states)) {
+    std::ranges::sort(_availableTypes, std::greater(), &ModuleType::Hash);
+    if (!_hashMaps)
+        _hashMaps = std::make_shared<SharedLogicHashMaps>(CalcMaps(_availableTypes));
+    if (migrate)
+        migrate(*this, _savedSates);
+    UpdateSerializedState();
+}
+
+SharedLogicCore::~SharedLogicCore() = default;
+
+void SharedLogicCore::RegisterAvailableType(const ModuleType& type) {
+    if (!FindType(type.Hash()))
+        _availableTypes.push_back(&type);
+}
+
+const ModuleType* SharedLogicCore::FindType(int32_t hash) const {
+    const auto found = std::ranges::find(_availableTypes, hash, &ModuleType::Hash);
+    return found == _availableTypes.end() ? nullptr : *found;
+}
+
+IInternalModule& SharedLogicCore::Get(int32_t hash, std::string_view name) {
+    if (const auto found = _modulesByHash.find(hash); found != _modulesByHash.end())
+        return *found->second;
+    const ModuleType* type = FindType(hash);
+    if (!type)
+        throw ModuleNotFoundException(hash, name);
+    return CreateModule(*type);
+}
+
+IInternalModule& SharedLogicCore::CreateModule(const ModuleType& type) {
+    const int32_t hash = type.Hash();
+    if (!_underConstruction.insert(hash).second)
+        throw ModuleCreatIngException(std::string(type.FullName));
+
+    IInternalModule* module = nullptr;
+    try {
+        // Registered before it has its state: making a default state pushes events, whose handlers ask for the module.
+        module = _modulesByHash.emplace(hash, type.Create(*this)).first->second.get();
+        if (const auto saved = _savedSates.find(hash); saved != _savedSates.end())
+            module->SetState(saved->second);
+        else
+            module->MakeDefaultState();
+    } catch (...) {
+        _modulesByHash.erase(hash);
+        _underConstruction.erase(hash);
+        throw;
+    }
+    _underConstruction.erase(hash);
+    module->AfterStateSetted();
+    return *module;
+}
+
+void SharedLogicCore::CheckSavedStates() const {
+    for (const ModuleType* type : _availableTypes) {
+        const auto saved = _savedSates.find(type->Hash());
+        if (saved == _savedSates.end())
+            continue;
+        try {
+            type->CheckState(saved->second);
+        } catch (const std::exception& error) {
+            throw FormatError(Format("the state of {0}: {1}", type->Name(), error.what()));
+        }
+    }
+}
+
+void SharedLogicCore::UpdateSerializedState() {
+    // By index: a module's hook may ask for a sibling, which appends to this list.
+    for (size_t i = 0; i < _modulesByHash.size(); ++i)
+        _modulesByHash.nth(i)->second->BeforeGetState();
+    for (const auto& [hash, module] : _modulesByHash)
+        _savedSates[hash] = module->GetSerializedState();
+
+    _serializedState = Serializer::Serialize(_savedSates);
+    _serializesHash = HashHelper::ComputeHash(_serializedState);
+}
+
+Bytes SharedLogicCore::ComputeSerialisedStateData(const Bytes& document, int32_t hash) {
+    return Serializer::Serialize(StructSaveData{document, hash});
+}
+
+SharedLogicHashMaps SharedLogicCore::CalcMaps(const ModuleTypes& types) {
+    SharedLogicHashMaps maps;
+    uint16_t code = FirstMethodIndex;
+    for (const ModuleType* type : types) {
+        const int32_t hash = type->Hash();
+        if (!maps.HashToTypeMap.emplace(hash, type).second)
+            throw std::invalid_argument(Format("{0} has the hash of another module", type->FullName));
+        maps.TypeToHashMap.emplace(type, hash);
+
+        std::vector<int32_t> codes;
+        for (const ModuleCommand* command : type->GetSharedMethods()) {
+            maps.MethodCodeToMethdoInfo.emplace(code, command);
+            maps.MethodCodeToModuleHash.emplace(code, hash);
+            maps.MethodNameToMethdoCode.emplace(Format("{0}.{1}", type->Name(), command->Name), code);
+            codes.push_back(code++);
+        }
+        maps.TypeToMethodCode.emplace(type, std::move(codes));
+    }
+    return maps;
+}
+
+std::optional<Bytes> SharedLogicCore::ProcessCommand(int32_t commandCode, ByteView data) {
+    const auto command = _hashMaps->MethodCodeToMethdoInfo.find(commandCode);
+    if (command == _hashMaps->MethodCodeToMethdoInfo.end())
+        throw MethodNotFoundException(std::to_string(commandCode));
+    return command->second->Invoke(GetByHash(_hashMaps->MethodCodeToModuleHash.at(commandCode)), data);
+}
+
+}  // namespace SharedLogic

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/SharedLogicCore.h"
+#include "rules/Rules.h"
+
+namespace ConcreteSharedLogic {
+
+/// Builds the game's cores, over the table of all its modules.
+class ConcreteSLCreater {
+public:
+    /// A core over the encoded save document, migrated; a new game when there is none. Raises `FormatError` for bytes
+    /// that are no document, and `DeprecatedClientExcepton` for one from a newer version.
+    static std::unique_ptr<SharedLogicCore> CreateNewSharedLogic(std::optional<ByteView> serializedsate = std::nullopt);
+
+    /// Whether the bytes decode as a document. The states inside it are not looked at.
+    static bool CheckIsCorrect(ByteView bytes);
+
+    /// In the order of declaration, which numbers the commands.
+    static ModuleTypes GetConcreteLogicTypes();
+    /// By descending hash.
+    static const ModuleTypes& ConcreteLogicTypes();
+
+    static SharedLogicHashMaps GetConcretHashMaps() { return SharedLogicCore::CalcMaps(GetConcreteLogicTypes()); }
+    /// Made once and shared by every core.
+    static const std::shared_ptr<const SharedLogicHashMaps>& ConcretHashMaps();
+};
+
+}  // namespace ConcreteSharedLogic

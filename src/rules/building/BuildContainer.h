@@ -1,0 +1,59 @@
+#pragma once
+
+#include "base/EnumNames.h"
+#include "rules/Rules.h"
+
+namespace ConcreteSharedLogic {
+
+/// The kinds of building piece. Each name is that of a template under "Builds/".
+enum class BuildPathBad : uint8_t {
+    ColumnWoodNew,
+    DoorWoodNew,
+    FoundWoodNew,
+    HalfWallWoodNew,
+    StairWoodNew,
+    WallWoodNew,
+    WindowWoodNew,
+};
+
+constexpr auto EnumNames(BuildPathBad) {
+    using enum BuildPathBad;
+    return std::to_array<EnumEntry<BuildPathBad>>({{ColumnWoodNew, "ColumnWoodNew"},
+                                                   {DoorWoodNew, "DoorWoodNew"},
+                                                   {FoundWoodNew, "FoundWoodNew"},
+                                                   {HalfWallWoodNew, "HalfWallWoodNew"},
+                                                   {StairWoodNew, "StairWoodNew"},
+                                                   {WallWoodNew, "WallWoodNew"},
+                                                   {WindowWoodNew, "WindowWoodNew"}});
+}
+
+/// One building piece. Its position and its Euler angles, in degrees, are relative to the piece that carries it, or to
+/// the building root.
+struct BuildContainer {
+    float LocalPositionX = 0;
+    float LocalPositionY = 0;
+    float LocalPositionZ = 0;
+    float Stability = 0;
+    uint8_t BuildPath = 0;      ///< a BuildPathBad
+    int32_t BuildID = 0;        ///< from 1
+    int32_t BuildParentID = 0;  ///< 0 on the ground
+    float LocalRotationX = 0;
+    float LocalRotationY = 0;
+    float LocalRotationZ = 0;
+    int32_t Level = 0;  ///< a piece at level 0 is not restored
+
+    static auto Members(auto& r) {
+        return std::tie(r.LocalPositionX, r.LocalPositionY, r.LocalPositionZ, r.Stability, r.BuildPath, r.BuildID,
+                        r.BuildParentID, r.LocalRotationX, r.LocalRotationY, r.LocalRotationZ, r.Level);
+    }
+};
+
+using BuildContainerList = std::vector<std::shared_ptr<BuildContainer>>;
+
+struct BuildContainers {
+    Nilable<BuildContainerList> Containers;
+
+    static auto Members(auto& r) { return std::tie(r.Containers); }
+};
+
+}  // namespace ConcreteSharedLogic

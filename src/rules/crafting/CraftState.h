@@ -1,0 +1,32 @@
+#pragma once
+
+#include "rules/Rules.h"
+
+namespace ConcreteSharedLogic {
+
+/// What the player has done with one hand recipe.
+struct RecipeState {
+    int32_t RecipeHash = 0;  ///< of the product's id; 0 for none
+    bool IsOpened = false;
+    bool IsWatched = false;
+
+    static auto Members(auto& r) { return std::tie(r.RecipeHash, r.IsOpened, r.IsWatched); }
+};
+
+/// The one craft that is running.
+struct ActiveCraft {
+    StoredText ResultId;
+    int64_t StartTimestamp = 0;
+    int64_t EndTimestamp = 0;
+
+    static auto Members(auto& r) { return std::tie(r.ResultId, r.StartTimestamp, r.EndTimestamp); }
+};
+
+struct CraftState {
+    RecordList<RecipeState> RecipeStates;  ///< in the order of the game data
+    std::optional<ActiveCraft> ActiveProcess;
+
+    static auto Members(auto& r) { return std::tie(r.RecipeStates, r.ActiveProcess); }
+};
+
+}  // namespace ConcreteSharedLogic

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/ModuleBase.h"
+#include "rules/Rules.h"
+
+namespace ConcreteSharedLogic {
+
+struct SavesMigrationModuleState {
+    uint16_t Version = 0;  ///< of the document that holds this record
+
+    static auto Members(auto& r) { return std::tie(r.Version); }
+};
+
+/// The first module of every core: it knows the format version of the save, and rewrites an older document in memory
+/// before any other module reads it.
+class SavesMigrationModule : public ModuleBase<SavesMigrationModuleState> {
+public:
+    static constexpr std::string_view FullName = "SharedLogic.ConcreteSharedLogic.src.Modules.SavesMigrationModule";
+    using ModuleBase::ModuleBase;
+
+    /// Raises `DeprecatedClientExcepton` for a document that is newer than this build.
+    void Migrate(SaveDocument& saves);
+};
+
+}  // namespace ConcreteSharedLogic
