@@ -91,7 +91,7 @@ class _Writer:
             vertices, indices = groups.setdefault(face.material, ({}, []))
             centre, facing, numbers = placed.centre(face), placed.normal(face), []
             for i in ring:
-                colour = face.colour
+                colour = mesh.extras[i].get("baked", face.colour)
                 if occluder and face.material != "Glow":
                     colour = occluder.shade(colour, placed.points[i], centre, facing)
                 alpha = mesh.extras[i].get("sway", 0) if face.material == "Foliage" else 1
