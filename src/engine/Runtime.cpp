@@ -1,0 +1,63 @@
+#include "engine/Runtime.h"
+
+#include "engine/platform/Input.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Tween.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+Runtime::Runtime(RunSettings settings) : _world(std::make_unique<World>()) {
+    GlobalBase::ResetAll();
+    Application::Begin(std::move(settings));
+    Preferences::Load(Application::DataFolder() / "preferences.json");
+}
+
+Runtime::~Runtime() {
+    Application::Quit();
+    _world->NotifyQuit();
+    _world.reset();
+    Preferences::Save();
+    GlobalBase::ResetAll();
+}
+
+void Runtime::Step(float seconds, const std::function<void()>& afterDrawing) {
+    Time::BeginFrame(seconds);
+
+    // Input and finished requests.
+    Input::BeginFrame();
+
+    // The game's own logic.
+    _world->RunStarts();
+    _world->RunUpdates();
+    Tweens::Update();
+    _world->Routines().ResumeTimed();
+
+    // Paths, contacts and animation.
+
+    _world->RunStarts();
+    _world->RunLateUpdates();
+
+    // Sound and picture.
+    if (afterDrawing) {
+        afterDrawing();
+        Scenes::ReportDrawn();
+    }
+
+    _world->Routines().ResumeEndOfFrame();
+    _world->DestroyDoomed();
+    Scenes::EndFrame();
+    Preferences::Save();
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) == paused)
+        return;
+    if (paused)
+        Input::ReleaseAll();
+    _world->NotifyPause(paused);
+    Preferences::Save();
+}
+
+}  // namespace Engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "base/BuildSettings.h"
+#include "base/Rng.h"
+#include "engine/platform/Machine.h"
+
+namespace Engine {
+
+/// Everything that sets one run of the game apart from another.
+struct RunSettings {
+    Machine* machine = nullptr;  ///< outlives the run
+    std::filesystem::path dataFolder;
+    std::filesystem::path resourceFolder;
+    BuildSettings build;
+    uint64_t seed = 0;
+    glm::ivec2 screenSize{1280, 720};  ///< pixels
+    bool sound = false;                ///< whether to open a sound device
+};
+
+/// The running game's view of its surroundings.
+namespace Application {
+
+const RunSettings& Settings();
+const BuildSettings& Build();
+Machine& Device();
+const std::filesystem::path& DataFolder();
+/// A random id that is kept in the preferences.
+std::string DeviceId();
+/// An empty address opens nothing.
+void OpenUrl(const std::string& url);
+
+/// In pixels. Screen positions count from the lower left corner.
+Vec2 ScreenSize();
+void SetScreenSize(glm::ivec2 pixels);
+
+/// Ends the game when this frame is over.
+void Quit();
+bool IsQuitting();
+
+/// For the runtime.
+void Begin(RunSettings settings);
+
+}  // namespace Application
+
+/// The run's seeded generator.
+namespace Random {
+
+Rng& Generator();
+/// In [0, 1).
+float Value();
+/// Without `max`.
+int Range(int min, int max);
+float Range(float min, float max);
+Vec2 InsideUnitCircle();
+Vec3 InsideUnitSphere();
+
+}  // namespace Random
+
+}  // namespace Engine

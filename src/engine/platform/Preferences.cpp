@@ -1,0 +1,110 @@
+#include "engine/platform/Preferences.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "base/Files.h"
+#include "base/Global.h"
+#include "base/Log.h"
+
+namespace Engine::Preferences {
+
+using namespace Toolkit;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Store {
+    std::filesystem::path file;
+    Json values = Json::object();
+    bool changed = false;
+};
+
+Global<Store> store;
+
+const Json& Find(std::string_view key) {
+    static const Json absent;
+    const auto found = store->values.find(std::string(key));
+    return found == store->values.end() ? absent : *found;
+}
+
+void Set(std::string_view key, Json value) {
+    if (Find(key) == value && Find(key).is_number_float() == value.is_number_float())
+        return;
+    store->values[std::string(key)] = std::move(value);
+    store->changed = true;
+}
+
+template <typename T>
+T Clamped(const Json& number) {
+    return static_cast<T>(std::clamp<double>(number, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+}
+
+}  // namespace
+
+bool Has(std::string_view key) {
+    return !Find(key).is_null();
+}
+
+int GetInt(std::string_view key, int absent) {
+    const Json& value = Find(key);
+    return value.is_number_integer() ? Clamped<int>(value) : absent;
+}
+
+float GetFloat(std::string_view key, float absent) {
+    const Json& value = Find(key);
+    return value.is_number() ? Clamped<float>(value) : absent;
+}
+
+std::string GetString(std::string_view key, std::string_view absent) {
+    const Json& value = Find(key);
+    return value.is_string() ? value.get<std::string>() : std::string(absent);
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, std::isfinite(value) ? value : 0.0f);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, value);
+}
+
+void Delete(std::string_view key) {
+    store->changed |= store->values.erase(std::string(key)) > 0;
+}
+
+void Save() {
+    if (!std::exchange(store->changed, false) || store->file.empty())
+        return;
+    try {
+        Files::WriteDurably(store->file, store->values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    } catch (const std::system_error& error) {
+        Log::Error("The preferences were not saved: {0}", error.what());
+    }
+}
+
+void Load(const std::filesystem::path& file) {
+    store = {file};
+    try {
+        const auto text = Files::ReadText(file);
+        if (!text)
+            return;
+        Json values = Json::parse(*text, nullptr, false);
+        if (values.is_object() && std::all_of(values.begin(), values.end(), std::mem_fn(&Json::is_primitive)))
+            store->values = std::move(values);
+        else
+            Log::Warning("The preferences are damaged; they are kept as {0}",
+                         Files::SetAside(file, "damaged").string());
+    } catch (const std::system_error& error) {
+        Log::Error("The preferences were not read: {0}", error.what());
+    }
+}
+
+}  // namespace Engine::Preferences

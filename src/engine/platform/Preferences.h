@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// Small typed values that outlast the run, in "preferences.json". A value of another type reads as absent. Changes
+/// reach the file when the frame ends.
+namespace Engine::Preferences {
+
+bool Has(std::string_view key);
+int GetInt(std::string_view key, int absent = 0);
+float GetFloat(std::string_view key, float absent = 0);
+std::string GetString(std::string_view key, std::string_view absent = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void Delete(std::string_view key);
+
+/// Writes the file now, if anything has changed. A failure is logged.
+void Save();
+
+/// For the runtime. A file that cannot be understood is set aside.
+void Load(const std::filesystem::path& file);
+
+}  // namespace Engine::Preferences

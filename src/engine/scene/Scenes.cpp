@@ -1,0 +1,104 @@
+#include "engine/scene/Scenes.h"
+
+#include <tsl/ordered_map.h>
+
+#include <stdexcept>
+
+#include "engine/scene/Guarded.h"
+#include "engine/scene/World.h"
+
+namespace Engine::Scenes {
+
+namespace {
+
+struct Request {
+    std::string name;
+    std::shared_ptr<SceneLoad> load;
+    Ref<SceneObject> holder;
+};
+
+struct State {
+    tsl::ordered_map<std::string, Builder> builders;
+    Request request;
+    std::string active;
+    bool reported = true;
+    Signal<const std::string&, const std::string&> changed;
+};
+
+Global<State> state;
+
+void Build(Request& request) {
+    request.holder = World::Current().CreateObject(request.name, nullptr, true);
+    request.holder->KeepAcrossScenes();
+    Guarded(typeid(SceneLoad), [&] { state->builders.at(request.name)(*request.holder); });
+    request.load->progress = SceneLoad::Built;
+}
+
+void Activate(const Request& request) {
+    World& world = World::Current();
+    world.DestroyRoots(false);
+    const std::string previous = std::exchange(state->active, request.name);
+    state->reported = false;
+    world.ReleaseChildren(*request.holder);
+    *request.load = {.progress = 1, .isDone = true};
+    Guarded(typeid(SceneLoad), [&] { state->changed(previous, request.name); });
+}
+
+}  // namespace
+
+void Register(std::string name, Builder build) {
+    if (!state->builders.try_emplace(name, std::move(build)).second)
+        throw std::logic_error("The scene \"" + name + "\" is registered twice");
+}
+
+bool Has(std::string_view name) {
+    return state->builders.contains(std::string(name));
+}
+
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : state->builders)
+        names.push_back(entry.first);
+    return names;
+}
+
+void Load(std::string_view name) {
+    LoadAsync(name);
+}
+
+void Load(int index) {
+    Load(Names().at(static_cast<size_t>(index)));
+}
+
+std::shared_ptr<SceneLoad> LoadAsync(std::string_view name) {
+    if (!Has(name))
+        throw std::runtime_error(Format("There is no scene \"{0}\"", name));
+    if (state->request.holder)
+        state->request.holder->Destroy();
+    state->request = {std::string(name), std::make_shared<SceneLoad>(), {}};
+    return state->request.load;
+}
+
+const std::string& ActiveName() {
+    return state->active;
+}
+
+Signal<const std::string&, const std::string&>& ActiveSceneChanged() {
+    return state->changed;
+}
+
+void EndFrame() {
+    if (!state->request.load)
+        return;
+    if (!state->request.holder)
+        Build(state->request);
+    if (state->request.load->allowActivation)
+        Activate(std::exchange(state->request, {}));
+}
+
+void ReportDrawn() {
+    if (!std::exchange(state->reported, true))
+        Log::Info("scene {0} ready", state->active);
+}
+
+}  // namespace Engine::Scenes
