@@ -1,5 +1,7 @@
 #include "engine/Runtime.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
@@ -34,12 +36,14 @@ void Runtime::Step(float seconds, const std::function<void()>& afterDrawing) {
     Tweens::Update();
     _world->Routines().ResumeTimed();
 
-    // Paths, contacts and animation.
+    // Paths and animation.
+    Navigation::Step(Time::DeltaTime());
 
     _world->RunStarts();
     _world->RunLateUpdates();
 
     // Sound and picture.
+    Audio::Update(seconds, nullptr);
     if (afterDrawing) {
         afterDrawing();
         Scenes::ReportDrawn();
@@ -56,6 +60,7 @@ void Runtime::SetPaused(bool paused) {
         return;
     if (paused)
         Input::ReleaseAll();
+    Audio::SetPaused(paused);
     _world->NotifyPause(paused);
     Preferences::Save();
 }

@@ -12,6 +12,7 @@
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -124,6 +125,14 @@ struct Member {
 
 struct NavGraph::Backend {
     void ApplyCuts() {
+        for (const CutId cut : std::exchange(healing, {})) {
+            cache.removeObstacle(cut);
+            NoteCut();
+        }
+        RebuildTiles();
+    }
+
+    void RebuildTiles() {
         for (bool upToDate = waitingCuts == 0; !upToDate;)
             cache.update(0, &mesh, &upToDate);
         waitingCuts = 0;
@@ -131,7 +140,7 @@ struct NavGraph::Backend {
 
     void NoteCut() {
         if (++waitingCuts == CutsPerRebuild)
-            ApplyCuts();
+            RebuildTiles();
     }
 
     Place Search(glm::vec3 point, glm::vec3 reach) const {
@@ -230,6 +239,7 @@ struct NavGraph::Backend {
     dtQueryFilter filter;
     dtCrowd crowd;
     std::map<MemberId, Member> members;
+    std::vector<CutId> healing;
     int waitingCuts = 0;
 };
 
@@ -306,8 +316,8 @@ NavGraph::CutId NavGraph::AddCut(glm::vec3 centre, glm::vec3 halfExtents, float 
 }
 
 void NavGraph::RemoveCut(CutId cut) {
-    _backend->cache.removeObstacle(cut);
-    _backend->NoteCut();
+    // Not rebuilt here: when a scene ends all its cuts go at once, and the graph with them.
+    _backend->healing.push_back(cut);
 }
 
 std::optional<NavGraph::MemberId> NavGraph::Join(glm::vec3 position) {

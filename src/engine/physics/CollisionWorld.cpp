@@ -301,12 +301,12 @@ private:
 
 /// Gathers the bodies that the broad phase turns up, for a ray as well as for a volume.
 struct Candidates : btBroadphaseRayCallback {
-    explicit Candidates(BodyFilter wanted) : filter(wanted) {}
+    explicit Candidates(BodyFilter wanted) : filter(std::move(wanted)) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
         auto* body = static_cast<Body*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
         if ((filter.layers >> body->layer & 1) != 0 && (filter.triggers || !body->isTrigger) &&
-            body->id != filter.except)
+            !(filter.passesOver && filter.passesOver(body->id)))
             bodies.push_back(body);
         return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -43,7 +44,7 @@ using BodyId = uint32_t;
 struct BodyFilter {
     uint32_t layers = ~0u;
     bool triggers = true;
-    BodyId except = 0;
+    std::function<bool(BodyId)> passesOver;  ///< may be empty
 };
 
 struct BodyHit {

@@ -1,0 +1,101 @@
+#include "engine/audio/Audio.h"
+
+#include <cstring>
+#include <thread>
+
+#include "base/Files.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+RunSettings WithTones(Machine& machine, const Testing::TemporaryFolder& folder, bool sound) {
+    return {.machine = &machine,
+            .dataFolder = folder.Path(),
+            .resourceFolder = Testing::ProjectFolder() / "tests/engine/audio/resources",
+            .sound = sound};
+}
+
+class Silence : public testing::Test {
+protected:
+    void Wait(float seconds) {
+        for (int i = 0; i < RoundToInt(seconds * 50); ++i)
+            runtime.Step(0.02f);
+    }
+
+    Testing::SteppedMachine machine;
+    Testing::TemporaryFolder folder;
+    Runtime runtime{WithTones(machine, folder, false)};
+};
+
+TEST_F(Silence, AGroupPlaysOnItsObjectForTheLengthOfItsTakeUnlessItIsStopped) {
+    SceneObject &bell = SceneObject::Create("bell"), &gong = SceneObject::Create("gong");
+    Audio::PlayFollowing("Tone", bell);
+    Audio::PlayAt("Tone", gong);
+    Wait(0.4f);
+    Audio::StopAll(gong);
+    EXPECT_TRUE(Audio::IsPlaying("Tone", bell));
+    EXPECT_FALSE(Audio::IsPlaying("Tone", gong));
+    bell.Destroy();
+    Wait(0.06f);
+    EXPECT_TRUE(Audio::IsPlaying("Tone"));
+    Wait(0.1f);
+    EXPECT_FALSE(Audio::IsPlaying("Tone"));
+}
+
+TEST_F(Silence, AMissingGroupWarnsOnce) {
+    Audio::Play2D("Absent");
+    Audio::Play2D("Absent");
+    EXPECT_EQ(Testing::CountLogged("Sounds/Absent"), 1);
+    EXPECT_FALSE(Audio::IsPlaying("Absent"));
+}
+
+TEST_F(Silence, LoopsLastUntilTheirComponentIsDisabled) {
+    PlaylistController& playlist = PlaylistController::Create();
+    playlist.ChangePlaylist("Drone");
+    auto& source = playlist.Object().Add<AudioSource>();
+    source.clip = Audio::FindClip("Sounds/Tone/half_second");
+    EXPECT_FLOAT_EQ(source.clip->Length(), 0.5f);
+    source.loop = true;
+    source.Play();
+    Wait(2);
+    EXPECT_TRUE(playlist.IsPlaying() && source.IsPlaying());
+    playlist.Object().SetActive(false);
+    EXPECT_FALSE(playlist.IsPlaying() || source.IsPlaying());
+}
+
+TEST(AudioClip, RefusesOtherBytes) {
+    EXPECT_THROW(AudioClip("noise", "RIFF, not Ogg"), std::runtime_error);
+}
+
+// OpenAL reads its configuration once in a process, so this is the only test that opens a device.
+TEST(AudioDevice, ASoundOnTheRightReachesTheRightEar) {
+    Testing::SteppedMachine machine;
+    const Testing::TemporaryFolder folder;
+    const auto recording = folder.Path() / "heard.wav", configuration = folder.Path() / "alsoft.conf";
+    Files::WriteDurably(configuration, "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n[wave]\nfile=" +
+                                           recording.string() + "\n");
+    setenv("ALSOFT_CONF", configuration.c_str(), 1);
+    {
+        Runtime runtime(WithTones(machine, folder, true));
+        SceneObject& listener = SceneObject::Create("listener");
+        listener.SetEulerAngles({0, 90, 0});
+        Audio::PlayAt("Tone", listener.Right() * 3.f);
+        for (int i = 0; i < 25; ++i) {
+            Audio::Update(0.02f, &listener);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    const std::string bytes = Files::ReadText(recording).value();
+    int64_t loudness[2] = {};
+    for (size_t at = bytes.find("data") + 8, ear = 0; at + 2 <= bytes.size(); at += 2, ear ^= 1) {
+        int16_t sample = 0;
+        std::memcpy(&sample, &bytes[at], 2);
+        loudness[ear] += std::abs(sample);
+    }
+    EXPECT_GT(loudness[1], 10'000'000);
+    EXPECT_GT(loudness[1], 2 * loudness[0]);
+}
+
+}  // namespace
+}  // namespace Engine
