@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "base/EnumNames.h"
 #include "rules/Rules.h"
 
@@ -52,6 +54,10 @@ using BuildContainerList = std::vector<std::shared_ptr<BuildContainer>>;
 
 struct BuildContainers {
     Nilable<BuildContainerList> Containers;
+
+    bool HasPiece(int32_t buildId) const {
+        return std::ranges::find(Containers, buildId, &BuildContainer::BuildID) != Containers.end();
+    }
 
     static auto Members(auto& r) { return std::tie(r.Containers); }
 };

@@ -4,11 +4,18 @@
 
 namespace ConcreteSharedLogic {
 
+struct CraftRecipe;
+
 /// What the player has done with one hand recipe.
 struct RecipeState {
     int32_t RecipeHash = 0;  ///< of the product's id; 0 for none
     bool IsOpened = false;
     bool IsWatched = false;
+
+    const std::string& RecipeId() const;
+    void SetRecipeId(std::string_view id);
+    const CraftRecipe& Recipe() const;
+    int LvlToOpen() const;
 
     static auto Members(auto& r) { return std::tie(r.RecipeHash, r.IsOpened, r.IsWatched); }
 };
@@ -25,6 +32,9 @@ struct ActiveCraft {
 struct CraftState {
     RecordList<RecipeState> RecipeStates;  ///< in the order of the game data
     std::optional<ActiveCraft> ActiveProcess;
+
+    /// Null when there is no such recipe.
+    std::shared_ptr<RecipeState> GetState(std::string_view recipeId) const;
 
     static auto Members(auto& r) { return std::tie(r.RecipeStates, r.ActiveProcess); }
 };

@@ -5,6 +5,8 @@
 
 namespace ConcreteSharedLogic {
 
+struct FurnituresItems;
+
 enum class FabriqueState : uint8_t {
     Normal,
     Broken,
@@ -29,6 +31,9 @@ struct ConcreteFabriqueState {
     std::optional<std::string> CurrentFuel;
     bool IsProgressStoped = false;  ///< a started product waits for fuel
     FabriqueState StateOfFabrique = FabriqueState::Normal;
+
+    /// Null when the game data has no such furniture.
+    const FurnituresItems* FurnitureItem() const;
 
     static auto Members(auto& r) {
         return std::tie(r.CurrentReciepeInProgress, r.InventoryId, r.StartTimeStamp, r.EndTimeStamp, r.MsToEnd,
