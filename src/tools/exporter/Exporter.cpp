@@ -35,7 +35,7 @@ void WarnOfUnusedColumns(const Page& page, const PropertyMapping& mapping, const
         const int column = mapping.GetId(title);
         const auto isFed = [&](const Field& field) { return ColumnOf(field, mapping) == column; };
         if (!title.empty() && std::ranges::none_of(fields, isFed))
-            Toolkit::Log::Warning("page {}, column {}: no field is called {}", page.title, ColumnLetters(column), title);
+            Toolkit::Log::Warning("page {0}, column {1}: no field is called {2}", page.title, ColumnLetters(column), title);
     }
 }
 
