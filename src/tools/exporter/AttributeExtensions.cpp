@@ -9,7 +9,8 @@ namespace {
 std::string TypeCodeOf(const Field& field) {
     if (std::holds_alternative<std::string*>(field.value))
         return "String";
-    if (std::holds_alternative<int*>(field.value) || std::holds_alternative<ConcreteSharedLogic::EnumField>(field.value))
+    if (std::holds_alternative<int*>(field.value) ||
+        std::holds_alternative<ConcreteSharedLogic::EnumField>(field.value))
         return "Int32";
     if (std::holds_alternative<int64_t*>(field.value))
         return "Int64";

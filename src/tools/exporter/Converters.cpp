@@ -16,7 +16,7 @@ namespace ExportLib {
 namespace {
 
 using ConcreteSharedLogic::EnumField;
-using ConcreteSharedLogic::ItemCounts;
+using ConcreteSharedLogic::ItemCountMap;
 
 std::string_view TextOf(CellValue value) {
     return value.value_or("");
@@ -64,7 +64,7 @@ void StorePlain(std::string_view text, const Field& field) {
     else if (auto* real = Target<float>(field))
         *real = ParseNumber<float>(text);
     else
-        Refuse(text, Target<ItemCounts>(field) ? "a map such as {a:1;b:2}" : "a list such as [a;b]");
+        Refuse(text, Target<ItemCountMap>(field) ? "a map such as {a:1;b:2}" : "a list such as [a;b]");
 }
 
 /// One element, key or value of a cell, converted through a field of its own.
@@ -113,12 +113,12 @@ void ArrayConverter::Convert(CellValue value, const Field& field) const {
 }
 
 bool DictionaryConverter::CanConvert(CellValue value, const Field& field) const {
-    return Target<ItemCounts>(field) &&
+    return Target<ItemCountMap>(field) &&
            (value == "{}" || (Contains(value, '{') && Contains(value, '}') && Contains(value, ':')));
 }
 
 void DictionaryConverter::Convert(CellValue value, const Field& field) const {
-    ItemCounts map;
+    ItemCountMap map;
     if (value != "{}") {
         for (const std::string& entry : Toolkit::Split(Without(value, "{}"), ';')) {
             const std::vector<std::string> halves = Toolkit::Split(entry, ':');
@@ -129,7 +129,7 @@ void DictionaryConverter::Convert(CellValue value, const Field& field) const {
                 throw std::invalid_argument("already contains key:" + key);
         }
     }
-    *std::get<ItemCounts*>(field.value) = std::move(map);
+    *std::get<ItemCountMap*>(field.value) = std::move(map);
 }
 
 bool BoolConverter::CanConvert(CellValue, const Field& field) const {

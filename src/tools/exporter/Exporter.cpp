@@ -35,7 +35,8 @@ void WarnOfUnusedColumns(const Page& page, const PropertyMapping& mapping, const
         const int column = mapping.GetId(title);
         const auto isFed = [&](const Field& field) { return ColumnOf(field, mapping) == column; };
         if (!title.empty() && std::ranges::none_of(fields, isFed))
-            Toolkit::Log::Warning("page {0}, column {1}: no field is called {2}", page.title, ColumnLetters(column), title);
+            Toolkit::Log::Warning("page {0}, column {1}: no field is called {2}", page.title, ColumnLetters(column),
+                                  title);
     }
 }
 
@@ -128,7 +129,8 @@ std::string WriteDocument(const std::vector<DefCollection>& collections) {
         std::vector<std::string> rows;
         for (const auto& row : collection.Data)
             rows.push_back("\n  " + WriteDefinition(*row).dump());
-        texts.push_back(fmt::format("{{\"TypeName\":\"{}\",\"Data\":[{}\n]}}", collection.TypeName, Toolkit::Join(rows, ",")));
+        texts.push_back(
+            fmt::format("{{\"TypeName\":\"{}\",\"Data\":[{}\n]}}", collection.TypeName, Toolkit::Join(rows, ",")));
     }
     return "[\n" + Toolkit::Join(texts, ",\n") + "\n]\n";
 }

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
-#include <pugixml.hpp>
 #include <zip.h>
+#include <pugixml.hpp>
 
 namespace ExportLib {
 
@@ -162,7 +162,8 @@ std::vector<Page> ReadSpreadsheet(std::span<const uint8_t> archive) {
     const pugi::xml_parse_result parsed =
         document.load_buffer(content.data(), content.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!parsed)
-        throw std::runtime_error(fmt::format("content.xml is damaged at byte {}: {}", parsed.offset, parsed.description()));
+        throw std::runtime_error(
+            fmt::format("content.xml is damaged at byte {}: {}", parsed.offset, parsed.description()));
     const pugi::xml_node spreadsheet = document.document_element().child("office:body").child("office:spreadsheet");
     if (!spreadsheet)
         throw std::runtime_error("not an OpenDocument spreadsheet: it is another kind of document");

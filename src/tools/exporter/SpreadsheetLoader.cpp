@@ -39,7 +39,8 @@ Toolkit::Bytes Load(const std::string& uri) {
     curl_easy_setopt(client.get(), CURLOPT_WRITEFUNCTION, Append);
     curl_easy_setopt(client.get(), CURLOPT_WRITEDATA, &bytes);
     if (const CURLcode result = curl_easy_perform(client.get()); result != CURLE_OK)
-        throw std::runtime_error(std::string("the download failed: ") + (*reason ? reason : curl_easy_strerror(result)));
+        throw std::runtime_error(std::string("the download failed: ") +
+                                 (*reason ? reason : curl_easy_strerror(result)));
     return bytes;
 }
 
