@@ -28,7 +28,7 @@ function(use_loopback_server)
 endfunction()
 use_loopback_server(tests/support/http/LoopbackServer.cpp)
 
-add_test_program(rules_tests FOLDERS base formats core rules LIBRARIES rules PkgConfig::enet)
+add_test_program(rules_tests FOLDERS base formats core rules LIBRARIES rules PkgConfig::enet BZip2::BZip2)
 add_test_program(engine_tests FOLDERS engine support/http LIBRARIES engine ${httplib_LIBRARIES})
 add_test_program(game_tests FOLDERS shell player building worldmap screens shop tutorial tools content play support/http
     LIBRARIES content ${httplib_LIBRARIES})

@@ -67,9 +67,6 @@ public:
 
     template <typename Module>
     Module& Get() {
-        static const ModuleType type = ModuleType::Of<Module>();
-        if (!_modulesByHash.contains(ModuleKey<Module>))
-            RegisterAvailableType(type);
         return static_cast<Module&>(Get(ModuleKey<Module>, Module::FullName));
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/commands/CodeGenerator.h"
 #include "rules/migrations/SavesMigrationModule.h"
 
 namespace ConcreteSharedLogic {
@@ -33,6 +34,19 @@ const ModuleTypes& ConcreteSLCreater::ConcreteLogicTypes() {
 const std::shared_ptr<const SharedLogicHashMaps>& ConcreteSLCreater::ConcretHashMaps() {
     static const auto maps = std::make_shared<const SharedLogicHashMaps>(GetConcretHashMaps());
     return maps;
+}
+
+InsertionMap<std::string, std::string> ConcreteSLCreater::GenerateCodeForSharedCommands() {
+    const SharedLogicHashMaps& maps = *ConcretHashMaps();
+    InsertionMap<std::string, std::string> sources;
+    for (const auto& [type, codes] : maps.TypeToMethodCode) {
+        std::map<int32_t, const ModuleCommand*> commands;
+        for (const int32_t code : codes)
+            commands.emplace(code, maps.MethodCodeToMethdoInfo.at(code));
+        if (!commands.empty())
+            sources.emplace(type->Name(), CodeGenerator::GenerateClassForSharedLogicModule(type->Name(), commands));
+    }
+    return sources;
 }
 
 }  // namespace ConcreteSharedLogic

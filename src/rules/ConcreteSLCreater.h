@@ -23,6 +23,9 @@ public:
     static SharedLogicHashMaps GetConcretHashMaps() { return SharedLogicCore::CalcMaps(GetConcreteLogicTypes()); }
     /// Made once and shared by every core.
     static const std::shared_ptr<const SharedLogicHashMaps>& ConcretHashMaps();
+
+    /// The wrapper source of every module that has commands, by the module's name.
+    static InsertionMap<std::string, std::string> GenerateCodeForSharedCommands();
 };
 
 }  // namespace ConcreteSharedLogic

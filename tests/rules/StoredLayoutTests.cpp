@@ -34,18 +34,8 @@ constexpr int32_t HashOfAbc = -642'067'115;
 const std::string Thousand = "91 93 C4 09 E8 11 00 22 33 00 44 55 03 C4 04 05 02 08 00 07";
 
 template <typename T>
-T Decode(const std::string& hex) {
-    return Serializer::Deserialize<T>(FromHex(hex));
-}
-
-template <typename T>
 T Load(const std::string& hex) {
     return StateLoader::Load<T>(FromHex(hex));
-}
-
-template <typename T>
-std::string Encode(const T& value) {
-    return ToHex(Serializer::Serialize(value));
 }
 
 template <typename T>

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "formats/Record.h"
+#include "formats/Serializer.h"
 
 namespace Testing {
 
@@ -22,6 +22,16 @@ inline std::string ToHex(SharedLogic::ByteView bytes) {
     for (const uint8_t byte : bytes)
         text += fmt::format("{}{:02X}", text.empty() ? "" : " ", byte);
     return text;
+}
+
+template <typename T>
+T Decode(const std::string& hex) {
+    return SharedLogic::Serializer::Deserialize<T>(FromHex(hex));
+}
+
+template <typename T>
+std::string Encode(const T& value) {
+    return ToHex(SharedLogic::Serializer::Serialize(value));
 }
 
 }  // namespace Testing

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Networking {
+
+enum class ConnectionState { InProgress, Connected, Disconnected };
+
+}  // namespace Networking

@@ -1,0 +1,59 @@
+#include "rules/building/FurnitureModule.h"
+
+#include <algorithm>
+
+#include "rules/definitions/Definitions.h"
+#include "rules/fabriques/FabriquesModule.h"
+#include "rules/items/StoragesModule.h"
+
+namespace ConcreteSharedLogic {
+
+namespace {
+
+constexpr std::pair<const char*, int> StarterKit[] = {
+    {"firearm_handmade_pistol_iron", 1}, {"armor_hat_copper", 1}, {"armor_shirt_copper", 1}, {"armor_pants_copper", 1},
+    {"armor_boots_copper", 1},           {"food_meat_fried", 10}, {"res_scrap_copper", 5},   {"res_rope", 5},
+};
+
+/// The starting house is turned by this much in the scene, and the furniture stands square to it.
+constexpr float HouseYaw = 200.5529f;
+constexpr float WorkshopYaw = 110.5529f;
+
+}  // namespace
+
+int FurnitureModule::GetContainersCount(uint8_t id) const {
+    return static_cast<int>(std::ranges::count(State.Containers, id, &FurnitureContainer::ID));
+}
+
+void FurnitureModule::MakeDefaultStateProtected() {
+    using enum FurnIDEnum;
+    FurnitureContainerList furniture;
+    const auto place = [&](FurnIDEnum kind, SharedVector3 position, float yaw, int ownedId) {
+        furniture.push_back(std::make_shared<FurnitureContainer>(
+            FurnitureContainer{position, static_cast<uint8_t>(kind), SharedVector3{0, yaw, 0}, ownedId}));
+    };
+    const auto placeFabrique = [&](FurnIDEnum kind, SharedVector3 position, float yaw, FabriqueState state) {
+        place(kind, position, yaw, SharedLogic.Get<FabriquesModule>().RegisterNew(NameOf(kind), state));
+    };
+
+    placeFabrique(furniture_smelter, {191.9371f, 14.24f, 104.4664f}, WorkshopYaw, FabriqueState::Broken);
+    placeFabrique(furniture_sawmill, {191.2349f, 12.57f, 102.5937f}, WorkshopYaw, FabriqueState::Broken);
+    place(decor_table_wood, {192.6393f, 12.59f, 106.3391f}, HouseYaw, 0);
+    placeFabrique(furniture_garden, {196.2678f, 12.68f, 101.7747f}, HouseYaw, FabriqueState::Normal);
+    place(furniture_box_copper, {199.6616f, 12.565f, 107.9781f}, HouseYaw, RegisterStarterChest());
+    SetContainers(std::move(furniture));
+}
+
+int FurnitureModule::RegisterStarterChest() {
+    const auto* chest = Definitions::Get<FurnituresItems>(NameOf(FurnIDEnum::furniture_box_copper));
+    if (!chest)
+        throw std::runtime_error("furniture_box_copper is not furniture");
+
+    auto& storages = SharedLogic.Get<StoragesModule>();
+    const int storageId = storages.RegisterStorage(chest->Slots);
+    for (const auto& [item, count] : StarterKit)
+        storages.Add(storageId, item, count, 0, 1);
+    return storageId;
+}
+
+}  // namespace ConcreteSharedLogic

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/ModuleBase.h"
+#include "rules/building/FurnitureContainer.h"
+
+namespace ConcreteSharedLogic {
+
+/// Keeps the placed furniture between visits; the building side hands over the whole list after every change.
+///
+/// Making a new game's furniture also registers its three fabriques and its filled starter chest with their modules.
+class FurnitureModule : public ModuleBase<FurnitureContainers> {
+public:
+    static constexpr std::string_view FullName = "ConcreteSharedLogic.Modules.FurnitureModule";
+    using ModuleBase::ModuleBase;
+
+    void SetContainers(FurnitureContainerList containers) { State.Containers = std::move(containers); }
+    const FurnitureContainerList& GetContainers() const { return State.Containers; }
+    /// How many are of the kind `id`, a `FurnIDEnum`.
+    int GetContainersCount(uint8_t id) const;
+    /// The fabriques and the chest of the former state stay registered.
+    void Reset() { MakeDefaultStateProtected(); }
+
+private:
+    void MakeDefaultStateProtected() override;
+    int RegisterStarterChest();
+};
+
+}  // namespace ConcreteSharedLogic

@@ -1,0 +1,136 @@
+#include "rules/owner/SharedLogicOwner.h"
+
+#include "base/Log.h"
+#include "core/SharedTime.h"
+#include "rules/ConcreteSLCreater.h"
+#include "rules/definitions/Definitions.h"
+#include "rules/owner/ServerMode.h"
+
+namespace ConcreteSharedLogic {
+
+SharedLogicOwner::SharedLogicOwner(IOwnerHost& host, std::optional<Networking::NetworkConfig> server) : _host(host) {
+    _host.SetTimeScale(1);
+    SharedTime::UseLocalState = !server;
+    if (server)
+        _server = std::make_unique<ServerMode>(*this, host, std::move(*server));
+    else
+        InitializeLocal();
+}
+
+SharedLogicOwner::~SharedLogicOwner() = default;
+
+void SharedLogicOwner::InitializeLocal() {
+    // Loading a save reads the game data. Broken data must stop the game here, and not be taken for a damaged save.
+    Definitions::ItemsHashMap();
+
+    try {
+        const std::optional<Bytes> saved = Files::Read(GetSavePath());
+        SharedLogic = ConcreteSLCreater::CreateNewSharedLogic(saved);
+        SharedLogic->CheckSavedStates();
+    } catch (const std::exception& error) {
+        Log::Error("The save cannot be used, so a new game starts: {0}", error.what());
+        _loadProblem =
+            dynamic_cast<const DeprecatedClientExcepton*>(&error) ? LoadProblem::Newer : LoadProblem::Damaged;
+        _unusableSaveInPlace = true;
+        SetSaveAside();
+        SharedLogic = ConcreteSLCreater::CreateNewSharedLogic();
+    }
+    IsInitialized = true;
+}
+
+void SharedLogicOwner::SetSaveAside() {
+    try {
+        const auto kept = Files::SetAside(GetSavePath(), _loadProblem == LoadProblem::Newer ? "newer" : "damaged");
+        _unusableSaveInPlace = false;
+        Log::Warning("The old save is kept as {0}", kept.string());
+    } catch (const std::exception& error) {
+        Log::Error("The old save cannot be set aside, and nothing is saved until it can: {0}", error.what());
+    }
+}
+
+void SharedLogicOwner::ReportSetAsideSave() {
+    if (_loadProblem == LoadProblem::None || std::exchange(_loadProblemReported, true))
+        return;
+    const bool newer = _loadProblem == LoadProblem::Newer;
+    _host.ShowDialog(LocalizedDialog(newer ? "save_newer_title" : "save_damaged_title",
+                                     newer ? "save_newer_description" : "save_damaged_description", "ok_key", [] {}));
+}
+
+void SharedLogicOwner::Start() {
+    if (_server)
+        _server->Start();
+    else
+        Log::Info("Local initialization done");
+}
+
+void SharedLogicOwner::Update(float deltaTime) {
+    if (_server)
+        _server->Update(deltaTime);
+}
+
+void SharedLogicOwner::Save() {
+    try {
+        if (_server)
+            _server->Save();
+        else
+            SaveLocal();
+    } catch (const std::exception& error) {
+        Log::Error("The game could not be saved: {0}", error.what());
+    }
+}
+
+void SharedLogicOwner::SaveLocal() {
+    if (_unusableSaveInPlace)
+        SetSaveAside();
+    if (!SharedLogic || _progressDeleted || _unusableSaveInPlace)
+        return;
+    SharedLogic->UpdateSerializedState();
+    Files::WriteDurably(GetSavePath(), SharedLogic->SerializedState());
+}
+
+void SharedLogicOwner::DeleteSave() {
+    Log::Info("Deleting save");
+    if (_server)
+        return _server->DeleteSave();
+    DeleteLocalSave();
+    _progressDeleted = true;
+    _host.FullReload();
+}
+
+void SharedLogicOwner::DeleteLocalSave() const {
+    PrintSavePath();
+    std::filesystem::remove(GetSavePath());
+}
+
+std::filesystem::path SharedLogicOwner::GetSavePath() const {
+    return _host.DataFolder() / "save.bin";
+}
+
+void SharedLogicOwner::PrintSavePath() const {
+    Log::Info(GetSavePath().string());
+}
+
+Networking::ConnectionState SharedLogicOwner::GetConnectionState() const {
+    return _server ? _server->GetConnectionState() : Networking::ConnectionState::Disconnected;
+}
+
+float SharedLogicOwner::WithoutInternetTime() const {
+    return _server ? _server->WithoutInternetTime() : 0;
+}
+
+void SharedLogicOwner::ProceedSocialConnection() {
+    if (_server)
+        _server->ProceedSocialConnection();
+}
+
+void SharedLogicOwner::ProceedSocialSignOut() {
+    if (_server)
+        _server->ProceedSocialSignOut();
+}
+
+void SharedLogicOwner::SetServerIpAndPort() {
+    if (_server)
+        _server->SetServerIpAndPort();
+}
+
+}  // namespace ConcreteSharedLogic

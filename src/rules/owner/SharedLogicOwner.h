@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/OwnerHost.h"
+#include "core/SharedLogicCore.h"
+#include "core/network/ConnectionState.h"
+#include "core/network/NetworkConfig.h"
+#include "rules/Rules.h"
+
+namespace ConcreteSharedLogic {
+
+class ServerMode;
+
+/// Owns the game's one core, and loads and saves it.
+///
+/// In the local mode, which the game ships in, the core exists from construction on and lives in "save.bin". A save
+/// that cannot be used is never overwritten: it is renamed, and a new game starts. In the server mode there is no core
+/// until `Update` has fetched it from the server. Destroying the owner does not save.
+class SharedLogicOwner : public Owner {
+public:
+    /// The preference that holds 1 while the player is signed in.
+    static constexpr std::string_view IsSocialConnected = "UsingSocialFlag";
+    /// Seconds.
+    static constexpr int TimeToShowWarningWirhoutInternet = 20;
+    static constexpr int TimeToRestartWithoutInternet = 30;
+
+    /// Giving a server selects the server mode. The host must outlive the owner and its dialogs.
+    explicit SharedLogicOwner(IOwnerHost& host, std::optional<Networking::NetworkConfig> server = std::nullopt);
+    ~SharedLogicOwner();
+
+    /// Once, on the first frame.
+    void Start();
+    /// Every frame.
+    void Update(float deltaTime);
+
+    /// Tells the player, once, that the save was set aside, if it was. To be called when a dialog can be shown.
+    void ReportSetAsideSave();
+
+    /// A failure is logged and leaves the previous save whole.
+    void Save();
+    /// Resets all progress. The local mode deletes the file, never saves again and asks for a full reload.
+    void DeleteSave();
+    void DeleteLocalSave() const;
+    std::filesystem::path GetSavePath() const;
+    void PrintSavePath() const;
+
+    // These do nothing in the local mode.
+    Networking::ConnectionState GetConnectionState() const;
+    /// Seconds since the connection was last up.
+    float WithoutInternetTime() const;
+    void ProceedSocialConnection();
+    void ProceedSocialSignOut();
+    /// Takes the server's address from "serverConfigProd.json" in the data folder.
+    void SetServerIpAndPort();
+
+    std::unique_ptr<SharedLogicCore> SharedLogic;
+    bool IsInitialized = false;
+    /// Raised by the server mode when it has built the core.
+    Signal<> OnSlInitialized;
+    /// The server mode's progress, for the loading screen.
+    std::string InfoStatus;
+    /// False holds back the server mode's saves. The local mode ignores it.
+    bool CanSave = true;
+
+private:
+    enum class LoadProblem { None, Damaged, Newer };
+
+    void InitializeLocal();
+    void SetSaveAside();
+    void SaveLocal();
+
+    IOwnerHost& _host;
+    std::unique_ptr<ServerMode> _server;
+
+    LoadProblem _loadProblem = LoadProblem::None;
+    bool _loadProblemReported = false;
+    bool _unusableSaveInPlace = false;
+    bool _progressDeleted = false;
+};
+
+}  // namespace ConcreteSharedLogic
