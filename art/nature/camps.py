@@ -134,7 +134,7 @@ def jetty():
 @asset
 def wharf():
     """A stage 9 m square, from z = 0, placed like the jetty."""
-    finish("wharf", decking(9, 0, 9, 0.62) + crate().at(-3.6, 0.65, 8) + barrel().at(3.7, 0.65, 8.1) + barrel().at(3.7, 0.65, 7.2), ground=False)
+    finish("wharf", decking(9, 0, 9, 0.62) + crate().at(-3.6, 0.65, 1.6) + barrel().at(3.8, 0.65, 1.2) + barrel().at(3.8, 0.65, 2.0), ground=False)
 
 
 @asset
@@ -161,7 +161,10 @@ def stake(x, height):
 @asset
 def palisade():
     """A length of 4.4 m along x."""
-    finish("palisade", join(stake((i - 4) * 0.49, uniform(3.1, 3.8)) for i in range(9)) + box(4.4, 0.2, 0.62, WOOD_DARK).at(0, 2.2, 0))
+    stakes = join(stake((i - 4) * 0.49, uniform(3.1, 3.8)) for i in range(9))
+    far = join(polygon([(x - 0.44, -1.2, 0), (x - 0.44, 2.9, 0), (x, 3.6, 0), (x + 0.44, 2.9, 0), (x + 0.44, -1.2, 0)], BARK)
+               for x in (-1.76, -0.88, 0, 0.88, 1.76))
+    finish("palisade", stakes + box(4.4, 0.2, 0.62, WOOD_DARK).at(0, 2.2, 0), far=far.vary(0.2).sway(0))
 
 
 @asset

@@ -81,7 +81,7 @@ def stone_arch():
 def fang():
     path = curve([(0, -4, 0), (0, 8, -0.8), (0, 19, 0.3), (0, 29, 3.6), (0, 37, 9.5)], 3)
     tooth = tube(path, [8.0, 6.2, 4.6, 2.6, 0], ROCK, 8).jitter(0.55).faceted()
-    tooth = tooth.paint(lambda c, n: mix(rgb("#4A515C"), rgb("#B9BCC0"), c.y / 36) if sin(c.y * 0.75 + c.x * 0.5) < 0.8 else rgb("#93553C"))
+    tooth = tooth.paint(lambda c, n: mix(rgb("#4A515C"), rgb("#B9BCC0"), c.y / 36) if abs(c.y + c.x * 0.6 - 15) > 1.3 else rgb("#84594A"))
     spur = tube([(0, -4, 0), (0, 5, 0.3), (0, 13, 2.6)], [3.6, 2.4, 0], rgb("#565D68"), 6).jitter(0.35).faceted()
     save("Landmarks/fang", (tooth + spur.at(0, 0, 7).turn(y=110) + spur.scale(0.7).at(0, 0, 7.5).turn(y=230)).vary(0.09))
 
