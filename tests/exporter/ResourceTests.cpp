@@ -1,0 +1,54 @@
+// Whatever the game data names must be among the shipped resources.
+
+#include <nlohmann/json.hpp>
+
+#include "base/Files.h"
+#include "exporter/ShippedData.h"
+#include "support/TestSupport.h"
+#include "tools/exporter/Validators.h"
+
+namespace Testing {
+namespace {
+
+class NamedResources : public ShippedData {
+protected:
+    static Ids TextKeys() {
+        Ids keys;
+        const auto add = [&](const std::vector<std::string>& more) { keys.insert(more.begin(), more.end()); };
+        add(Definitions::GetAllLocalizeKeys());
+        for (const auto* chest : All<IslandChests>())
+            add({chest->Id});
+        for (const auto* trade : All<TradeConfig>())
+            add({trade->Description});
+        for (const auto* task : All<QuestConditionsConfig>())
+            add({task->ConditionInfo, task->ConditionHelpInfo});
+        for (const auto* quest : All<QuestConfig>()) {
+            add(quest->QuestDialogueStart);
+            add(quest->QuestDialogueEnd);
+        }
+        for (const auto* entry : All<ShopResource>()) {
+            add({entry->id + "_nameKey", entry->id + "_descriptionKey"});
+            if (entry->ShopType == "Gold" || entry->ShopType == "BlackMark")
+                add({entry->id + "_counterKey"});
+            else if (entry->IsPack && entry->ShopType != "Experience")
+                add({entry->id + "_masterpackDescriptionKey"});
+        }
+        return keys;
+    }
+
+    const std::filesystem::path _resources = ProjectFolder() / "resources";
+};
+
+TEST_F(NamedResources, EveryTextExistsInEveryLanguage) {
+    for (const std::string language : {"en", "es", "pt", "ru"}) {
+        const auto table =
+            nlohmann::json::parse(*Toolkit::Files::ReadText(_resources / "Localization" / (language + ".json")));
+        for (const std::string& key : TextKeys())
+            EXPECT_TRUE(table.contains(key)) << language << " " << key;
+        for (const auto& [key, text] : table.items())
+            EXPECT_TRUE(ExportLib::LocalizationValidator().IsValid(text.get<std::string>())) << language << " " << key;
+    }
+}
+
+}  // namespace
+}  // namespace Testing
