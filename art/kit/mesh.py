@@ -52,7 +52,7 @@ class Mesh:
         return sum(len(f.corners) - 2 for f in self.faces)
 
     def bounds(self):
-        axes = list(zip(*self.points))
+        axes = list(zip(*(self.points[i] for face in self.faces for i in face.corners)))
         return V([min(a) for a in axes]), V([max(a) for a in axes])
 
     def centre(self, face):
