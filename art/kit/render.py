@@ -9,7 +9,7 @@ from mathutils import Matrix
 from PIL import Image, ImageDraw, ImageFilter
 
 from .assets import output
-from .mesh import V, euler
+from .mesh import Mesh, V, euler
 from .occlusion import Occluder
 
 OUTLINE = (30, 22, 16)
@@ -82,6 +82,9 @@ def render(mesh, size=(256, 256), pitch=25, yaw=210, eye=None, fov=60, margin=0.
     Without `eye` the view is parallel and fitted to the mesh; with it, in perspective with `fov` from top to bottom.
     """
     scene, sun, model, materials = _studio()
+    # Blender draws both sides of a face, and two faces in one place would shadow each other.
+    unique = {frozenset(mesh.points[i].to_tuple(5) for i in face.corners): face for face in mesh.faces[::-1]}
+    mesh = Mesh(mesh.points, unique.values(), mesh.extras)
     old, model.data = model.data, bpy.data.meshes.new("Model")
     bpy.data.meshes.remove(old)
     model.data.from_pydata([_swap(p) for p in mesh.points], [], [f.corners[::-1] for f in mesh.faces])

@@ -143,9 +143,11 @@ def food_rum():
 
 @item
 def med_bandage():
-    end = [(0.03, 0.06), (0.03, 0.1), (0.06, 0.102), (0.068, 0.095), (0.076, 0.102), (0.11, 0.095)]
-    rings = [ROCK, WHITE, ROCK_LIGHT, ROCK_LIGHT, WHITE]
-    roll = lathe([(r, -y) for r, y in end] + end[::-1], rings + [WHITE] + rings[::-1], 12).turn(z=90)
-    tail = sheet(lambda u, v: (u * 0.18 - 0.09, -0.105 + 0.014 * sin(v * 7), v * 0.27), 1, 6, WHITE).two_sided()
-    cross = (box(0.095, 0.032, 0.012, RED) + box(0.032, 0.095, 0.013, RED)).at(0, 0, 0.104).turn(x=-30)
-    return (roll + tail + cross).turn(y=-8)
+    gauze = [WHITE, shade(CLOTH, 0.8)]
+    roll = lathe([(0.062 + 0.006 * (i % 2), i * 0.03 - 0.15) for i in range(11)], gauze, 10, caps=CLOTH)
+    coil = join(torus(r, 0.007, WHITE, 10).at(0, -0.15, 0) for r in (0.018, 0.043))
+    band = cylinder(0.073, 0.12, GREEN, 10).at(0, -0.06, 0)
+    cross = (box(0.08, 0.026, 0.012, WHITE) + box(0.026, 0.08, 0.013, WHITE)).at(0, 0, -0.07)
+    tail = tube(curve([(0.05, 0.105, 0.02), (0.12, 0.1, 0), (0.17, 0.02, 0), (0.16, -0.08, 0), (0.2, -0.15, 0)]),
+                (0.04, 0.005), gauze, 4)
+    return to_camera((roll + coil + band + cross + tail).turn(x=24).turn(z=-42))

@@ -1,7 +1,7 @@
 """Small parts that many things share."""
 from kit import *
 
-TURQUOISE, FLINT = rgb("#2FD6C8"), rgb("#7C8594")
+TURQUOISE, FLINT, POLE = rgb("#2FD6C8"), rgb("#7C8594"), rgb("#96693F")
 COPPER_LIGHT, PAPER = rgb("#F7B67E"), rgb("#EFDFB4")
 
 

@@ -1,7 +1,7 @@
 """Raw and worked materials."""
 from kit import *
 
-from .parts import COPPER_LIGHT, flower, item, ringed_log, to_camera, wrap
+from .parts import COPPER_LIGHT, disc, flower, item, ringed_log, to_camera, wrap
 
 
 @item
@@ -13,7 +13,7 @@ def res_wood():
 
 @item
 def res_hardwood():
-    bark = rgb("#5E2C24")
+    bark = rgb("#7A382A")
     stub = cylinder(0.05, 0.1, bark, 6, top=0.035, caps=rgb("#D2603E")).turn(z=-20).at(0.02, 0.11, -0.08)
     return (ringed_log(0.55, 0.14, bark, rgb("#D2603E")) + stub).turn(y=-14)
 
@@ -37,9 +37,12 @@ def res_stone():
 
 @item
 def res_rope():
-    coil = [V(sin(i * tau / 16) * 0.15, i * 0.0031, cos(i * tau / 16) * 0.15) for i in range(51)]
-    tail = curve([coil[-1], (0.2, 0.13, 0.06), (0.23, 0.03, 0.1), (0.16, 0, 0.22), (0.04, 0, 0.27)], 2)[1:]
-    return tube(coil + tail, 0.028, [ROPE, shade(ROPE, 0.66)], 5).turn(x=14)
+    twist = [ROPE, shade(ROPE, 0.62)]
+    loop = lambda size: tube([V(sin(i * tau / 24) * 0.11, cos(i * tau / 24) * 0.17, 0) * size for i in range(25)], 0.021, twist, 5)
+    hank = loop(0.72).at(0, 0.03, -0.02) + loop(1).turn(y=10) + loop(1.27).turn(y=-8).at(0, -0.02, 0.02)
+    binding = wrap(0.066, -0.045, 0.045, HIDE, 3).turn(z=90).at(0, 0.175, 0)
+    end = tube(curve([(0.03, 0.17, -0.05), (0.13, 0.1, -0.06), (0.19, -0.04, -0.05), (0.24, -0.1, -0.04)]), 0.021, twist, 5)
+    return to_camera((hank + binding + end).turn(z=-30))
 
 
 @item
@@ -148,7 +151,7 @@ def res_ore_iron():
 @item
 def res_coal():
     lumps = ((0.14, (0, 0.1, -0.04)), (0.095, (-0.11, 0.06, 0.11)), (0.09, (0.14, 0.05, 0.06)), (0.055, (0.04, 0.03, 0.18)))
-    return join(blob(r, COAL, 11, 0.2).at(at) for r, at in lumps).paint(rgb("#51566A"), lambda c, n: n.y > 0.55).vary(0.3)
+    return join(blob(r, rgb("#3E404A"), 11, 0.2).at(at) for r, at in lumps).paint(rgb("#687088"), lambda c, n: n.y > 0.55).vary(0.3)
 
 
 @item
@@ -161,11 +164,15 @@ def res_sulfur():
 @item
 def res_scrap_copper():
     def plate(colour):
-        bend = lambda u, v: V(u * 0.3 - 0.15, 0.05 * abs(u - 0.4) * 3 * v + 0.02 * sin(u * 9), v * 0.24 - 0.12)
-        metal = sheet(bend, 4, 2, lambda i, j: VERDIGRIS if (i, j) in ((0, 0), (3, 0)) else colour).jitter(0.012).faceted()
-        return metal + metal.flip().at(0, -0.008, 0) + join(
-            ball(0.013, COPPER_LIGHT, 5, 3).at(bend(u, 0.85) + V(0, 0.008, 0)) for u in (0.12, 0.37, 0.62, 0.87))
-    return (plate(shade(COPPER, 0.7)).turn(x=55, y=50).at(0.02, 0.09, -0.1) + plate(COPPER).turn(x=28, y=5).at(0, 0, 0.08)).vary(0.2)
+        flat = extrude([(0, -0.1), (0.17, -0.1), (0.17, 0.02), (0.12, 0), (0.11, 0.07), (0.06, 0.05), (0, 0.11)], 0.014, colour,
+                       rim=COPPER_LIGHT)
+        torn = extrude([(0, -0.1), (0, 0.11), (-0.13, 0.11), (-0.1, 0.03), (-0.15, -0.03), (-0.13, -0.1)], 0.014, colour,
+                       rim=COPPER_LIGHT)
+        rivets = join(ball(0.013, COPPER_LIGHT, 5, 3).at(x, -0.07, 0.008) for x in (0.035, 0.085, 0.135))
+        return flat + rivets + (torn + disc(0.034, VERDIGRIS, 5).at(-0.07, -0.04, 0.008)).turn(y=42)
+    pipe = tube([(0.2, 0, 0.1), (0.06, 0, 0.17), (0.02, 0, 0.17), (-0.08, 0.02, 0.12)], 0.028, COPPER, caps=BLACK)
+    return (plate(shade(COPPER, 0.6)).turn(z=60).turn(x=-15, y=25).at(0.02, 0.19, -0.1) + plate(COPPER).turn(x=-30, y=10).at(0, 0.09, 0) +
+            pipe).vary(0.1)
 
 
 @item
