@@ -1,9 +1,14 @@
 #include "engine/Runtime.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/OverlayBatch.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
@@ -26,6 +31,7 @@ Runtime::~Runtime() {
 
 void Runtime::Step(float seconds, const std::function<void()>& afterDrawing) {
     Time::BeginFrame(seconds);
+    DebugDraw::Clear();
 
     // Input and finished requests.
     Input::BeginFrame();
@@ -38,13 +44,17 @@ void Runtime::Step(float seconds, const std::function<void()>& afterDrawing) {
 
     // Paths and animation.
     Navigation::Step(Time::DeltaTime());
+    Animator::UpdateAll();
 
     _world->RunStarts();
     _world->RunLateUpdates();
 
     // Sound and picture.
-    Audio::Update(seconds, nullptr);
+    const Camera* camera = Camera::Main();
+    Audio::Update(seconds, camera ? &camera->Object() : nullptr);
     if (afterDrawing) {
+        OverlayBatch overlay;
+        Display::Draw(overlay);
         afterDrawing();
         Scenes::ReportDrawn();
     }

@@ -8,7 +8,7 @@ namespace {
 
 struct Declared {
     std::string_view name;
-    glm::vec4 value{0};
+    Vec4 value{0};
 };
 
 struct ShaderInfo {
@@ -17,7 +17,7 @@ struct ShaderInfo {
     std::vector<Declared> properties;
 };
 
-glm::vec4 Scalar(float value) {
+Vec4 Scalar(float value) {
     return {value, 0, 0, 0};
 }
 
@@ -60,7 +60,7 @@ const std::vector<ShaderInfo>& Shaders() {
             {Shader::Shine, "Shine", {{"_slider"}}},
         };
         for (ShaderInfo& info : all)
-            info.properties.push_back({"_Color", glm::vec4(1)});
+            info.properties.push_back({"_Color", Vec4(1)});
         return all;
     }();
     return shaders;
@@ -87,7 +87,7 @@ Material::Material(Shader shader, std::string materialName) : name(std::move(mat
     SetShader(shader);
 }
 
-MaterialPtr Material::Create(Shader shader, const glm::vec4& color, std::string name) {
+MaterialPtr Material::Create(Shader shader, Color color, std::string name) {
     auto material = std::make_shared<Material>(shader, std::move(name));
     material->SetColor("_Color", color);
     return material;
@@ -121,13 +121,18 @@ float Material::GetFloat(std::string_view property) const {
     return GetVector(property).x;
 }
 
-void Material::SetVector(std::string_view property, const glm::vec4& value) {
+void Material::SetVector(std::string_view property, const Vec4& value) {
     Edit(property).value = value;
 }
 
-glm::vec4 Material::GetVector(std::string_view property) const {
+Vec4 Material::GetVector(std::string_view property) const {
     const Property* found = Find(property);
-    return found ? found->value : glm::vec4(0);
+    return found ? found->value : Vec4(0);
+}
+
+Color Material::GetColor(std::string_view property) const {
+    const Vec4 value = GetVector(property);
+    return {value.x, value.y, value.z, value.w};
 }
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
@@ -139,11 +144,11 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const {
     return found ? found->texture : nullptr;
 }
 
-glm::vec2 Material::MainTextureOffset() const {
-    return glm::vec2(GetVector("_MainTexOffset"));
+Vec2 Material::MainTextureOffset() const {
+    return Vec2(GetVector("_MainTexOffset"));
 }
 
-void Material::SetMainTextureOffset(glm::vec2 offset) {
+void Material::SetMainTextureOffset(Vec2 offset) {
     SetVector("_MainTexOffset", {offset, 0, 0});
 }
 
@@ -160,7 +165,7 @@ size_t Material::Fingerprint() const {
     return _fingerprint;
 }
 
-glm::vec4 Material::Outline() const {
+Vec4 Material::Outline() const {
     if (_fingerprint == 0)
         Summarise();
     return _outline;
@@ -169,7 +174,7 @@ glm::vec4 Material::Outline() const {
 Material::Property& Material::Edit(std::string_view property) {
     _fingerprint = 0;
     const auto found = std::ranges::find(_properties, property, &Property::name);
-    return found != _properties.end() ? *found : _properties.emplace_back(std::string(property), glm::vec4(0), nullptr);
+    return found != _properties.end() ? *found : _properties.emplace_back(std::string(property), Vec4(0), nullptr);
 }
 
 void Material::Summarise() const {
@@ -183,9 +188,9 @@ void Material::Summarise() const {
     }
     _fingerprint = hash | 1;
 
-    _outline = glm::vec4(0);
+    _outline = Vec4(0);
     for (const char* property : {"_OutlineColor", "_outlineColor"}) {
-        const glm::vec4 color = GetColor(property);
+        const Vec4 color = GetVector(property);
         if (HasProperty(property) && color.x + color.y + color.z > 0)
             _outline = {color.x, color.y, color.z, 1};
     }

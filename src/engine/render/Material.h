@@ -1,12 +1,11 @@
 #pragma once
 
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/scene/Math.h"
 
 namespace Engine {
 
@@ -47,7 +46,7 @@ class Material {
 public:
     struct Property {
         std::string name;
-        glm::vec4 value{0};
+        Vec4 value{0};
         std::shared_ptr<Texture> texture;
 
         bool operator==(const Property&) const = default;
@@ -55,7 +54,7 @@ public:
 
     /// An empty name gives the shader's.
     explicit Material(Shader shader, std::string name = {});
-    static MaterialPtr Create(Shader shader, const glm::vec4& color = glm::vec4(1), std::string name = {});
+    static MaterialPtr Create(Shader shader, Color color = {}, std::string name = {});
     /// A copy whose name ends in " (Instance)".
     MaterialPtr Clone() const;
 
@@ -68,21 +67,21 @@ public:
     // Any name can be set; what was never set reads as zero.
     void SetFloat(std::string_view property, float value);
     float GetFloat(std::string_view property) const;
-    void SetVector(std::string_view property, const glm::vec4& value);
-    glm::vec4 GetVector(std::string_view property) const;
-    void SetColor(std::string_view property, const glm::vec4& value) { SetVector(property, value); }
-    glm::vec4 GetColor(std::string_view property) const { return GetVector(property); }
+    void SetVector(std::string_view property, const Vec4& value);
+    Vec4 GetVector(std::string_view property) const;
+    void SetColor(std::string_view property, Color value) { SetVector(property, value.ToVec4()); }
+    Color GetColor(std::string_view property) const;
     void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
     std::shared_ptr<Texture> GetTexture(std::string_view property) const;
 
-    glm::vec2 MainTextureOffset() const;
-    void SetMainTextureOffset(glm::vec2 offset);
+    Vec2 MainTextureOffset() const;
+    void SetMainTextureOffset(Vec2 offset);
 
     const Property* Find(std::string_view property) const;
     /// Equal for materials that draw alike.
     size_t Fingerprint() const;
     /// The colour of the outline, or transparent black when there is none.
-    glm::vec4 Outline() const;
+    Vec4 Outline() const;
 
     std::string name;
 
@@ -93,7 +92,7 @@ private:
     Shader _shader;
     std::vector<Property> _properties;
     mutable size_t _fingerprint = 0;  ///< zero after a change
-    mutable glm::vec4 _outline{0};
+    mutable Vec4 _outline{0};
 };
 
 }  // namespace Engine

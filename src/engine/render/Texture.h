@@ -60,6 +60,8 @@ public:
     Wrap wrap = Wrap::Clamp;
     bool smooth = true;    ///< blend neighbouring pixels
     bool mipmaps = false;  ///< for pictures that are shown much smaller than they are
+    int depthBits =
+        16;  ///< of the depth buffer used when a camera draws into it; such a picture has v = 0 at the bottom
 
 private:
     void Touch(const PixelRect& region);
