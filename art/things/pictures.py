@@ -4,7 +4,7 @@ from kit import *
 from . import clothing, food, resources, tools, treasure
 from .chests import HEIGHT, HINGE, chest
 from .furniture import skull
-from .parts import PAPER, POLE, TURQUOISE, gem, item_icon, log, tricorne
+from .parts import PAPER, POLE, TURQUOISE, gem, item_icon, log, to_camera, tricorne
 
 SIZE = 256
 
@@ -39,14 +39,14 @@ def shop_pictures():
     coin, mark = treasure.coin(), treasure.black_mark()
     flat_mark = mark.turn(x=-90).at(0, 0.02, 0)
     stack = treasure.coin_stack
-    yield "shop_food", heap((food.food_meat_fried(), 0.8, 0.3, 0.3, 0.15), (food.food_fish_raw(), 0.9, -0.3, 0.3, 0.12),
-                            (food.food_coconut(), 0.62, 0.3, -0.25), (food.food_meat_raw(), 0.62, -0.25, -0.3))
+    yield "shop_food", heap((food.food_meat_fried(), 0.7, 0.25, 0.15), (food.food_fish_raw(), 0.85, -0.22, 0.2),
+                            (food.food_coconut(), 0.75, 0.28, -0.3), (food.food_meat_raw(), 0.68, -0.25, -0.3))
     yield "shop_timber", heap((resources.res_wood(), 1, 0.15, 0.4), (resources.res_plank(), 0.95, -0.3, -0.3), (resources.res_rope(), 0.55, 0.45, -0.45))
     copper, iron = resources.ingot(COPPER, GOLD), resources.ingot(IRON, STEEL)
     bars = join(bar.turn(y=90).at(x, y, 0) for bar, x, y in ((iron, -0.19, 0), (copper, 0, 0), (iron, 0.19, 0), (copper, -0.095, 0.104),
                                                              (iron, 0.095, 0.104), (copper, 0, 0.208)))
     yield "shop_metal", heap((bars, 1, -0.05, 0.2), (resources.res_nails(), 0.5, 0.42, -0.5))
-    yield "shop_gear", heap((leaning(tools.tool_axe_copper(), -32), 1, 0.12, 0.3), (leaning(tools.weapon_sword_copper(), 35), 1.05, -0.08, 0.42),
+    yield "shop_gear", heap((leaning(tools.tool_axe_copper(), -32), 1, 0.3, 0.3), (leaning(tools.weapon_sword_copper(), 35), 1.05, -0.25, 0.42),
                             (clothing.armor_hat_copper(), 0.6, 0, -0.2))
     yield "shop_medicine", heap((resources.res_herb(), 0.85, -0.25, 0.4, 0.1), (food.food_tea(), 0.85, 0.28, 0.1), (food.med_bandage(), 0.65, -0.22, -0.3))
     yield "shop_starter", heap((leaning(tools.tool_axe_iron(), -22), 1.05, 0.38, 0.35), (clothing.bag_leather(), 0.9, -0.1, 0.1),
@@ -97,7 +97,9 @@ def quest_icons():
 
 @asset
 def tutorial_pictures():
-    light = box(0.88, 0.1, 0.5, TURQUOISE).glow() + join(
-        extrude([(0, 0), (0.05, 0.3), (0, 0.36), (-0.05, 0.3)], 0.004, rgb("#B8FFF4")).scale(0.6).turn(z=z).at(-z / 110, 0.04, 0.34).glow() for z in (-40, 0, 40))
-    icon("Tutorial/chest", opened(chest(WOOD, WOOD_DARK, BRASS), light, -18), SIZE)
+    sparkle = extrude([(r * sin(i * pi / 4), r * cos(i * pi / 4)) for i, r in enumerate((1, 0.28) * 4)], 0.05, rgb("#B8FFF4"))
+    sparkles = join(to_camera(sparkle.scale(size)).at(at) for size, at in
+                    ((0.13, (-0.56, 0.78, 0.4)), (0.09, (0.62, 0.72, 0.25)), (0.07, (-0.2, 0.56, 0.45))))
+    light = (box(0.88, 0.02, 0.5, TURQUOISE).at(0, -0.02, 0) + sparkles.at(0, -HEIGHT, 0)).glow()
+    icon("Tutorial/chest", opened(chest(WOOD, WOOD_DARK, BRASS), light, -20), SIZE)
     icon("Tutorial/amulet", treasure.amulet(), SIZE)

@@ -19,7 +19,7 @@ def rubble(count, colour, reach, size=0.12):
 
 
 def weathered(mesh):
-    return mesh.tint(rgb("#6B665C"), 0.4).paint(rgb("#66803F"), lambda c, n: n.y > 0.6 and random.random() < 0.12)
+    return mesh.tint(rgb("#5E5E4C"), 0.3).vary(0.15)
 
 
 def furniture_campfire(broken):
@@ -74,10 +74,11 @@ def bench(length, depth, height, broken):
     x, z = length / 2 - 0.18, depth / 2 - 0.1
     trestle = lambda at: leg(at, z) + leg(at, -z) + plank((at * 1.05, 0.26, -z * 1.1), (at * 1.05, 0.26, z * 1.1), 0.09, 0.06, WOOD, (1, 0, 0))
     top = join(plank((-length / 2, height - 0.04, at), (length / 2, height - 0.04, at), depth / 4 - 0.012, 0.08, WOOD, (0, 1, 0), 0.012, 0.2)
-               for at in (depth * (i - 1.5) / 4 for i in range(3 if broken else 4)))
+               for at in (depth * (i - 1.5) / 4 for i in ((0, 1, 3) if broken else range(4))))
     if broken:
-        tipped = top.turn(z=-degrees(atan2(height - 0.1, length - 0.2)), about=(-x, height - 0.08, 0))
-        return trestle(-x) + tipped + leg(x, z).grounded().turn(z=88, y=25).at(x, 0.07, depth / 2 + 0.2)
+        # Snapped in the middle: each half sags from its trestle.
+        half = lambda sag: top.scale(0.5, 1, 1).at(-length / 4, 0, 0).turn(z=-sag, about=(-x, height - 0.08, 0))
+        return trestle(-x) + half(16) + (trestle(-x).turn(z=-6, about=(-x, 0, 0)) + half(48)).turn(y=180)
     return trestle(x) + trestle(-x) + top + plank((-x, 0.26, 0), (x, 0.26, 0), 0.09, 0.06, WOOD)
 
 
@@ -93,14 +94,14 @@ def furniture_sawmill(broken):
     saw = extrude(teeth, 0.02, RUST if broken else STEEL, rim=IRON) + rod((0, 0, -0.025), (0, 0, 0.025), 0.13, IRON_DARK, 8)
     table = bench(1.8, 0.8, 0.85, broken)
     if broken:
-        loose = plank((-0.7, 0.03, 0.62), (0.2, 0.05, 0.8), 0.18, 0.05, WOOD, (0, 1, 0))
-        return (weathered(table + loose + crank(0.26).turn(x=-82).without(lambda c, n: c.y < -0.1).at(0.5, 0.07, -0.62)) +
-                saw.turn(x=-22).at(-0.15, 0.38, 0.52) + weeds((-0.8, 0.45), (0.75, 0.5)))
+        loose = plank((-0.1, 0.03, 0.82), (0.8, 0.03, 0.62), 0.18, 0.05, WOOD, (0, 1, 0))
+        return (weathered(table + loose + crank(0.26).turn(x=-25, y=20).at(0.4, 0.28, 0.5)) +
+                saw.turn(x=-16, y=-12).at(-0.42, 0.38, 0.58) + weeds((-0.8, 0.45), (0.75, 0.5)))
     boards = join(plank((-0.6, 0.33 + 0.05 * i, z), (0.7, 0.33 + 0.05 * i, z + 0.03), 0.17, 0.045, WOOD_LIGHT, (0, 1, 0))
                   for i, z in enumerate((-0.15, -0.12)))
     fence = plank((-0.85, 0.9, -0.3), (0.85, 0.9, -0.3), 0.1, 0.05, WOOD_DARK)
     return (table + saw.at(-0.22, 0.83, 0) + ringed_log(0.75, 0.16).turn(y=90).at(0.48, 1, 0) + crank(0.26).at(-0.22, 0.62, 0.47) + boards +
-            fence + cone(0.3, 0.13, SAND, 7).jitter(0.015).at(0.3, 0, 0.4))
+            fence + cone(0.26, 0.17, WOOD_LIGHT, 7).jitter(0.015).at(0.3, 0, 0.4))
 
 
 def furniture_stonecutter(broken):
@@ -152,7 +153,7 @@ def furniture_rain_catcher(broken):
     stripes = lambda i, j: BLUE if i in (1, 4) else CLOTH
     if broken:
         sag = lambda u, v: canvas(u, v) - V(0, 1.5 * (u * v) ** 1.2, 0)
-        torn = sheet(sag, 6, 6, stripes).without(lambda c, n: random.random() < 0.2).jitter(0.03).two_sided()
+        torn = sheet(sag, 6, 6, stripes).faceted().without(lambda c, n: abs(c.x - 0.1) < 0.12 and c.z > -0.1).jitter(0.03).two_sided()
         stump = log((0.6, 0, 0.6), (0.64, 0.45, 0.64), 0.045, POLE, sides=5)
         return weathered(join(pole(i) for i in (1, 2, 3)) + stump + torn + tub(0.36, 0.75, COAL).turn(x=88, y=-20).at(-0.1, 0.35, -0.1)) + weeds((0.55, 0.7))
     ties = wrap(0.066, 1.68, 1.78, turns=2).at(0.73, 0, 0.73).around(4)
@@ -161,10 +162,10 @@ def furniture_rain_catcher(broken):
 
 
 def maize(height, colour, ripe):
-    blades = join(leaf(height * 0.5, 0.09, shade(colour, uniform(0.8, 1.2)), 0.7, steps=2).turn(x=-55, y=140 * i).at(0, height * (0.15 + 0.17 * i), 0)
+    blades = join(leaf(height * 0.55, 0.15, shade(colour, uniform(0.8, 1.2)), 0.7, steps=2).turn(x=-55, y=140 * i).at(0, height * (0.15 + 0.17 * i), 0)
                   for i in range(4))
-    ear = lathe([(0.02, 0), (0.04, 0.07), (0.034, 0.15), (0, 0.22)], [colour, YELLOW, YELLOW], 4, False).turn(x=28).at(0, height * 0.45, 0)
-    return blades.two_sided() + cylinder(0.02, height, colour, 3, top=0.006, caps=False) + (ear if ripe else Mesh())
+    ear = lathe([(0.03, 0), (0.06, 0.09), (0.05, 0.2), (0, 0.3)], [colour, YELLOW, YELLOW], 4, False).turn(x=28).at(0, height * 0.45, 0)
+    return blades.two_sided() + cylinder(0.032, height, colour, 3, top=0.012, caps=False) + (ear if ripe else Mesh())
 
 
 def furniture_garden(broken):
@@ -177,7 +178,7 @@ def furniture_garden(broken):
     corn = join(maize(uniform(0.9, 1.1) - 0.35 * row, LEAF_LIGHT if row else GRASS, not row).turn(y=uniform(-60, 60)).at(x, 0.26, 0.53 * row - 0.53)
                 for row in (0, 1) for x in (-0.5, 0, 0.5))
     return (join(edge(i, y + 0.03 * (i % 2)) for i in range(4) for y in (0.08, 0.24)) + soil + corn +
-            join(cabbage().at(x, 0.28, 0.5) for x in (-0.48, 0, 0.48)))
+            join(cabbage().scale(1.35).at(x, 0.28, 0.5) for x in (-0.48, 0, 0.48)))
 
 
 FIRES = {furniture_campfire: (0, 0.25, 0), furniture_smelter: (0, 0.35, 0.67)}
