@@ -111,7 +111,8 @@ class _Writer:
                 attributes["WEIGHTS_0"] = self.accessor(columns[4], "f4", _VERTICES)
             primitives.append({"attributes": attributes, "material": self.material(material),
                                "indices": self.accessor(indices, "u2" if len(vertices) < 65535 else "u4", _INDICES)})
-        return {"mesh": self.add("meshes", {"name": name, "primitives": primitives}), **({"skin": 0} if skinned else {})}
+        entry = {"mesh": self.add("meshes", {"name": name, "primitives": primitives})}
+        return {**entry, "skin": 0} if skinned else entry
 
     def node(self, node, occluder, place=lambda mesh: mesh):
         entry, inside = {"name": node.name}, lambda mesh: place(node.place(mesh))
@@ -169,7 +170,8 @@ class _Writer:
         self.add("buffers", {"byteLength": len(self.data)})
         text = json.dumps(self.document, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN") + self.data
+        chunks = b"".join(struct.pack("<I4s", len(body), kind) + body
+                          for kind, body in ((b"JSON", text), (b"BIN", self.data)))
         file.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
 
 
