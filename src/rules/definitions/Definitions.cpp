@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "base/Global.h"
 #include "base/HashHelper.h"
 #include "base/Log.h"
 #include "core/Host.h"
@@ -18,6 +19,7 @@ using Json = nlohmann::ordered_json;
 
 /// One loaded document. Keys that are views point into its rows.
 struct GameData {
+    std::optional<std::string> text;
     std::vector<std::unique_ptr<Definition>> rows;
     tsl::ordered_map<std::type_index, std::vector<const Definition*>> byType;
     tsl::ordered_map<std::string_view, const GameItem*> items;
@@ -27,7 +29,10 @@ struct GameData {
     std::string error;  ///< why it is unusable, if it is
 };
 
-/// The last one is in use. Those before it stay so that no pointer to a row ever dangles.
+/// Null until the first use in a run of the game.
+Toolkit::Global<const GameData*> current;
+
+/// Every document stays, so that no pointer to a row ever dangles and a restart need not parse its own again.
 std::list<GameData>& Loaded() {
     static std::list<GameData> loaded;
     return loaded;
@@ -79,6 +84,11 @@ void ReadCollection(GameData& data, const Json& collection) {
 }
 
 void Load(std::optional<std::string_view> text) {
+    if (const auto known = std::ranges::find_if(Loaded(), [&](const GameData& data) { return data.text == text; });
+        known != Loaded().end()) {
+        current = &*known;
+        return;
+    }
     GameData& data = Loaded().emplace_back();
     try {
         if (!text)
@@ -92,12 +102,14 @@ void Load(std::optional<std::string_view> text) {
         data = {};
         data.error = fmt::format("Bad game data: {}", error.what());
     }
+    data.text = text;
+    current = &data;
 }
 
 const GameData& Data() {
-    if (Loaded().empty())
+    if (!*current)
         Load(SharedLogic::Host().LoadText(std::string(Definitions::RESOURCES_DEF_PATH) + "/Export"));
-    const GameData& data = Loaded().back();
+    const GameData& data = **current;
     if (!data.error.empty())
         throw std::runtime_error(data.error);
     return data;

@@ -11,7 +11,6 @@ namespace ConcreteSharedLogic {
 
 namespace {
 
-constexpr int64_t MailLifeTimeSeconds = 2'592'000;
 /// A countdown that shows zero may still have this much to run.
 constexpr int64_t SlackMs = 1000;
 
@@ -52,7 +51,8 @@ bool DailyRewardsModule::GetReward(uint8_t rewardDay) {
         throw std::out_of_range(Format("the game data has no daily reward for day {0}", rewardDay));
 
     for (const auto& [itemId, count] : config->Reward)
-        SharedLogic.Get<MailStorageModule>().AddItem(itemId, count, "DailyReward", false, MailLifeTimeSeconds);
+        SharedLogic.Get<MailStorageModule>().AddItem(itemId, count, "DailyReward", false,
+                                                     MailStorageModule::ThirtyDays);
     Host().DayilyRewardGet(rewardDay, {config->Reward.begin(), config->Reward.end()},
                            SharedLogic.Get<ExperienceModule>().GetLvl());
     State = {.LastRewardDayGetted = rewardDay, .LastTimeRewardGetted = SharedTime::GetTimestamp()};

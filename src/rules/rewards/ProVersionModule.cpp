@@ -16,7 +16,8 @@ bool ProVersionModule::GetStartGift() {
 
     for (const std::string& dropId : pack->DropId)
         for (const auto& item : SharedLogic.Get<DropModule>().GetAllPossibleDrop(dropId))
-            SharedLogic.Get<MailStorageModule>().AddItem(item.Id, item.Count, "ProVersionGift", false, -1);
+            SharedLogic.Get<MailStorageModule>().AddItem(item.Id, item.Count, "ProVersionGift", false,
+                                                         MailStorageModule::NeverExpires);
     State.StartGiftSended = true;
     return true;
 }

@@ -1,0 +1,16 @@
+if(NOT WRACKHOLT_FUZZ)
+    return()
+endif()
+
+# Two libFuzzer programs, and one that writes the inputs they start from. tests/fuzz/run drives them.
+add_executable(fuzz_seeds EXCLUDE_FROM_ALL tests/fuzz/Seeds.cpp)
+add_executable(fuzz_save EXCLUDE_FROM_ALL tests/fuzz/SaveFuzzer.cpp)
+add_executable(fuzz_patch EXCLUDE_FROM_ALL tests/fuzz/PatchFuzzer.cpp)
+foreach(program fuzz_seeds fuzz_save fuzz_patch)
+    target_include_directories(${program} PRIVATE tests)
+    target_link_libraries(${program} PRIVATE rules BZip2::BZip2)
+endforeach()
+target_link_options(fuzz_seeds PRIVATE -fsanitize=fuzzer-no-link)
+target_link_options(fuzz_save PRIVATE -fsanitize=fuzzer)
+target_link_options(fuzz_patch PRIVATE -fsanitize=fuzzer)
+add_custom_target(fuzzers DEPENDS fuzz_seeds fuzz_save fuzz_patch)
