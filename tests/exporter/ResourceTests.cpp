@@ -50,5 +50,36 @@ TEST_F(NamedResources, EveryTextExistsInEveryLanguage) {
     }
 }
 
+TEST_F(NamedResources, EveryPictureExists) {
+    Ids pictures;
+    const auto addIcon = [&](const std::string& name) { pictures.insert("Atlasses/GameItems/" + name); };
+    for (const std::string& id : Definitions::GetAllGameitemsNames())
+        addIcon(id + "_icon");
+    for (const auto* piece : All<BuildItem>())
+        addIcon(Toolkit::Format("{0}_{1}_icon", Toolkit::NameOf(piece->BuildType), piece->Level));
+    for (const auto* broken : All<PreBuilds>())
+        addIcon(broken->Icon);
+    for (const auto* quest : All<QuestConfig>())
+        addIcon(quest->QuestIconName);
+    for (const auto* task : All<QuestConditionsConfig>())
+        addIcon(task->IconId);
+    for (const auto* entry : All<ShopResource>()) {
+        if (entry->IsPack)
+            pictures.insert("Atlasses/ShopIcons/" + entry->ImageName);
+        if (entry->SpecialOffer != "None")
+            pictures.insert("Atlasses/ShopIcons/" + entry->SpecialOffer + "_ribbon");
+    }
+    for (const auto* offer : All<SpecialOfferConfig>())
+        pictures.insert({"Atlasses/ShopIcons/" + offer->IconName, "ILLUSTRATIONS/" + offer->IllustrationName});
+    for (const auto* island : All<Island>()) {
+        pictures.insert("ILLUSTRATIONS/" + island->IslandImage);
+        for (const std::string& resource : island->Resources)
+            pictures.insert("Atlasses/minimapAtlas/" + resource);
+    }
+
+    for (const std::string& picture : pictures)
+        EXPECT_TRUE(exists(_resources / (picture + ".png"))) << picture;
+}
+
 }  // namespace
 }  // namespace Testing
