@@ -74,8 +74,8 @@ public:
         : _pass(pass), _left(left), _shows(std::move(shows)) {}
 
     void Offer(const Item& item, std::vector<Batch>& batches) {
-        const Mesh& mesh = **item.mesh;
-        const Material& material = **item.material;
+        const Mesh& mesh = *item.mesh;
+        const Material& material = *item.material;
         const bool mirrored = glm::determinant(glm::mat3(item.matrix)) < 0;
         const bool outlined = _pass == Pass::Surface && material.Outline().w > 0;
         size_t triangles = mesh.Submesh(item.submesh).count / 3;
@@ -99,8 +99,8 @@ public:
             return batches[found->second].matrices.push_back(item.matrix);
         if (!alone)
             _open.emplace(key, batches.size());
-        batches.push_back({*item.mesh,
-                           *item.material,
+        batches.push_back({item.mesh,
+                           item.material,
                            {item.matrix},
                            _pass,
                            item.submesh,
@@ -164,7 +164,7 @@ Collector::Collector(const Camera& camera) : _camera(camera) {
     _zoom = std::tan(camera.fieldOfView / 2 * DegToRad) / HalfUsualView;
     _sun = Normalized(Vec3(ShaderGlobals::GetVector("_lightMain")));
     if (camera.replacementShader)
-        _replacement = {Material::Create(*camera.replacementShader)};
+        _replacement = Material::Create(*camera.replacementShader);
 }
 
 void Collector::Add(const MeshPtr& mesh, const std::vector<MaterialPtr>& materials, const Mat4& matrix, Role role) {
@@ -270,17 +270,17 @@ void Collector::Take(const MeshPtr& mesh, const std::vector<MaterialPtr>& materi
     for (size_t submesh = 0; submesh < mesh->SubmeshCount() && (seen || casts); ++submesh) {
         const MaterialPtr& material = materials[std::min(submesh, materials.size() - 1)];
         const Shader shader = material->GetShader();
-        Item item{&mesh,   &material, submesh, matrix, sphere, height * weight, _renderer && _renderer->receivesShadows,
+        Item item{mesh,    material, submesh, matrix, sphere, height * weight, _renderer && _renderer->receivesShadows,
                   inFront, joints};
         if (casts && IsSunlit(shader) && (!IsLand(shader) || _level.groundCasts))
             _casters.push_back(item);
-        if (!_replacement.empty()) {
+        if (_replacement) {
             // Foam is only where something meets the sea, which spares drawing a whole island's trees.
             const bool dry = _camera.replacementShader == Shader::Foam &&
                              std::abs(sphere.center.y - ShaderGlobals::GetFloat("_seaLevel")) > sphere.radius;
             if (IsSeeThrough(shader) || IsLand(shader) || inFront || dry)
                 continue;
-            item.material = &_replacement.front();
+            item.material = _replacement;
         } else if (IsForScreen() && (vital || IsLand(shader) || shader == Shader::RegionFog)) {
             item.importance = Infinity;
         }
@@ -322,7 +322,7 @@ void Collector::PlanBlobs(FrameStatistics& left) {
     Batch blobs{Quad(), Material::Create(Shader::Lit), {}, Pass::Blob};
     const Quat towardsSun = FromToRotation(Axis::Up, _sun);
     for (const Item& item : _casters) {
-        const Sphere bulk = (*item.mesh)->Measure().bulk.Transformed(item.matrix);
+        const Sphere bulk = item.mesh->Measure().bulk.Transformed(item.matrix);
         if (item.submesh == 0)
             blobs.matrices.push_back(Compose(bulk.center, towardsSun, Vec3(bulk.radius * 2.2f)));
     }

@@ -26,7 +26,7 @@ public:
     /// `spent` is the part of the frame's budgets that others need.
     static ViewPlan Plan(const Camera& camera, FrameStatistics spent = {});
 
-    /// The mesh and the materials are referred to until the plan is made. The last material serves further submeshes.
+    /// The last material serves further submeshes.
     void Add(const MeshPtr& mesh, const std::vector<MaterialPtr>& materials, const Mat4& matrix,
              Role role = Role::Thing);
     void AddSkinned(const MeshPtr& mesh, const std::vector<MaterialPtr>& materials, const Mat4& matrix,
@@ -46,8 +46,8 @@ public:
 
 private:
     struct Item {
-        const MeshPtr* mesh;
-        const MaterialPtr* material;
+        MeshPtr mesh;
+        MaterialPtr material;
         size_t submesh;
         Mat4 matrix;
         Sphere sphere;
@@ -80,7 +80,7 @@ private:
     float _zoom;  ///< below 1 for a narrow view
     Vec3 _sun;
     Sphere _shadowed;
-    std::vector<MaterialPtr> _replacement;
+    MaterialPtr _replacement;
 
     const Renderer* _renderer = nullptr;  ///< the one being asked
     std::vector<Item> _seen;
