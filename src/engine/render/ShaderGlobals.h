@@ -29,7 +29,7 @@ public:
     static void SetKeyword(std::string_view keyword, bool enabled);
     static bool IsKeywordEnabled(std::string_view keyword);
 
-    /// At 100 nothing sways; up to 200 the sea is plainer.
+    /// At 100 nothing sways; up to 200 sea and ground are plainer.
     static void SetMaximumLevel(int level);
     static int MaximumLevel();
 };

@@ -78,7 +78,7 @@ Mesh::Cluster AddCloud(Mesh& mesh, float bearing, float elevation, float width, 
                     face, [&other](Vec3 point) { return glm::distance(point, other.center) < other.radius * 0.9f; });
             });
             for (Vec3& point : face)
-                point.y = base.y + (point.y - base.y) * (point.y > base.y ? 0.8f : 0.18f);
+                point.y = base.y + (point.y - base.y) * (point.y > base.y ? 0.9f : 0.3f);
             const Vec3 normal = glm::normalize(glm::cross(face[1] - face[0], face[2] - face[0]));
             if (buried || glm::dot(normal, face[0]) >= 0)
                 continue;
@@ -107,7 +107,7 @@ SkyShapes BuildSky() {
         int count;
         Vec2 elevation;  ///< degrees, least and most
         Vec2 width;      ///< radians, least and most
-    } bands[] = {{9, {9, 21}, {0.2f, 0.36f}}, {11, {1.5f, 6}, {0.11f, 0.24f}}, {4, {28, 42}, {0.25f, 0.38f}}};
+    } bands[] = {{9, {9, 21}, {0.2f, 0.36f}}, {11, {1.5f, 6}, {0.11f, 0.24f}}, {4, {22, 30}, {0.22f, 0.32f}}};
     for (const auto& band : bands)
         for (int i = 0; i < band.count; ++i) {
             const float bearing =

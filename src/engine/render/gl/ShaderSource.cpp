@@ -97,6 +97,10 @@ VARYING vec3 vShadowPlace;
 #if defined(DISSOLVE) || defined(PREBUILD) || defined(TERRAIN)
 VARYING vec2 vPlace;
 #endif
+#if defined(GROUND) && !defined(PLAIN)
+#define MOTTLED
+VARYING vec3 vMottle;
+#endif
 #ifdef TERRAIN
 VARYING vec3 vHaze;
 uniform sampler2D _BlendTex;
@@ -132,7 +136,7 @@ void main() {
     sunlit = max(sunlit, _sway * inColor.a * (0.3 - 0.3 * facing));
 #endif
     // Shade is the sky's blue from above and the sand's warmth from below.
-    vec3 shade = _shadowColor.rgb * (0.95 + 0.07 * facing + vec3(0.02, 0.06, 0.14) * normal.y);
+    vec3 shade = _shadowColor.rgb * (vec3(1.1, 1.04, 0.95) + 0.07 * facing + vec3(-0.1, 0.0, 0.14) * normal.y);
     vec3 sunlight = max(_ambientColor.rgb * _lightPower - _shadowColor.rgb, 0.0) * sunlit;
 #ifdef GLOW
     shade = vec3(1.0);
@@ -154,8 +158,11 @@ void main() {
     vec3 lifted = position + (normal * sign(facing) * 1.4 + Sun()) * uShadowTexel;
     vShadowPlace = (uShadowViewProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
 #endif
+#ifdef MOTTLED
+    vMottle = vec3(position.xz * vec2(0.085, 0.11), (1.0 - distance(position, uEye) / 34.0) * normal.y * normal.y);
+#endif
 #ifdef DISSOLVE
-    vPlace = (position.xz + position.y * vec2(0.8, -0.6)) * 0.16;
+    vPlace = (position.xz + position.y * vec2(0.8, -0.6)) * 0.13;
 #endif
 #ifdef PREBUILD
     vPlace = vec2((inPosition.y - uMeshHeights.x) / max(uMeshHeights.y - uMeshHeights.x, 0.001), 0.0);
@@ -186,13 +193,19 @@ void main() {
     vec2 offCentre = vShadowPlace.xy - 0.5;
     outColor.rgb += vSunlight * min(lit + max(dot(offCentre, offCentre) * 14.0 - 2.4, 0.0), 1.0);
 #endif
+#ifdef MOTTLED
+    // Patches and flecks underfoot, where the facets alone would be bare.
+    vec4 grain = texture(_noiseTxr, vMottle.xy) - 0.5;
+    float patches = clamp((grain.r + grain.b * 0.3) * 24.0, -0.5, 0.5) + clamp((grain.b - 0.3) * 30.0, 0.0, 0.8);
+    outColor.rgb *= 1.0 - vec3(0.036, 0.038, 0.046) * (patches * max(vMottle.z, 0.0));
+#endif
 #ifdef TERRAIN
     vec3 share = texture(_BlendTex, vPlace).rgb + vec3(0.002, 0.0, 0.0);
     vec3 soil = _sandColor.rgb * share.r + _grassColor.rgb * share.g + _stoneColor.rgb * share.b;
     outColor.rgb = outColor.rgb * soil / (share.r + share.g + share.b) + vHaze;
 #endif
 #ifdef DISSOLVE
-    float left = _dissolve * 2.2 - 0.05 - texture(_noiseTxr, vPlace).g;
+    float left = _dissolve * 1.9 + 0.05 - dot(texture(_noiseTxr, vPlace).gb, vec2(0.5));
     if (left < 0.0)
         discard;
     outColor.rgb = mix(vec3(1.0, 0.9, 0.6), outColor.rgb, min(left * 22.0, 1.0));
@@ -324,7 +337,7 @@ void main() {
     position = Sun() + (across * vColor.x + cross(Sun(), across) * vColor.y) * 0.04 * _sunSize;
 #elif defined(CLOUDS)
     vec3 direction = normalize(position);
-    float light = clamp(0.3 + 0.3 * dot(normal, Sun()) + 0.6 * inColor.r, 0.0, 1.0);
+    float light = clamp(0.42 + 0.3 * dot(normal, Sun()) + 0.6 * inColor.r, 0.0, 1.0);
     vec3 color = mix(mix(_skyColor.rgb, _cloudColor.rgb, 0.55) * vec3(1.0, 0.95, 0.97), _cloudColor.rgb, light);
     vColor.rgb = Grade(mix(SkyColor(direction), color, _cloudsFade * min(0.5 + direction.y * 3.5, 1.0)));
 #else
@@ -339,7 +352,7 @@ void main() {
     float range = length(vColor.xy);
     float halo = max(1.0 - range, 0.0);
     float disc = 1.0 - smoothstep(0.085, 0.1, range);
-    outColor = vec4(1.0, 0.96, 0.8 + 0.15 * disc, (disc + halo * halo * halo * _sunGlow) * _sunPower);
+    outColor = vec4(1.0, 0.98, 0.9 + 0.07 * disc, (disc + halo * halo * halo * _sunGlow) * _sunPower);
 #else
     outColor = vec4(vColor.rgb, 1.0);
 #endif
@@ -373,7 +386,7 @@ void main() {
     float grazing = 1.0 - abs(look.y);
     float mirror = grazing * grazing * grazing * grazing * grazing * 0.13;
     vec4 fog = Fog(position);
-    fog.a *= 0.42;
+    fog.a *= 0.3;
     vMirror = vec4(mix(_skyColor.rgb * mirror, fog.rgb, fog.a), 1.0 - (1.0 - mirror) * (1.0 - fog.a));
     float glare = max(dot(normalize(look.xz + 0.0001), normalize(Sun().xz + 0.0001)), 0.0);
     vDetail = vec3(smoothstep(0.004, 0.09, -look.y), pow(glare, 10.0) * grazing, tide);
@@ -384,7 +397,7 @@ uniform vec4 _shallowColor, _deepColor, _foamColor;
 void main() {
     vec3 shore = texture(_shoreTex, vMaps.xy).rgb;
     vec4 first = texture(_noiseTxr, vWaves.xy) - 0.5;
-#ifdef PLAIN_SEA
+#ifdef PLAIN
     vec4 waves = first * 1.4;
 #else
     vec4 waves = first + texture(_noiseTxr, vWaves.zw) - 0.5;
@@ -452,7 +465,7 @@ void main() {
 )glsl";
 
 constexpr std::array Keywords{"_FOGDIR_ON", "_FOGHEIGHT_ON", "_POST_ON", "_SNOW_ON"};
-constexpr std::array OtherSwitches{"STILL_AIR", "PLAIN_SEA", "SOFT_SHADOWS", "FOAM_CAMERA"};
+constexpr std::array OtherSwitches{"STILL_AIR", "PLAIN", "SOFT_SHADOWS", "FOAM_CAMERA"};
 
 struct Recipe {
     const char* text;
@@ -461,8 +474,8 @@ struct Recipe {
 
 Recipe RecipeOf(Shader shader) {
     switch (shader) {
-    case Shader::Lit:
-    case Shader::Ground: break;
+    case Shader::Lit: break;
+    case Shader::Ground: return {Surface, {"GROUND"}};
     case Shader::Foliage: return {Surface, {"SWAYS"}};
     case Shader::Glow: return {Surface, {"GLOW"}};
     case Shader::Terrain: return {Surface, {"TERRAIN"}};

@@ -1,0 +1,131 @@
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Environment.h"
+#include "engine/render/OverlayBatch.h"
+#include "engine/render/Quality.h"
+#include "engine/render/ShaderGlobals.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+const glm::ivec2 Size{160, 90};
+
+/// A base of its own, so that the context outlives the engine.
+struct WithWindow {
+    Window window{{.size = Size, .offscreen = true}};
+};
+
+class DrawingTest : WithWindow, public Testing::EngineTest {
+protected:
+    DrawingTest() {
+        Application::SetScreenSize(Size);
+        camera.clear = Camera::Clear::SolidColor;
+    }
+
+    MeshRenderer& Add(MeshPtr mesh, Vec3 position, Shader shader, Color color = {}) {
+        return root.AddChild("Shape", position).Add<MeshRenderer>(std::move(mesh), Material::Create(shader, color));
+    }
+
+    /// Draws a frame and answers the colour at a point of the world.
+    Pixel Look(Vec3 point) {
+        TexturePtr picture;
+        runtime.Step(FrameTime, [&picture] { picture = Display::Screenshot(); });
+        const glm::ivec2 pixel(camera.WorldToScreenPoint(point));
+        return picture->GetPixel(pixel.x, Size.y - 1 - pixel.y);
+    }
+
+    SceneObject& root = SceneObject::Create("Root");
+    Camera& camera = root.AddChild("Camera").Add<Camera>();
+};
+
+TEST_F(DrawingTest, WhatStandsThrowsAShadowOnEveryQualityLevel) {
+    camera.Object().SetPose({0, 8, -6}, Euler(53, 0, 0));
+    SceneObject& sun = root.AddChild("Sun");
+    sun.SetEulerAngles({45, 90, 0});
+    sun.Add<Light>();
+    Add(Mesh::Plane({40, 40}), {}, Shader::Ground);
+    Add(Mesh::Box(Vec3(2)), {0, 3, 0}, Shader::Lit);
+    for (int level = 0; level < Quality::LevelCount; ++level) {
+        Quality::SetLevel(level);
+        ShaderGlobals::SetMaximumLevel(level * 100 + 100);
+        EXPECT_LT(Look({3, 0, 0}).r + 40, Look({-3, 0, 0}).r) << level;
+    }
+}
+
+TEST_F(DrawingTest, TheForegroundShowsThroughAWallThatIsNearer) {
+    Add(Mesh::Box({9, 9, 0.1f}), {0, 0, 1}, Shader::Glow, {1, 0, 0});
+    SceneObject& arm = Add(Mesh::Box(Vec3(1)), {0, 0, 3}, Shader::Glow, {0, 1, 0}).Object();
+    EXPECT_GT(Look({0, 0, 3}).r, 240);
+    arm.Add<DrawInFront>();
+    EXPECT_GT(Look({0, 0, 3}).g, 240);
+}
+
+TEST_F(DrawingTest, EffectsRunFromWholeToGone) {
+    const struct {
+        Shader shader;
+        const char* property;
+        float whole;
+    } cases[] = {{Shader::Dissolve, "_dissolve", 0.5f}, {Shader::RegionFog, "_blend", 1}, {Shader::Transparent, "alphaFade", 1}};
+    for (const auto& [shader, property, whole] : cases) {
+        MeshRenderer& shape = Add(Mesh::Box(Vec3(1)), {0, 0, 3}, shader);
+        shape.OwnMaterial()->SetFloat(property, whole);
+        EXPECT_GT(Look({0, 0, 3}).g, 120) << property;
+        shape.OwnMaterial()->SetFloat(property, 0);
+        EXPECT_EQ(Look({0, 0, 3}).g, 0) << property;
+        shape.Object().Destroy();
+    }
+}
+
+TEST_F(DrawingTest, TheSeaIsPaleOverSandAndDeepBlueBeyond) {
+    camera.Object().SetPose({0, 60, 0}, Euler(90, 0, 0));
+    Add(Mesh::Plane({30, 30}), {-30, -1, 0}, Shader::Ground, Color::Hex(0xE9D7A5));
+    root.Add<Sea>();
+    const Pixel deep = Look({40, 0, 0});
+    EXPECT_GT(deep.b, deep.g);
+    EXPECT_GT(Look({-30, 0, 0}).g, deep.g + 50);
+}
+
+TEST_F(DrawingTest, ACameraCanDrawIntoATextureAndThroughAnEffect) {
+    Camera& other = root.AddChild("Other", {100, 0, 0}).Add<Camera>();
+    other.depth = -1;
+    other.clear = Camera::Clear::SolidColor;
+    other.backgroundColor = {1, 0, 0};
+    other.targetTexture = std::make_shared<Texture>(8, 8);
+    Add(Mesh::Box(Vec3(1)), {0, 0, 3}, Shader::Transparent).OwnMaterial()->SetTexture("_MainTex", other.targetTexture);
+    EXPECT_EQ(Look({0, 0, 3}), Pixel(255, 0, 0, 255));
+
+    camera.effect = Material::Create(Shader::Grade);
+    camera.effect->SetFloat("_saturation", 0);
+    for (const int level : {2, 5}) {
+        Quality::SetLevel(level);
+        EXPECT_NEAR(Look({0, 0, 3}).g, 77, 2) << level;
+    }
+}
+
+TEST_F(DrawingTest, TheOverlayHonoursScissorHoleAndChangedPixels) {
+    const auto texture = std::make_shared<Texture>(1, 1, Pixel(255));
+    const MaterialPtr blocker = Material::Create(Shader::BlockerHole);
+    blocker->SetVector("_CenterPos", {-20, 10, 0, 0});
+    blocker->SetFloat("_Radius", 8);
+    blocker->SetFloat("_ToAlphaLength", 8);
+    OverlayBatch overlay;
+    overlay.canvasScale = 2;
+    const auto corner = [](float x, float y) { return OverlayVertex{Vec2(x, y) * Vec2(Size), {}, Pixel(255)}; };
+    overlay.AddQuad({texture, blocker, PixelRect{0, 20, 160, 70}}, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+    const auto redAt = [&overlay](int x, int y) {
+        Display::Draw(overlay);
+        return Display::Screenshot()->GetPixel(x, Size.y - 1 - y).r;
+    };
+
+    EXPECT_EQ(redAt(120, 65), 255);
+    EXPECT_EQ(redAt(40, 65), 0);
+    EXPECT_EQ(redAt(120, 10), 0);
+    texture->SetPixel(0, 0, {100, 0, 0, 255});
+    EXPECT_EQ(redAt(120, 65), 100);
+    EXPECT_EQ(Display::Statistics().triangles, 2);
+}
+
+}  // namespace
+}  // namespace Engine
