@@ -28,7 +28,7 @@ State FairAfternoon() {
     values.SetColor("_snowColor", Color::White());
     values.SetVector("_snowDirection", {0, 1, 0, 0});
     const std::pair<const char*, float> floats[] = {
-        {"_lightPower", 1.1f}, {"_fogDistance", 0.07f}, {"_fogHeight", 20}, {"_fogHeightFalloff", 2},
+        {"_lightPower", 1.1f},  {"_fogDistance", 0.07f}, {"_fogHeight", 20}, {"_fogHeightFalloff", 2},
         {"_cloudsFade", 0.9f},  {"_sunSize", 10},        {"_sunPower", 1},   {"_sunGlow", 1},
         {"_sunLowHorizon", 1},  {"_windPower", 1},       {"_Contrast", 3},   {"_Saturation", 1},
         {"_snowBrightness", 1},

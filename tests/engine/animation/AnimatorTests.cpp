@@ -26,14 +26,17 @@ struct Listener : Component, IClipEventHandler, IAnimatorIKHandler {
 };
 
 /// Moves the head along x at a steady pace.
-AnimationClip Slide(std::string name, float seconds, float from, float to, std::vector<AnimationClip::Event> events = {}) {
-    const AnimationClip::Track track{1, AnimationClip::Track::Target::Position, false, {0, seconds}, {{from, 0, 0, 0}, {to, 0, 0, 0}}};
+AnimationClip Slide(std::string name, float seconds, float from, float to,
+                    std::vector<AnimationClip::Event> events = {}) {
+    const AnimationClip::Track track{
+        1, AnimationClip::Track::Target::Position, false, {0, seconds}, {{from, 0, 0, 0}, {to, 0, 0, 0}}};
     return {std::move(name), seconds, {track}, std::move(events)};
 }
 
 AnimatorController Fighter() {
     return {
-        .parameters = {{"Pace"}, {"Weapon"}, {"AttackSpeed", Type::Float, 1}, {"isAttack", Type::Bool}, {"Die", Type::Trigger}},
+        .parameters =
+            {{"Pace"}, {"Weapon"}, {"AttackSpeed", Type::Float, 1}, {"isAttack", Type::Bool}, {"Die", Type::Trigger}},
         .layers = {{.states = {{.name = "Move",
                                 .motions = {{"Idle", 0}, {"Run", 4}},
                                 .selector = "Pace",
@@ -57,8 +60,9 @@ protected:
         auto model = std::make_shared<Model>();
         model->path = "Models/dummy";
         model->nodes = {{"Chest"}, {"Head", 0}};
-        model->clips = {Slide("Idle", 1, 0, 0), Slide("Run", 1, 8, 8), Slide("Swing", 1, 0, 1, {{"Lift", 0}, {"Hit", 0.5f}}),
-                        Slide("Stab", 1, 0, 1, {{"Stab", 0.5f}}), Slide("Fall", 2, 0, -3, {{"Thud", 2}})};
+        model->clips = {Slide("Idle", 1, 0, 0), Slide("Run", 1, 8, 8),
+                        Slide("Swing", 1, 0, 1, {{"Lift", 0}, {"Hit", 0.5f}}), Slide("Stab", 1, 0, 1, {{"Stab", 0.5f}}),
+                        Slide("Fall", 2, 0, -3, {{"Thud", 2}})};
         head = AddModel(body, model).FindChild("Head");
         return body.Add<Animator>(std::move(controller));
     }
@@ -155,7 +159,8 @@ TEST_F(AnimatorTest, DisablingFreezesItAndLosesNothing) {
 TEST_F(AnimatorTest, HooksRunWhileInAStateAndOnceOnLeavingIt) {
     int exits = 0;
     AnimatorController controller = Fighter();
-    controller.layers[0].states[1].hooks = {{[](Animator& own) { own.SetBool("isAttack", false); }, [&](Animator&) { ++exits; }}};
+    controller.layers[0].states[1].hooks = {
+        {[](Animator& own) { own.SetBool("isAttack", false); }, [&](Animator&) { ++exits; }}};
     Make(controller).SetBool("isAttack", true);
     Wait(0.9f);
     EXPECT_EQ(exits, 0);

@@ -67,7 +67,8 @@ TEST_F(DrawingTest, EffectsRunFromWholeToGone) {
         Shader shader;
         const char* property;
         float whole;
-    } cases[] = {{Shader::Dissolve, "_dissolve", 0.5f}, {Shader::RegionFog, "_blend", 1}, {Shader::Transparent, "alphaFade", 1}};
+    } cases[] = {
+        {Shader::Dissolve, "_dissolve", 0.5f}, {Shader::RegionFog, "_blend", 1}, {Shader::Transparent, "alphaFade", 1}};
     for (const auto& [shader, property, whole] : cases) {
         MeshRenderer& shape = Add(Mesh::Box(Vec3(1)), {0, 0, 3}, shader);
         shape.OwnMaterial()->SetFloat(property, whole);
@@ -113,7 +114,8 @@ TEST_F(DrawingTest, TheOverlayHonoursScissorHoleAndChangedPixels) {
     OverlayBatch overlay;
     overlay.canvasScale = 2;
     const auto corner = [](float x, float y) { return OverlayVertex{Vec2(x, y) * Vec2(Size), {}, Pixel(255)}; };
-    overlay.AddQuad({texture, blocker, PixelRect{0, 20, 160, 70}}, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+    overlay.AddQuad({texture, blocker, PixelRect{0, 20, 160, 70}},
+                    {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
     const auto redAt = [&overlay](int x, int y) {
         Display::Draw(overlay);
         return Display::Screenshot()->GetPixel(x, Size.y - 1 - y).r;

@@ -58,7 +58,8 @@ TEST(ShoreMap, WaterDeepensAwayFromTheWaterlineAndBeyondTheSeabed) {
     const Mesh::Placed land{beach.get(), Compose({100, 12, 50}, Euler(10, 0, 0), Vec3(1))};
     const ShoreMap map = ShoreMap::Bake({&land, 1}, 12, 1);
     const auto at = [&map](float z) {
-        const glm::ivec2 pixel((Vec2(100, z) - map.origin) / map.size * Vec2(map.texture->Width(), map.texture->Height()));
+        const glm::ivec2 pixel((Vec2(100, z) - map.origin) / map.size *
+                               Vec2(map.texture->Width(), map.texture->Height()));
         return Vec4(map.texture->GetPixel(pixel.x, pixel.y)) / 255.0f;
     };
     EXPECT_EQ(at(45), Vec4(0, 0, 1, 1));
