@@ -144,9 +144,10 @@ def drawings():
     result += [Drawing("Sprites/body_" + name, 64, 96, path(d, WHITE, stroke=INK, stroke_width=1.6))
                for name, d in BODY_PARTS.items()]
 
-    skulls = ([(36, 36, 0.72)], [(25.5, 36, 0.52), (46.5, 36, 0.52)], [(36, 25, 0.46), (26, 43, 0.46), (46, 43, 0.46)])
-    for level, (color, places) in enumerate(zip(("#4E9A2E", "#D9921F", "#C23434"), skulls), 1):
-        result.append(medallion(f"pin_danger_{level}", color, "".join(placed(skull(PARCHMENT), *p) for p in places)))
+    for level, color in enumerate(("#4E9A2E", "#9AA62A", "#D9921F", "#D05A20", "#A81F2C"), 1):
+        pips = (circle(*around(36, 36, 28, 180 + (i - (level - 1) / 2) * 24), 4.6, "#FFF3C4", stroke=INK, stroke_width=2)
+                for i in range(level))
+        result.append(medallion(f"pin_danger_{level}", color, placed(skull(PARCHMENT), 36, 34, 0.72) + "".join(pips)))
     for name, color, symbol in (("home", "#2A84A8", "home"), ("trade", "#2F9A86", "trade"), ("event", "#7F4BC0", "star"),
                                 ("lighthouse", "#2A5FA8", "lighthouse"), ("locked", "#5B5750", "lock")):
         result.append(medallion("pin_" + name, color, placed(glyph(symbol), 36, 36, 0.76)))

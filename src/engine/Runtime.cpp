@@ -12,6 +12,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace Engine {
 
@@ -35,6 +37,7 @@ void Runtime::Step(float seconds, const std::function<void()>& afterDrawing) {
 
     // Input and finished requests.
     Input::BeginFrame();
+    PointerRouter::Update();
 
     // The game's own logic.
     _world->RunStarts();
@@ -54,6 +57,7 @@ void Runtime::Step(float seconds, const std::function<void()>& afterDrawing) {
     Audio::Update(seconds, camera ? &camera->Object() : nullptr);
     if (afterDrawing) {
         OverlayBatch overlay;
+        Guarded(typeid(Canvas), [&] { Canvas::DrawAll(overlay); });
         Display::Draw(overlay);
         afterDrawing();
         Scenes::ReportDrawn();

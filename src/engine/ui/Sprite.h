@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/Area.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Sprite;
+class Texture;
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+/// A picture for images. Loading one path twice gives the same sprite, and its file is decoded only when the pixels
+/// are first needed, so holding many costs nothing. A "sprites.json" beside the file can give it a nine-slice border.
+class Sprite {
+public:
+    /// By resource path without the extension. Null when there is no such picture.
+    static SpritePtr Load(std::string_view path);
+    /// Every picture of a resource folder, in order of name.
+    static std::vector<SpritePtr> LoadAll(std::string_view folder);
+    /// From memory. The texture must not change afterwards.
+    static SpritePtr Create(std::shared_ptr<Texture> texture, std::string name = {}, Edges border = {});
+
+    /// The file's name without folder or extension.
+    const std::string& Name() const { return _name; }
+    /// The resource path; empty for a sprite from memory.
+    const std::string& Path() const { return _path; }
+    /// A file that does not decode is logged once and shows nothing.
+    const std::shared_ptr<Texture>& GetTexture() const;
+
+    /// In canvas units, as drawn by the artist.
+    glm::vec2 Size() const;
+    /// The margins that keep their size when the sprite is stretched, in canvas units.
+    const Edges& Border() const { return _border; }
+    bool IsSliced() const { return _border.Sum() != glm::vec2(0); }
+
+private:
+    std::string _name;
+    std::string _path;
+    Edges _border;
+    float _density = 1;  ///< pixels to a canvas unit
+    mutable std::shared_ptr<Texture> _texture;
+};
+
+}  // namespace Engine
