@@ -49,14 +49,16 @@ Bounds Sea::WorldBounds() const {
 }
 
 void Sea::Collect(Collector& collector) {
-    const float level = Object().Position().y;
-    ShaderGlobals::SetFloat("_seaLevel", level);
     if (!collector.IsForScreen())
         return;
     if (Time::UnscaledNow() >= _nextLook)
         RefreshShore();
-    const Vec3 center(collector.Eye().x, level, collector.Eye().z);
+    const Vec3 center(collector.Eye().x, Object().Position().y, collector.Eye().z);
     collector.Add(SeaDisc(), SharedMaterials(), Compose(center, NoRotation, Vec3(1)), Collector::Role::Vital);
+}
+
+void Sea::OnStart() {
+    ShaderGlobals::SetFloat("_seaLevel", Object().Position().y);
 }
 
 void Sea::RefreshShore() {

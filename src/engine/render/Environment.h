@@ -37,6 +37,9 @@ public:
     /// Below 1 for a miniature world: shallows and foam are that much narrower.
     float shoreScale = 1;
 
+protected:
+    void OnStart() override;
+
 private:
     void RefreshShore();
 

@@ -67,6 +67,8 @@ void BatchStatically(SceneObject& root, std::span<MeshRenderer* const> renderers
     std::vector<Group> groups;
     const Mat4 toRoot = glm::inverse(root.WorldMatrix());
     for (MeshRenderer* renderer : renderers) {
+        if (!renderer->IsEnabled() || !renderer->Object().IsActive() || renderer->Object().GetInParents<LodGroup>())
+            continue;
         const std::vector<MaterialPtr>& materials = renderer->SharedMaterials();
         for (size_t i = 0; i < renderer->mesh->SubmeshCount() && !materials.empty(); ++i) {
             const MaterialPtr& material = materials[std::min(i, materials.size() - 1)];

@@ -21,7 +21,7 @@ SceneObject& AddModel(SceneObject& parent, const ModelPtr& model);
 float FarTransitionHeight(float radius);
 
 /// Merges the renderers' meshes into one for each material, as new children of `root`, and disables the renderers.
-/// For things that will never move apart.
+/// For things that will never move apart. Those that are hidden, or shown by an `LodGroup`, are left as they are.
 void BatchStatically(SceneObject& root, std::span<MeshRenderer* const> renderers);
 
 }  // namespace Engine

@@ -168,7 +168,7 @@ const SkyShapes& SkyShapes::Get() {
 MeshPtr SeaDisc() {
     static const MeshPtr disc = [] {
         std::vector<Vec2> rings;
-        for (const float radius : {0, 4, 8, 13, 20, 30, 45, 70, 105, 150, 220, 340, 600, 1400, 6000})
+        for (const float radius : {0, 4, 8, 13, 20, 30, 45, 70, 105, 150, 220, 340, 600, 1400, 30000})
             rings.emplace_back(radius, 0);
         return Lathe(rings, 24);
     }();

@@ -32,9 +32,11 @@ void SetDrawingState(const Batch& batch) {
     const bool oneSided = shader == Shader::Lit || shader == Shader::Glow || shader == Shader::Ground ||
                           shader == Shader::Terrain || shader == Shader::PreBuild || shader == Shader::Ghost;
     const bool seeThrough = IsSeeThrough(shader) && batch.pass == Pass::Surface;
+    const bool hides =
+        !seeThrough || shader == Shader::Sea || shader == Shader::PreBuild || shader == Shader::RegionFog;
 
     Switch(GL_DEPTH_TEST, !flat);
-    glDepthMask(batch.pass != Pass::Outline && (!seeThrough || shader == Shader::Sea || shader == Shader::PreBuild));
+    glDepthMask(batch.pass != Pass::Outline && hides);
     Switch(GL_CULL_FACE, oneSided && !flat);
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
     glBlendEquation(batch.pass == Pass::Blob ? GL_MIN : GL_FUNC_ADD);

@@ -281,6 +281,7 @@ void main() {
     gl_Position = uViewProjection * vec4(position, 1.0);
     vUv = position.xz * 0.009;
     vColor = inColor * _Color;
+    vColor.rgb *= mix(vec3(0.8, 0.86, 0.95), vec3(1.0), smoothstep(-0.3, 0.7, dot(normal, Sun())));
 }
 #else
 uniform sampler2D _noiseTxr;
@@ -289,9 +290,11 @@ void main() {
     vec4 under = texture(_noiseTxr, vUv + uTime * vec2(0.003, 0.001));
     vec4 over = texture(_noiseTxr, vUv.yx * 1.3 - uTime * vec2(0.002, 0.004));
     float billow = under.a * 0.35 + over.r * 0.3 + under.g * 0.25 + over.b * 0.1;
-    vec3 color = mix(vec3(0.7, 0.79, 0.89), vec3(1.0), smoothstep(0.3, 0.62, billow));
-    outColor = vec4(color * vColor.rgb, 0.95 * smoothstep(0.0, 0.3, billow + vColor.a * _blend * 1.05 - 0.85) *
+    vec3 color = mix(vec3(0.8, 0.87, 0.94), vec3(1.0), smoothstep(0.3, 0.58, billow));
+    outColor = vec4(color * vColor.rgb, smoothstep(0.0, 0.3, billow + vColor.a * _blend * 1.05 - 0.85) *
                                             min(vColor.a * _blend * 8.0, 1.0));
+    if (outColor.a < 0.02)
+        discard;
 }
 #endif
 )glsl";
@@ -304,7 +307,7 @@ void main() {
     vec3 position, normal;
     Place(position, normal);
     vHeight = position.y - _seaLevel;
-    position.xz += normal.xz * 0.35;
+    position.xz += normal.xz * 0.45;
     gl_Position = uViewProjection * vec4(position, 1.0);
 }
 #else
@@ -378,6 +381,8 @@ void main() {
     // The horizon lies beyond any camera's far plane.
     gl_Position.z = min(gl_Position.z, gl_Position.w * 0.999999);
 
+    // Waves are longer than they are wide.
+    place *= vec2(0.8, 1.35);
     vWaves = vec4(place + uTime * vec2(0.011, 0.007),
                   mat2(0.6, 0.45, -0.45, 0.6) * place - uTime * vec2(0.006, 0.012));
     vMaps = vec4((position.xz - _shoreRect.xy) / _shoreRect.zw, (_FoamProjectionMatrix * vec4(position, 1.0)).xy);
@@ -408,14 +413,14 @@ void main() {
     // Light wave backs, and a web of bright crests that shows best over the sand.
     float backs = clamp((waves.r + waves.b * 0.22 - 0.12) * 14.0, 0.0, 1.0);
     float crests = clamp(1.4 - abs(waves.g + waves.b * 0.18) * 26.0, 0.0, 1.0) * clamp(0.45 + first.r * 2.5, 0.0, 1.0);
-    color += vDetail.x * (vec3(0.035, 0.06, 0.06) * (backs + waves.r + waves.a) + crests * (0.17 - 0.14 * deep));
+    color += vDetail.x * (vec3(0.028, 0.048, 0.05) * (backs + waves.r + waves.a) + crests * (0.17 - 0.14 * deep));
     color = color * (1.0 - vMirror.a) + vMirror.rgb;
 
     float glint = clamp((waves.b + waves.g * 0.5 - 0.93 + 0.42 * vDetail.y) * 14.0, 0.0, 1.0) * vDetail.x;
 
     // A lip of foam that breathes with the tide, and thinner lines rolling in towards it.
     float metres = shore.g * 8.0 + waves.r * 0.55 + waves.b * 0.22;
-    float lip = clamp((0.62 + 0.22 * vDetail.z - metres) * 14.0, 0.0, 1.0);
+    float lip = clamp((0.74 + 0.14 * vDetail.z - metres) * 14.0, 0.0, 1.0);
     float roller = abs(fract(metres * 0.36 + uTime * 0.143) - 0.5);
     float rolling = clamp((0.085 - metres * 0.017 + waves.g * 0.1 - roller) * 45.0, 0.0, 1.0);
     float foam = max(lip * 0.92, rolling * clamp(1.0 - shore.g * 1.5, 0.0, 0.7));
