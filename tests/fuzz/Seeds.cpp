@@ -29,9 +29,9 @@ Bytes BusyGame() {
         if (fabriques.State.Fabriques.size() == 6)
             break;
         const int id = fabriques.RegisterNew(recipe->FactoryID, FabriqueState::Normal);
-        IStorage& slots = core->Get<StoragesModule>().GetById(fabriques.State.Fabriques.at(id)->InventoryId);
-        slots.SetAt(0, recipe->Requirements.front().first, 9, 0, 0);
-        slots.SetAt(1, "res_wood", 9, 0, 0);
+        const auto slots = core->Get<StoragesModule>().GetById(fabriques.State.Fabriques.at(id)->InventoryId);
+        slots->SetAt(0, recipe->Requirements.front().first, 9, 0, 0);
+        slots->SetAt(1, "res_wood", 9, 0, 0);
     }
     core->Get<PlayerInventoryModule>().Add("bag_grass", 1);
     core->Get<PlayerInventoryModule>().Add("res_wood", 5);
