@@ -66,9 +66,12 @@ DateTime SharedTime::DateTimeFromMs(int64_t timestamp) {
             .MillisecondOfDay = static_cast<int>(timestamp % MsPerDay)};
 }
 
+int64_t SharedTime::Limited(int64_t time) {
+    return std::clamp(time, -LastTimestamp, LastTimestamp);
+}
+
 int64_t SharedTime::SecondsLeft(int64_t start, int64_t seconds) {
-    const auto limit = [](int64_t value) { return std::clamp(value, -LastTimestamp, LastTimestamp); };
-    return FromMSToSec(std::max<int64_t>(0, limit(start) + limit(seconds) * 1000 - GetTimestamp()));
+    return FromMSToSec(std::max<int64_t>(0, Limited(start) + Limited(seconds) * 1000 - GetTimestamp()));
 }
 
 int64_t SystemTimer::GetTimeMsSinceStartup() {

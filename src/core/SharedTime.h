@@ -53,6 +53,8 @@ public:
     static DateTime GetDateTime() { return DateTimeFromMs(GetTimestamp()); }
     static int64_t FromMSToSec(int64_t milliseconds) { return milliseconds / 1000; }
 
+    /// A stamp or a duration, kept within ten thousand years' milliseconds of 0.
+    static int64_t Limited(int64_t time);
     /// The whole seconds, 0 or more, that remain of `seconds` begun at the time stamp `start`. Safe for any numbers
     /// that a save may hold.
     static int64_t SecondsLeft(int64_t start, int64_t seconds);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+
+#include "core/SharedTime.h"
 #include "formats/Serializer.h"
 
 namespace SharedLogic {
@@ -7,6 +10,8 @@ namespace SharedLogic {
 /// Decodes a module's state and makes it safe to use untested, whoever wrote the file. A member that is nil or missing
 /// takes the value that a newly constructed record gives it, and nil elements are dropped from lists and maps. A record
 /// with more to check does so in `OnLoaded()`, which runs before its members are repaired.
+///
+/// Every plain signed 64-bit number in a state is a time, and is limited so that the rules can add and subtract it.
 class StateLoader {
 public:
     template <Record T>
@@ -19,7 +24,9 @@ public:
 private:
     template <typename T>
     static void Repair(T& value) {
-        if constexpr (StoredAsOptional<T>) {
+        if constexpr (std::same_as<T, int64_t>) {
+            value = SharedTime::Limited(value);
+        } else if constexpr (StoredAsOptional<T>) {
             if (value)
                 Repair(*value);
         } else if constexpr (Record<T>) {
@@ -27,8 +34,7 @@ private:
                 value.OnLoaded();
             RepairMembers(value, std::make_index_sequence<std::tuple_size_v<decltype(T::Members(value))>>());
         } else if constexpr (StoredAsMap<T>) {
-            if constexpr (StoredAsOptional<typename T::mapped_type>)
-                RepairMap(value);
+            RepairMap(value);
         } else if constexpr (StoredAsList<T>) {
             std::erase_if(value, [](const auto& element) { return IsAbsent(element); });
             for (auto& element : value)
@@ -50,12 +56,9 @@ private:
     template <typename K, typename V>
     static void RepairMap(InsertionMap<K, V>& map) {
         InsertionMap<K, V> present;
-        for (const auto& [key, element] : map) {
-            if (element) {
-                Repair(*element);
-                present.emplace(key, element);
-            }
-        }
+        for (const auto& [key, element] : map)
+            if (!IsAbsent(element))
+                Repair(present.emplace(key, element).first.value());
         map = std::move(present);
     }
 

@@ -225,6 +225,13 @@ TEST(StateLoader, StoragesKeepTheirSlotsInPlaceAndNeverAllocateByTheStoredCapaci
     EXPECT_TRUE(Load<EquipmentModuleState>("91 92 90 00").GetEquip(EquipType::bag));
 }
 
+TEST(StateLoader, ExtremeTimesAreLimitedSoThatSubtractingThemCannotOverflow) {
+    const auto state =
+        Load<IslandObjectState>("94 80 81 A1 61 CF 7F FF FF FF FF FF FF FF C0 94 A0 C0 00 D3 80 00 00 00 00 00 00 00");
+    EXPECT_EQ(state.TimeStamps.at("a"), 315'537'897'599'999);
+    EXPECT_EQ(state.DieInfo->TimeStamp, -315'537'897'599'999);
+}
+
 TEST(StateLoader, RefusesANilStateAndABrokenMaskedNumber) {
     EXPECT_THROW(Load<DropState>("C0"), FormatError);
     EXPECT_THROW(Load<MailStorageObject>("91 91 92 A1 61 91 C0"), std::out_of_range);
