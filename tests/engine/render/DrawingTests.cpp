@@ -79,6 +79,20 @@ TEST_F(DrawingTest, EffectsRunFromWholeToGone) {
     }
 }
 
+TEST_F(DrawingTest, TerrainShowsItsBlendUntilSnowFalls) {
+    camera.Object().SetPose({0, 5, 0}, Euler(90, 0, 0));
+    const auto blend = std::make_shared<Texture>(2, 1, Pixel(255, 0, 0, 255));
+    blend->SetPixel(1, 0, {0, 255, 0, 255});
+    MeshRenderer& land = Add(Mesh::Plane({8, 8}), {}, Shader::Terrain);
+    land.OwnMaterial()->SetTexture("_BlendTex", blend);
+    EXPECT_GT(Look({-3.5f, 0, 0}).r, Look({3.5f, 0, 0}).r + 60);
+
+    land.SetSharedMaterial(Material::Create(Shader::Ground, {0, 0.5f, 0}));
+    for (const char* keyword : {"_SNOW_ON", "_FOGDIR_ON", "_FOGHEIGHT_ON", "_POST_ON"})
+        ShaderGlobals::SetKeyword(keyword, true);
+    EXPECT_GT(Look({0, 0, 0}).b, 180);
+}
+
 TEST_F(DrawingTest, TheSeaIsPaleOverSandAndDeepBlueBeyond) {
     camera.Object().SetPose({0, 60, 0}, Euler(90, 0, 0));
     Add(Mesh::Plane({30, 30}), {-30, -1, 0}, Shader::Ground, Color::Hex(0xE9D7A5));
@@ -105,7 +119,7 @@ TEST_F(DrawingTest, ACameraCanDrawIntoATextureAndThroughAnEffect) {
     }
 }
 
-TEST_F(DrawingTest, TheOverlayHonoursScissorHoleAndChangedPixels) {
+TEST_F(DrawingTest, TheOverlayHonoursScissorShadersAndChangedPixels) {
     const auto texture = std::make_shared<Texture>(1, 1, Pixel(255));
     const MaterialPtr blocker = Material::Create(Shader::BlockerHole);
     blocker->SetVector("_CenterPos", {-20, 10, 0, 0});
@@ -127,6 +141,15 @@ TEST_F(DrawingTest, TheOverlayHonoursScissorHoleAndChangedPixels) {
     texture->SetPixel(0, 0, {100, 0, 0, 255});
     EXPECT_EQ(redAt(120, 65), 100);
     EXPECT_EQ(Display::Statistics().triangles, 2);
+
+    blocker->SetShader(Shader::RoundFade);
+    EXPECT_EQ(redAt(40, 65), 100);
+    EXPECT_EQ(redAt(120, 65), 0);
+    blocker->SetShader(Shader::Shine);
+    for (const float slider : {0.0f, 0.75f, 1.5f}) {
+        blocker->SetFloat("_slider", slider);
+        EXPECT_EQ(redAt(80, 45) > 90, slider == 0.75f) << slider;
+    }
 }
 
 }  // namespace
