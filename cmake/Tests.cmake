@@ -1,6 +1,6 @@
 include(GoogleTest)
 
-add_library(test_main OBJECT tests/support/TestMain.cpp)
+add_library(test_main OBJECT tests/support/TestMain.cpp tests/support/Folders.cpp)
 target_include_directories(test_main PUBLIC tests)
 target_link_libraries(test_main PUBLIC base GTest::gtest GTest::gmock)
 
@@ -15,6 +15,7 @@ function(add_test_program name)
     cmake_parse_arguments(PARSE_ARGV 1 test "" "" "FOLDERS;LIBRARIES")
     list(TRANSFORM test_FOLDERS REPLACE "(.+)" "tests/\\1/*.cpp")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${test_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/play/(driver|tours)/")
     add_executable(${name} EXCLUDE_FROM_ALL ${sources} ${CMAKE_BINARY_DIR}/Empty.cpp)
     target_link_libraries(${name} PRIVATE test_main ${test_LIBRARIES})
     target_precompile_headers(${name} REUSE_FROM test_headers)
@@ -30,6 +31,16 @@ use_loopback_server(tests/support/http/LoopbackServer.cpp)
 
 add_test_program(rules_tests FOLDERS base formats core rules LIBRARIES rules PkgConfig::enet BZip2::BZip2)
 add_test_program(engine_tests FOLDERS engine support/http LIBRARIES engine ${httplib_LIBRARIES})
+
+file(GLOB play_sources CONFIGURE_DEPENDS tests/play/driver/*.cpp tests/play/tours/*.cpp)
+add_library(play_driver OBJECT EXCLUDE_FROM_ALL ${play_sources})
+target_include_directories(play_driver PUBLIC tests)
+target_link_libraries(play_driver PUBLIC content)
+target_precompile_headers(play_driver REUSE_FROM common_headers)
+
+add_executable(shots EXCLUDE_FROM_ALL tests/shots/Shots.cpp tests/support/Folders.cpp)
+target_link_libraries(shots PRIVATE play_driver)
+
 add_test_program(game_tests FOLDERS shell player building worldmap screens shop tutorial tools content play support/http
-    LIBRARIES content ${httplib_LIBRARIES})
+    LIBRARIES play_driver ${httplib_LIBRARIES})
 add_test(NAME LanguageTables.AreUpToDate COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/data/build_texts.py --check)

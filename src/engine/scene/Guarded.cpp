@@ -9,10 +9,14 @@
 
 namespace Engine {
 
-void ReportEscaped(const std::exception& error, const std::type_info& where) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(where.name(), nullptr, nullptr, nullptr),
+std::string NameOfType(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                       std::free);
-    Toolkit::Log::Error("{0} (in {1})", error.what(), name ? name.get() : where.name());
+    return name ? name.get() : type.name();
+}
+
+void ReportEscaped(const std::exception& error, const std::type_info& where) {
+    Toolkit::Log::Error("{0} (in {1})", error.what(), NameOfType(where));
 }
 
 }  // namespace Engine

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <typeinfo>
 
 namespace Engine {
+
+/// As it is written in the code, for messages.
+std::string NameOfType(const std::type_info& type);
 
 void ReportEscaped(const std::exception& error, const std::type_info& where);
 

@@ -37,6 +37,7 @@ void Build(Request& request) {
 void Activate(const Request& request) {
     World& world = World::Current();
     world.DestroyRoots(false);
+    world.DestroyDoomed();
     const std::string previous = std::exchange(state->active, request.name);
     state->reported = false;
     world.ReleaseChildren(*request.holder);
@@ -77,6 +78,10 @@ std::shared_ptr<SceneLoad> LoadAsync(std::string_view name) {
         state->request.holder->Destroy();
     state->request = {std::string(name), std::make_shared<SceneLoad>(), {}};
     return state->request.load;
+}
+
+void Unload() {
+    World::Current().DestroyRoots(false);
 }
 
 const std::string& ActiveName() {

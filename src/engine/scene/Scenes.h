@@ -33,6 +33,8 @@ std::vector<std::string> Names();
 void Load(std::string_view name);
 void Load(int index);
 std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
+/// Destroys, inside the call, every object that is not kept across scenes.
+void Unload();
 
 /// Empty before the first scene. Already the new name while its objects are created.
 const std::string& ActiveName();

@@ -22,6 +22,7 @@ World::World() {
 
 World::~World() {
     DestroyRoots(true);
+    DestroyDoomed();
     current = nullptr;
 }
 
@@ -277,14 +278,14 @@ void World::DestroyDoomed() {
 void World::DestroyRoots(bool keptToo) {
     // Again and again, since a dying component may make an object.
     for (bool found = true; found;) {
-        found = false;
-        for (SceneObject* root : std::vector(_roots)) {
-            if (keptToo || !root->_keptAcrossScenes) {
-                Doom(*root);
-                found = true;
-            }
-        }
-        DestroyDoomed();
+        std::vector<SceneObject*> dying;
+        std::ranges::copy_if(_roots, std::back_inserter(dying),
+                             [&](SceneObject* root) { return keptToo || !root->_keptAcrossScenes; });
+        for (SceneObject* root : dying)
+            Doom(*root);
+        for (SceneObject* root : dying)
+            DestroyNow(*root);
+        found = !dying.empty();
     }
 }
 

@@ -1,0 +1,15 @@
+#include "content/Content.h"
+
+#include "content/shell/ShellContent.h"
+#include "shell/boot/SceneNames.h"
+
+namespace Content {
+
+void StartGame() {
+    // The consent scene is registered first, so that it is scene 0.
+    // RegisterShell();  // INTERIM
+
+    Scenes::Load(SceneNames::PrivacyPolicyScene);
+}
+
+}  // namespace Content

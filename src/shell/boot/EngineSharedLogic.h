@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/SharedLogicCore.h"
+#include "shell/singletons/SingletonBehaviour.h"
+
+namespace ConcreteSharedLogic {
+class SharedLogicOwner;
+}
+
+namespace Networking {
+enum class ConnectionState;
+}
+
+namespace Core {
+
+/// Puts the game's rules into the scene: it builds the core from the save when it is first asked for, and saves when
+/// the game pauses or quits. Being destroyed does not save.
+class EngineSharedLogic : public SingletonBehaviour<EngineSharedLogic> {
+public:
+    static constexpr std::string_view TypeName = "EngineSharedLogic";
+
+    static bool UseLocalState();
+    /// Set before the first `Instance` to keep the save on the build's game server. The shipped game never does.
+    static inline Global<bool> UseServer;
+
+    bool IsInitialized() const;
+    /// For the loading screen, until it is initialised.
+    std::string InfoStatus() const;
+    /// Raises while the server mode is still fetching it. Modules stay valid until a full reload has ended the scene.
+    SharedLogicCore& SharedLogic() const;
+    /// For the server mode's part: its state, sign-in and `CanSave`.
+    SharedLogicOwner& CoreOwner() const { return *_owner; }
+
+    void Save();
+    /// Resets all progress and starts over. Every object of the scene and every screen is gone when it returns.
+    void DeleteSave();
+    void StopNetwork() {}
+    Networking::ConnectionState GetConnectionState() const;
+
+private:
+    void OnAwake() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { Save(); }
+
+    std::shared_ptr<SharedLogicOwner> _owner;
+};
+
+/// The core of `EngineSharedLogic`. While the game shuts down it is still the last one, so `OnDisable` and `OnDestroy`
+/// may use it.
+SharedLogicCore& GetCore();
+
+template <typename M>
+M& GetModule() {
+    return GetCore().Get<M>();
+}
+
+inline EventManager& Events() {
+    return GetCore().EventManager;
+}
+
+/// The player's level, which most analytics events carry.
+int PlayerLevel();
+
+}  // namespace Core

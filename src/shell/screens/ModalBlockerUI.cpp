@@ -1,0 +1,89 @@
+#include "shell/screens/ModalBlockerUI.h"
+
+#include "engine/platform/Application.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerRouter.h"
+
+namespace Core {
+
+void ModalBlockerUI::OnCreate() {
+    _mat = Object().Require<Image>().GetMaterial();
+    const Vec2 size = _hole->Require<RectTransform>().Size();
+    _defaultRadius = std::max(size.x, size.y);
+}
+
+void ModalBlockerUI::ActivateHole(RectTransform& rectTransform, float modalblockKoeff) {
+    const Vec2 size = rectTransform.Size();
+    ActivateHole(rectTransform, GetRectCenterWorldSpace(rectTransform), std::min(size.x, size.y), modalblockKoeff);
+}
+
+void ModalBlockerUI::ActivateHole(RectTransform& rectTr, Vec3 pos, float radius, float modalBlockKoeff) {
+    _hole->SetActive(true);
+    _hole->SetPosition(pos);
+    _hole->SetLocalScale(Vec3(radius / _defaultRadius));
+
+    const float light = std::max(rectTr.Size().x, rectTr.Size().y) * modalBlockKoeff;
+    _mat->SetFloat("_Radius", light);
+    _mat->SetFloat("_ToAlphaLength", light);
+    _mat->SetVector("_CenterPos", Vec4(RectTransformToScreenSpace(*_hole), 0, 0));
+}
+
+Vec3 ModalBlockerUI::GetRectCenterWorldSpace(RectTransform& rectTransform) {
+    return {rectTransform.ScreenCenter(), rectTransform.Object().Position().z};
+}
+
+Vec2 ModalBlockerUI::RectTransformToScreenSpace(const SceneObject& transform) {
+    return (Vec2(transform.Position()) - Application::ScreenSize() * 0.5f) / Canvas::ScaleFactor();
+}
+
+Vec2 ModalBlockerUI::GetRectCenterWorldSpace2(RectTransform& rectTransform) {
+    return RectTransformToScreenSpace(rectTransform.Object());
+}
+
+template <typename Handler>
+SceneObject* ModalBlockerHole::HandlerBeneath(Vec2 position) const {
+    // The first two hits are the hole and the blocker.
+    const std::vector<SceneObject*> results = PointerRouter::HitAll(position);
+    SceneObject* handler = results.size() < 3 ? nullptr : PointerRouter::FindHandler<Handler>(results[2]);
+    return handler == &Object() ? nullptr : handler;
+}
+
+void ModalBlockerHole::OnPointerDown(const PointerEvent& event) {
+    _presses.emplace_back(event, HandlerBeneath<IPointerUpHandler>(event.position));
+    PointerRouter::Send(HandlerBeneath<IPointerDownHandler>(event.position), &IPointerDownHandler::OnPointerDown,
+                        event);
+}
+
+void ModalBlockerHole::OnPointerUp(const PointerEvent& event) {
+    const auto press =
+        std::ranges::find(_presses, event.pointerId, [](const auto& each) { return each.first.pointerId; });
+    if (press == _presses.end())
+        return;
+    SceneObject* pressed = press->second.Get();
+    _presses.erase(press);
+    PointerRouter::Send(pressed, &IPointerUpHandler::OnPointerUp, event);
+}
+
+void ModalBlockerHole::OnPointerClick(const PointerEvent& event) {
+    PointerRouter::Send(HandlerBeneath<IPointerClickHandler>(event.position), &IPointerClickHandler::OnPointerClick,
+                        event);
+}
+
+void ModalBlockerHole::OnPointerEnter(const PointerEvent& event) {
+    PointerRouter::Send(HandlerBeneath<IPointerEnterHandler>(event.position), &IPointerEnterHandler::OnPointerEnter,
+                        event);
+}
+
+void ModalBlockerHole::OnPointerExit(const PointerEvent& event) {
+    PointerRouter::Send(HandlerBeneath<IPointerExitHandler>(event.position), &IPointerExitHandler::OnPointerExit,
+                        event);
+}
+
+void ModalBlockerHole::OnDisable() {
+    for (const auto& [event, pressed] : std::exchange(_presses, {}))
+        PointerRouter::Send(pressed.Get(), &IPointerUpHandler::OnPointerUp, event);
+}
+
+}  // namespace Core

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/ui/PointerEvents.h"
+#include "shell/Shell.h"
+#include "shell/screens/ITouchHole.h"
+
+namespace Core {
+
+/// Darkens the screen and takes every touch, except in a round hole over the control that the player is to press.
+class ModalBlockerUI : public Component {
+public:
+    static constexpr std::string_view TypeName = "ModalBlockerUI";
+
+    /// The factor widens the light round the control, not the part that can be touched.
+    void ActivateHole(RectTransform& rectTransform, float modalblockKoeff);
+    /// `pos` is in pixels and `radius` in canvas units.
+    void ActivateHole(RectTransform& rectTr, Vec3 pos, float radius, float modalBlockKoeff);
+    void DeactivateHole() { _hole->SetActive(false); }
+
+    /// In pixels.
+    static Vec3 GetRectCenterWorldSpace(RectTransform& rectTransform);
+    /// In canvas units from the middle of the screen.
+    static Vec2 RectTransformToScreenSpace(const SceneObject& transform);
+    static Vec2 GetRectCenterWorldSpace2(RectTransform& rectTransform);
+
+    Ref<SceneObject> _hole;
+
+private:
+    void OnCreate() override;
+
+    float _defaultRadius = 1;
+    std::shared_ptr<Material> _mat;
+};
+
+/// Passes what happens in the hole on to whatever lies under the blocker.
+class ModalBlockerHole : public Component,
+                         public ITouchHole,
+                         public IPointerDownHandler,
+                         public IPointerUpHandler,
+                         public IPointerClickHandler,
+                         public IPointerEnterHandler,
+                         public IPointerExitHandler {
+public:
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+    void OnPointerEnter(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& event) override;
+
+private:
+    void OnDisable() override;
+    template <typename Handler>
+    SceneObject* HandlerBeneath(Vec2 position) const;
+
+    /// What each finger pressed: it gets the release even if the finger has left the hole or the hole has gone.
+    std::vector<std::pair<PointerEvent, Ref<SceneObject>>> _presses;
+};
+
+}  // namespace Core
