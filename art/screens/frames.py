@@ -149,6 +149,8 @@ def drawings():
                rect(1.2, 1.2, 93.6, 93.6, 9, "url(#sheet)", stroke=INK, stroke_width=2.4),
                rect(6, 6, 84, 84, 5, stroke=BRASS_DARK, stroke_width=1, opacity=0.5)),
         sliced("shadow", 96, 96, 44, blur("soft", 8), rect(20, 20, 56, 56, 10, "#000000", filter="url(#soft)")),
+        sliced("picture_frame", 48, 48, 12, rect(3, 3, 42, 42, 5, stroke=INK, stroke_width=6),
+               rect(3, 3, 42, 42, 5, stroke=BRASS, stroke_width=2)),
         sliced("rounded", 32, 32, 10, rect(0, 0, 32, 32, 8, WHITE)),
         sliced("field", 64, 64, 14, rect(1, 1, 62, 62, 10, "#191511", stroke=INK, stroke_width=2),
                rect(2.5, 2.5, 59, 59, 8.5, stroke=BRASS_DARK, stroke_width=1.6)),
