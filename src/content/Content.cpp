@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/player/PlayerContent.h"
 #include "content/shell/ShellContent.h"
 #include "shell/boot/SceneNames.h"
 
@@ -8,6 +9,7 @@ namespace Content {
 void StartGame() {
     // The consent scene is registered first, so that it is scene 0.
     // RegisterShell();  // INTERIM
+    RegisterPlayer();
 
     Scenes::Load(SceneNames::PrivacyPolicyScene);
 }

@@ -47,7 +47,7 @@ void SpawnOnIsland() {
 
     Ref<SceneObject> spawn = Tagged("PlayerSpawn");
     shellHooks->ChooseSpawnPoint(GetModule<TutorialModule>().GetStep(), spawn);
-    if (Templates::Find("Player/Char_arms_RIG"))  // INTERIM
+    if (Templates::Find("UI/HUDView"))  // INTERIM
         Templates::Load("Player/Char_arms_RIG").Instantiate(spawn->Position(), spawn->Rotation()).SetActive(true);
     if (Templates::Find("Raft/island_raft"))  // INTERIM
         Templates::Load("Raft/island_raft").Instantiate(&Tagged("RaftSpawn")).SetActive(true);
