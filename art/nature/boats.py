@@ -130,3 +130,10 @@ def galleon():
         box(0.2, 0.14, 5.9, WOOD).at(x, 10.5, -12.6) for x in (-3, 3)) + box(6.2, 0.14, 0.2, WOOD).at(0, 10.5, -15.4)
     stern += GALLEON.transom(0, BARK) + castle + windows + rail + rigged_mast(-7, 19, 10) + pennant(3.4, 1.1, RED).at(0, 19, -7)
     save("Landmarks/galleon_stern", one_material(stern.at(0, 0, 8).turn(x=7, z=-10).at(0, -1.2, 0)), ao=0.45)
+
+
+@asset
+def raft_arrow():
+    """Points down at the raft from high above. Its tip is 2.4 m below its origin."""
+    arrow = lathe([(0, -2.4), (0.75, -1.35), (0.3, -1.35), (0.3, -0.2)], [GOLD, ORANGE, YELLOW], 6).vary(0.15)
+    save("Landmarks/raft_arrow", arrow.glow(), ao=0)
