@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/islands/Islands.h"
 #include "content/player/PlayerContent.h"
 #include "content/shell/ShellContent.h"
 #include "shell/boot/SceneNames.h"
@@ -10,6 +11,7 @@ void StartGame() {
     // The consent scene is registered first, so that it is scene 0.
     // RegisterShell();  // INTERIM
     RegisterPlayer();
+    RegisterIslands();
 
     Scenes::Load(SceneNames::PrivacyPolicyScene);
 }

@@ -28,7 +28,8 @@ Loop ReadLoop(const Json& points) {
 }
 
 IslandLayout::Landmark ReadLandmark(const Json& landmark) {
-    return {"Models/" + landmark.at("Model").get<std::string>(), ReadPlacement(landmark.at("At")), landmark.at("Solid")};
+    return {"Models/" + landmark.at("Model").get<std::string>(), ReadPlacement(landmark.at("At")),
+            landmark.at("Solid")};
 }
 
 Mood ReadMood(const Json& mood) {

@@ -72,7 +72,8 @@ struct Substance {
 };
 
 constexpr Substance Wood{ToolTypes::tool_axe, IconInteractionType::TreeChop, EffectType::TreeHit, "Chop", "Tree_Fall"};
-constexpr Substance Stone{ToolTypes::tool_pickaxe, IconInteractionType::StoneChop, EffectType::StoneHit, "Mine", "Rock_Break"};
+constexpr Substance Stone{ToolTypes::tool_pickaxe, IconInteractionType::StoneChop, EffectType::StoneHit, "Mine",
+                          "Rock_Break"};
 constexpr Substance Water{ToolTypes::tool_fishing, IconInteractionType::Default, std::nullopt, "Splash", ""};
 
 struct Harvestable {
@@ -177,10 +178,10 @@ void BuildChest(SceneObject& root, const std::string& look) {
 
 void RegisterIslandObjects() {
     for (const Harvestable& kind : Harvestables)
-        Templates::Register(std::string("Harvest/") + kind.id, [&kind](SceneObject& root) { BuildHarvestable(root, kind); });
+        Templates::Register(std::string("Harvest/") + kind.id,
+                            [&kind](SceneObject& root) { BuildHarvestable(root, kind); });
     for (const Pickup& kind : Pickups)
-        Templates::Register(std::string("Pickups/") + kind.id,
-                            [&kind](SceneObject& root) { BuildPickup(root, kind); });
+        Templates::Register(std::string("Pickups/") + kind.id, [&kind](SceneObject& root) { BuildPickup(root, kind); });
     for (const std::string look : {"Common", "Uncommon", "Rare", "Mythical", "Supply"})
         Templates::Register("Chests/" + look, [look](SceneObject& root) { BuildChest(root, look); });
 }

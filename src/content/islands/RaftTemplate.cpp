@@ -42,7 +42,7 @@ void BuildRaft(SceneObject& root) {
 
     auto& raft = root.Add<IslandRaft>();
     raft.Arrow = {"Raft arrow", BuildArrow};
-    raft._showWay = [](Vec3, Vec3) -> SceneObject& { return SceneObject::Create("Way"); };
+    raft._showWay = [](Vec3, Vec3) -> SceneObject& { return SceneObject::Create("Way"); };  // INTERIM
 }
 
 }  // namespace
