@@ -9,7 +9,7 @@ namespace Content {
 
 void StartGame() {
     // The consent scene is registered first, so that it is scene 0.
-    // RegisterShell();  // INTERIM
+    RegisterShell();
     RegisterPlayer();
     RegisterIslands();
 

@@ -1,9 +1,69 @@
+#include "engine/platform/Input.h"
 #include "play/driver/Tour.h"
+#include "rules/quests/QuestModule.h"
+#include "shell/boot/SceneNames.h"
+#include "shell/feed/Notifications.h"
+#include "shell/localization/GameLocalization.h"
+#include "shell/screens/Dialog.h"
+#include "shell/screens/RewardWindow.h"
+#include "shell/screens/SimpleUI.h"
+#include "shell/screens/YesNoDialog.h"
 
 namespace Testing {
 namespace {
 
-const Tour boot("boot", {}, [](PlayDriver&, const Look&) {});  // INTERIM
+const Tour boot("boot", {.consented = false}, [](PlayDriver& game, const Look& look) {
+    game.Launch();
+    game.Step(3);
+    game.Tap(game.Find("AgreeToggle"));
+    look("consent");
+    game.Press(game.Find("AcceptButton"));
+    Input::ReleaseTouch(0);
+    game.Await("the boot scene", [] { return SceneNames::CurrentScene() == SceneNames::LoadingScene; });
+    game.Step();
+    look("loading");
+});
+
+const Tour settings("settings", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    SimpleUI::Instance()->Show("SettingsUI");
+    game.Step();
+    look("settings");
+    game.Tap(game.Find("AskResetButton"));
+    look("settings_reset");
+    game.TapText("cancel_key");
+    game.Tap(game.Find("FrameRateToggle"));
+    game.Wait(0.5f);
+    look("settings_warning");
+});
+
+const Tour dialogs("dialogs", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    const QuestPtr quest = GetModule<QuestModule>().GetAllQuests().back();
+    Notifications::Notify(Localize("res_wood_key"), SpriteOf(GameItem::LoadIcon("res_wood_icon")));
+    game.Wait(0.5f);
+    look("feed_note");
+    Notifications::Add(NotifSettingsHIDQuest(quest, "quest_reward_taken_notif_title"));
+    game.Wait(2.5f);
+    look("feed_quest");
+    game.Wait(4);
+
+    Dialog::Show(Localize(quest->QuestKeyName), Localize(quest->QuestDialogueStart.front()),
+                 SpriteOf("Tutorial/amulet"));
+    game.Wait(0.5f);
+    look("bubble");
+    Dialog::DestroyCurrent();
+
+    NoInternetDialog::Show({});
+    look("no_connection");
+    NoInternetDialog::DestroyCurrent();
+
+    SimpleUI::Instance()->GetOrCreate<RewardWindow>().ShowReward(
+        Localize("start_gift_title"), Localize("start_gift_description"),
+        SpriteOf(GameItem::LoadIcon("trader_reward_icon")), {{"res_wood", 20}, {"tool_axe_stone", 1}, {"coins", 150}},
+        {});
+    look("reward");
+});
 
 }  // namespace
 }  // namespace Testing

@@ -1,0 +1,67 @@
+#include "content/shell/ShellContent.h"
+
+#include "content/theme/Theme.h"
+#include "engine/ui/Image.h"
+#include "shell/boot/PrivacyPolicy.h"
+#include "shell/boot/SceneLoader.h"
+#include "shell/boot/SceneNames.h"
+
+namespace Content {
+
+namespace {
+
+Node Seascape() {
+    return Image("loading").Fill().Touchable().With(
+        [](SceneObject& object) { object.Require<Engine::Image>().fit = Engine::Image::Fit::Cover; });
+}
+
+void BuildConsentScene(SceneObject& scene) {
+    SceneObject& root = scene.AddChild("Consent");
+    root.Add<PrivacyPolicyController>();
+    auto& ui = root.Add<PrivacyPolicyView>();
+    CanvasScreen(root, 0,
+                 {
+                     Seascape(),
+                     Icon("logo").Size(480, 170).At(Anchor::Top, {0, 24}),
+                     Window(Text("Before you set sail"), {820, 0},
+                            Column{
+                                Paper(Label(ui._text).Left()),
+                                Row{
+                                    Toggle(ui._agreeToggle).Named("AgreeToggle"),
+                                    Label(ui._agreeBtnText).Left().Grow(),
+                                    Button(Text("Play"), ui._acceptBtn, Tone::Green).Width(240).Named("AcceptButton"),
+                                },
+                            })
+                         .At(Anchor::Bottom, {0, 56})
+                         .Hidden()
+                         .Bind(ui._viewObj),
+                 });
+}
+
+void BuildBootScene(SceneObject& scene) {
+    SceneObject& root = scene.AddChild("SceneLoader");
+    auto& ui = root.Add<SceneLoader>();
+    CanvasScreen(root, CanvasOrder::Loading,
+                 {
+                     Seascape(),
+                     Icon("logo").Size(620, 220).At(Anchor::Top, {0, 36}),
+                     Panel(Column{
+                               Row{Label(ui._titleText).Left().Bold().OneLine().Grow(), Label(ui._loadingText).Right()},
+                               Bar(ui._loadingindicator, Palette::Gold),
+                               Label(ui._informationText).Left().Small().Tint(Palette::Muted).Height(28),
+                           }
+                               .Gap(Metrics::SmallGap))
+                         .Width(720)
+                         .At(Anchor::Bottom, {0, 40}),
+                     Label(ui._versionText).Small().Outlined().At(Anchor::BottomRight, {16, 10}),
+                 });
+}
+
+}  // namespace
+
+void RegisterBootScenes() {
+    Scenes::Register(SceneNames::PrivacyPolicyScene, BuildConsentScene);
+    Scenes::Register(SceneNames::LoadingScene, BuildBootScene);
+}
+
+}  // namespace Content

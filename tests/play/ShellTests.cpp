@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "base/Files.h"
+#include "core/SharedTime.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Quality.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "play/driver/PlayDriver.h"
+#include "rules/economy/MoneyModule.h"
+#include "rules/mail/MailStorageModule.h"
+#include "rules/quests/Quest.h"
+#include "rules/rewards/DailyRewardsModule.h"
+#include "rules/tutorial/TutorialModule.h"
+#include "shell/boot/SceneNames.h"
+#include "shell/feed/NotificationViews.h"
+#include "shell/localization/GameLocalization.h"
+#include "shell/push/NotifyController.h"
+#include "shell/push/PushNotification.h"
+#include "shell/screens/ModalBlockerUI.h"
+#include "shell/screens/SimpleUI.h"
+#include "shell/screens/YesNoDialog.h"
+#include "shell/settings/SettingsController.h"
+#include "shell/settings/SettingsUI.h"
+
+namespace Testing {
+namespace {
+
+int64_t Coins() {
+    return GetModule<MoneyModule>().GetMoneyAmount();
+}
+
+SettingsUI& OpenSettings(PlayDriver& game) {
+    SimpleUI::Instance()->Show<SettingsUI>();
+    game.Step(2);
+    return *SimpleUI::Instance()->Get<SettingsUI>();
+}
+
+TEST(Boot, AsksForConsentOnlyUntilItIsGiven) {
+    PlayDriver game({.consented = false});
+    game.Launch();
+    game.Wait(1);
+    game.Tap(game.Find("AcceptButton"));
+    game.Wait(1);
+    EXPECT_EQ(SceneNames::CurrentScene(), SceneNames::PrivacyPolicyScene);
+    game.Tap(game.Find("AgreeToggle"));
+    game.Tap(game.Find("AcceptButton"));
+    game.AwaitScene(SceneNames::HomeScene);
+
+    GetModule<MoneyModule>().AddMoney(5);
+    game.Restart();
+    EXPECT_EQ(SceneNames::CurrentScene(), SceneNames::HomeScene);
+    EXPECT_EQ(Coins(), 35);
+}
+
+TEST(Boot, ADamagedSaveIsKeptAndThePlayerIsTold) {
+    PlayDriver game;
+    Files::WriteDurably(game.DataFolder() / "save.bin", "\x82\x01");
+    ExpectError("save");
+    game.Start();
+    ASSERT_TRUE(*YesNoDialog::instance);
+    EXPECT_TRUE(game.CanTouch(game.Find("YesButton")));
+    EXPECT_EQ(Coins(), 30);
+    EXPECT_EQ(Files::ReadText(game.DataFolder() / "save.bin.damaged-1"), "\x82\x01");
+}
+
+TEST(Boot, AFailedSaveDoesNotBlockAChangeOfScene) {
+    PlayDriver game;
+    game.Start();
+    const auto before = Files::Read(game.DataFolder() / "save.bin");
+    std::filesystem::create_directory(game.DataFolder() / "save.bin.tmp");
+    GetModule<MoneyModule>().AddMoney(5);
+    ExpectError("save.bin.tmp");
+    game.GoTo(SceneNames::HomeScene);
+    EXPECT_EQ(Files::Read(game.DataFolder() / "save.bin"), before);
+}
+
+TEST(Boot, ThePaidEditionGivesItsGiftOnce) {
+    PlaySettings paid;
+    paid.build.appId = paid.build.paidAppId;
+    PlayDriver game(paid);
+    game.Launch();
+    const auto letters = [] { return GetModule<MailStorageModule>().GetAllItems().size(); };
+    const size_t before = letters();
+    game.Start();
+    EXPECT_TRUE(game.FindText("start_gift_title"));
+    const size_t after = letters();
+    EXPECT_GT(after, before);
+    game.Restart();
+    EXPECT_FALSE(game.FindText("start_gift_title"));
+    EXPECT_EQ(letters(), after);
+}
+
+TEST(Settings, EachTakesEffectAndLasts) {
+    PlayDriver game;
+    game.Start();
+    EXPECT_EQ(std::pair(Quality::Level(), Time::TargetFrameRate()), std::pair(2, 30));
+
+    SettingsUI& ui = OpenSettings(game);
+    for (int i = 0; i < 5; ++i)
+        game.Tap(game.Find("GraphicsBetter"));
+    game.Tap(game.Find("GraphicsLower"));
+    game.Tap(game.Find("SensitivitySlider").Require<RectTransform>().ScreenArea().Center() + Vec2(185, 0));
+    game.Tap(game.Find("MuteToggle"));
+    EXPECT_EQ(Audio::MasterVolume(), 0);
+    game.Tap(game.Find("FrameRateToggle"));
+    game.Wait(0.5f);
+    game.Tap(game.Find("YesButton"));
+    game.Wait(1);
+    EXPECT_EQ(Quality::Level(), 2);
+
+    game.Tap(game.Find("LanguageDropdown"));
+    game.TapText("Русский");
+    EXPECT_TRUE(game.FindText("Настройки"));
+    EXPECT_EQ(ui._graphicsTitle->Text(), "Очень высокая");
+    game.Tap(ui._exitButton->Object());
+    EXPECT_FALSE(ui.Object().IsActive());
+
+    game.Restart();
+    EXPECT_EQ(std::tuple(Quality::Level(), Time::TargetFrameRate(), Audio::MasterVolume()), std::tuple(4, 60, 0.0f));
+    EXPECT_EQ(SettingsController::GetSettingsByType(SettingsType::Sensetivity), 10);
+    EXPECT_EQ(Localize("settings_key"), "Настройки");
+}
+
+TEST(Settings, ResettingTwiceStartsANewGameEachTime) {
+    PlayDriver game;
+    game.Start();
+    for (int i = 0; i < 2; ++i) {
+        GetModule<MoneyModule>().AddMoney(100);
+        OpenSettings(game);
+        game.Tap(game.Find("AskResetButton"));
+        game.Tap(game.Find("ResetButton"));
+        game.AwaitScene(SceneNames::HomeScene);
+        EXPECT_EQ(Coins(), 30);
+        GetModule<TutorialModule>().SetStep(TutorialStep::Completed);
+        game.GoTo(SceneNames::HomeScene);
+    }
+}
+
+TEST(Settings, LinksOpenTheBuildsAddresses) {
+    PlaySettings linked;
+    linked.build.supportEmail = "help@example.org";
+    linked.build.privacyPolicyUrl = "https://example.org/privacy";
+    PlayDriver game(linked);
+    game.Start();
+    OpenSettings(game);
+    game.TapText("settings_support_key");
+    game.TapText("settings_privacy_key");
+    EXPECT_FALSE(game.FindText("settings_news_key"));
+    EXPECT_EQ(
+        game.Machine().openedUrls,
+        (std::vector<std::string>{
+            "mailto:help@example.org?subject=Wrackholt%20help%20request%20&body=Describe%20your%20problem%20here.",
+            "https://example.org/privacy"}));
+}
+
+TEST(Dialogs, ASecondQuestionIsDroppedUntilTheFirstHasGone) {
+    PlayDriver game;
+    game.Start();
+    std::string answers;
+    YesNoDialog::ShowWithFade(
+        "First", "", "Yes", [&] { answers += "yes "; }, "No", [&] { answers += "no "; });
+    YesNoDialog::Show("Second", "", "Yes");
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.FindText("Second"));
+
+    const Vec2 no = game.CenterOf(game.Find("NoButton"));
+    game.Tap(game.Find("YesButton"));
+    game.Tap(no);
+    EXPECT_EQ(answers, "");
+    game.Wait(1);
+    EXPECT_EQ(answers, "yes ");
+    game.Wait(0.6f);
+    YesNoDialog::Show("Third", "", "Yes");
+    EXPECT_TRUE(game.FindText("Third"));
+}
+
+TEST(Dialogs, TheBlockerLetsTouchesThroughItsHoleAlone) {
+    PlayDriver game;
+    game.Start();
+    SettingsUI& ui = OpenSettings(game);
+    SimpleUI::Instance()->Show<ModalBlockerUI>();
+    SimpleUI::Instance()->Get<ModalBlockerUI>()->ActivateHole(ui._graphicBetter->Rectangle(), 1);
+    for (const char* button : {"GraphicsBetter", "GraphicsLower", "GraphicsBetter"})
+        game.Tap(game.Find(button));
+    EXPECT_EQ(SettingsController::GetEditedQuality(), 4);
+
+    game.Press(ui._graphicBetter->Object());
+    EXPECT_TRUE(ui._graphicBetter->IsPressed());
+    game.Move({5, 5});
+    game.Release();
+    EXPECT_FALSE(ui._graphicBetter->IsPressed());
+}
+
+TEST(Feed, ShowsOneASecondAndWaitsBehindScreens) {
+    PlayDriver game;
+    game.Start();
+    Notifications::Queue->clear();
+    game.Wait(5);
+    for (const char* text : {"One", "Two", "Three"})
+        Notifications::Add(NotifSettings(text, nullptr, NotifType::Default));
+    const auto shown = [&] {
+        return (game.FindText("One") ? 1 : 0) + (game.FindText("Two") ? 2 : 0) + (game.FindText("Three") ? 4 : 0);
+    };
+    game.Wait(0.5f);
+    EXPECT_EQ(shown(), 1);
+    game.Wait(1);
+    EXPECT_EQ(shown(), 3);
+    SettingsUI& settings = OpenSettings(game);
+    game.Wait(3);
+    EXPECT_EQ(shown(), 0);
+    settings.Exit();
+    game.Step(2);
+    EXPECT_EQ(shown(), 4);
+
+    const Quest quest{.QuestRewardItem = {{"res_wood", 7}, {"coins", 8}, {"amulet", 9}},
+                      .QuestRewardExp = 50,
+                      .QuestRewardMoney = 10};
+    Notifications::Add(NotifSettingsHIDQuest(std::make_shared<Quest>(quest), "ok_key"));
+    game.Await("the banner", [] { return SceneObject::FindFirst<QuestNotification>() != nullptr; });
+    EXPECT_EQ(shown(), 0);
+    std::string counts;
+    for (const QuestRewardItem* cell :
+         SceneObject::FindFirst<QuestNotification>()->Object().GetAllInChildren<QuestRewardItem>())
+        counts += cell->_rewardItemCounter->Text() + " ";
+    EXPECT_EQ(counts, "50 10 7 +2 ");
+}
+
+TEST(Reminders, AreScheduledOnlyByTheServersClockAndCancelledOnReturn) {
+    PlayDriver game;
+    game.Start();
+    ASSERT_TRUE(GetModule<DailyRewardsModule>().GetReward(1));
+    const auto& scheduled = dynamic_cast<AndroidLocalNotifier&>(PushNotificationManager::IPush()).Scheduled();
+    game.SetPaused(true);
+    EXPECT_TRUE(scheduled.empty());
+    game.SetPaused(false);
+
+    SharedTime::Synced = true;
+    game.SetPaused(true);
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_EQ(scheduled.at(1000).title, Localize("push_daily_reward_title"));
+    NotifyController::Instance()->SendEventNotif(EventNotificationType::EndTravel, 60);
+    NotifyController::Instance()->SendEventNotif(EventNotificationType::EndTravel, 999);
+    EXPECT_EQ(scheduled.at(101).fireTime, game.Machine().UtcMilliseconds() + 60'000);
+    game.SetPaused(false);
+    EXPECT_TRUE(scheduled.empty());
+    EXPECT_FALSE(EventNotifications::Get(EventNotificationType::EndTravel).IsSended);
+}
+
+}  // namespace
+}  // namespace Testing
