@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/Material.h"
 #include "player/objects/IIslandObject.h"
 
 namespace ConcreteSharedLogic {
