@@ -70,7 +70,7 @@ public:
     static inline Global<Ref<MiniMapMain>> Instance;
 
     /// The middle of such a rectangle, in canvas units from the middle of the screen.
-    static Vec2 RectTransformToScreenSpace(const RectTransform& rect);
+    static Vec2 RectTransformToScreenSpace(RectTransform& rect);
 
     void AddToMarkersList(std::shared_ptr<MiniMapUnit> unit) { _units.push_back(std::move(unit)); }
     void RemoveFromMarkersList(const std::shared_ptr<MiniMapUnit>& unit);
