@@ -3,6 +3,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/ParticleSystem.h"
 #include "player/objects/ChestVFX.h"
+#include "shell/Layers.h"
 #include "worldmap/environment/RenderManagers.h"
 #include "worldmap/environment/foamCamera.h"
 
@@ -44,7 +45,7 @@ Light& AddAir(SceneObject& root, const Mood& mood) {
 
 Sea& AddSea(SceneObject& root, const Mood& mood, float level) {
     Sea& sea = root.AddChild("Sea", {0, level, 0}).Add<Sea>();
-    sea.Object().SetLayer(foamCamera::HiddenLayer);
+    sea.Object().SetLayer(Layers::HiddenFromFoam);
     const MaterialPtr water = sea.SharedMaterial();
     water->SetColor("_shallowColor", mood.shallows);
     water->SetColor("_deepColor", mood.deepSea);

@@ -20,8 +20,9 @@ MeshRenderer& MergeLevel(SceneObject& owner, size_t index, const std::vector<Ref
             continue;
         if (const MaterialPtr own = renderer->SharedMaterial()) {
             if (material && material->name != own->name)
-                throw std::logic_error(Format("All renderers in one level of lod must have equal materials: {0}, LOD index: {1}",
-                                              owner.Name(), index));
+                throw std::logic_error(
+                    Format("All renderers in one level of lod must have equal materials: {0}, LOD index: {1}",
+                           owner.Name(), index));
             material = own;
         }
         meshes.emplace_back(*renderer->mesh).colors.clear();
@@ -43,7 +44,8 @@ void LodOptimizer::Optimize() {
     for (size_t i = 0; i < levels.size(); ++i) {
         if (levels[i].renderers.empty())
             continue;
-        MeshRenderer& merged = MergeLevel(Object(), i, levels[i].renderers, [](SceneObject& part) { part.DestroyNow(); });
+        MeshRenderer& merged =
+            MergeLevel(Object(), i, levels[i].renderers, [](SceneObject& part) { part.DestroyNow(); });
         merged.receivesShadows = false;
         levels[i].renderers = {merged};
     }

@@ -1,6 +1,7 @@
 #include "worldmap/environment/foamCamera.h"
 
 #include "engine/render/ShaderGlobals.h"
+#include "shell/Layers.h"
 #include "shell/settings/SettingsController.h"
 
 namespace Core {
@@ -46,7 +47,7 @@ void foamCamera::OnStart() {
     cam->clear = Camera::Clear::SolidColor;
     cam->backgroundColor = Color::Black();
     cam->targetTexture = rt();
-    cam->cullingMask = ~MaskOf(HiddenLayer);
+    cam->cullingMask = ~MaskOf(Layers::HiddenFromFoam);
     cam->SetEnabled(true);
     CheckSettings();
 }

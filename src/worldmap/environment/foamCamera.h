@@ -9,8 +9,6 @@ namespace Core {
 /// has met a low quality setting it stays off until the game is started again.
 class foamCamera : public Component {
 public:
-    static constexpr int HiddenLayer = 16;
-
     /// Any number of requests in one frame make one update.
     static inline Global<bool> NeedUpdate;
 
