@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/islands/Islands.h"
+#include "content/map/MapContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/shell/ShellContent.h"
 #include "shell/boot/SceneNames.h"
@@ -11,6 +12,7 @@ void StartGame() {
     // The consent scene is registered first, so that it is scene 0.
     RegisterShell();
     RegisterPlayer();
+    RegisterMap();
     RegisterIslands();
 
     Scenes::Load(SceneNames::PrivacyPolicyScene);

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "shell/Shell.h"
+
+namespace Core {
+
+class AreaIsland;
+
+/// Where the map's camera shows a point of the world, in pixels.
+Vec2 MapToScreen(Vec3 point);
+/// Puts a widget over a point of the world.
+void PlaceOver(SceneObject& widget, Vec3 point);
+
+/// The widget that stands for an island.
+class IIslandIcon {
+public:
+    /// `difficult` counts from 1; `image` may be none.
+    virtual void SetIslandIcon(SceneObject& target, int difficult, bool enableTimer, AreaIsland* currentIsland, Vec3 addedOffset, SpritePtr image) = 0;
+
+protected:
+    ~IIslandIcon() = default;
+};
+
+/// A button that sticks to an island. A tap brings the camera there and, where a trip is possible, offers it.
+class IslandMarker : public Component {
+public:
+    void OnButtonClick();
+
+    Vec3 _offset;  ///< from the target, in the world
+
+protected:
+    explicit IslandMarker(Vec3 offset) : _offset(offset) {}
+
+    void Follow(SceneObject& target, AreaIsland* island, Vec3 addedOffset);
+
+    Ref<Button> _button;
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    Ref<SceneObject> _buttonTarget;
+    Ref<AreaIsland> _currentIsland;
+};
+
+/// Shows how dangerous an island is.
+class OnIslandIcon : public IslandMarker, public IIslandIcon {
+public:
+    OnIslandIcon() : IslandMarker({0, -10, 0}) {}
+
+    /// Raises for a difficulty that has no picture.
+    void SetIslandIcon(SceneObject& target, int difficult, bool enableTimer, AreaIsland* currentIsland, Vec3 addedOffset, SpritePtr image) override;
+
+    Ref<Image> _icon;
+    std::vector<SpritePtr> _images;  ///< one for each difficulty
+};
+
+/// Shows a picture of its own, as for home and the lighthouse.
+class OnSpecialIslandIcon : public IslandMarker, public IIslandIcon {
+public:
+    OnSpecialIslandIcon() : IslandMarker({0, -10, 0}) {}
+
+    void SetIslandIcon(SceneObject& target, int difficult, bool enableTimer, AreaIsland* currentIsland, Vec3 addedOffset, SpritePtr image) override;
+
+    Ref<Image> _icon;
+    SpritePtr _sprite;
+};
+
+/// The countdown of an event island.
+class OnIslandTimer : public IslandMarker {
+public:
+    OnIslandTimer() : IslandMarker({0, 10, 0}) {}
+
+    /// Answers the label, which the caller writes.
+    Label& Initialize(SceneObject& target, AreaIsland& island, Vec3 addedOffsetPos);
+
+    Ref<Label> _text;
+};
+
+/// The marker over the raft, with the time left of its trip.
+class OnPlayerBoatUI : public Component {
+public:
+    Ref<Label> _timerText;
+    Vec3 _buttonOffset{0, 5, 0};
+    Vec3 _timerOffset{0, 3, 0};
+
+private:
+    void OnLateUpdate() override;
+};
+
+/// A button that brings the camera back to the raft.
+class AimOnPlayerUI : public Component {
+public:
+    Ref<Button> _button;
+
+private:
+    void OnStart() override;
+};
+
+}  // namespace Core
