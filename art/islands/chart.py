@@ -38,7 +38,7 @@ def skerry(radius, sandy):
     for i in range(2 if sandy else 4):
         size = radius * (0.2 if sandy else 0.46 - i * 0.08)
         away, heading = radius * (0.65 if sandy else sqrt(i) * 0.45), uniform(0, 1) + i * 2.4
-        rock = blob((size, size * uniform(1.0, 1.7), size), ROCK, 10).vary(0.12).paint(MOSS, lambda c, n: n.y > 0.8 and size > 0.5)
+        rock = blob((size, size * uniform(1.0, 1.7), size), ROCK, 10).vary(0.12).paint(GRASS, lambda c, n: n.y > 0.8 and size > 0.5)
         parts.append(rock.at(sin(heading) * away, size * 0.3, cos(heading) * away).material("Ground"))
     if sandy:
         palm = model(f"Nature/tree_palm_{random.randint(1, 3)}", skip=("Near",))

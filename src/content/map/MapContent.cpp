@@ -76,8 +76,10 @@ AreaIsland& AddIsland(SceneObject& parent, const Island& island, const nlohmann:
     model.SetName(island.Id + "_model");
 
     const Vec3 plateOffset(0, 0, -radius - 1.5f);
-    const bool comesAndGoes = Definitions::Get<RandomIslandConfig>([&](const auto& row) { return row.IslandName == island.Id; });
-    AreaIsland& area = comesAndGoes ? MakeEventIsland(node, model, island, plateOffset) : MakeRegularIsland(node, island, plateOffset);
+    const bool comesAndGoes =
+        Definitions::Get<RandomIslandConfig>([&](const auto& row) { return row.IslandName == island.Id; });
+    AreaIsland& area =
+        comesAndGoes ? MakeEventIsland(node, model, island, plateOffset) : MakeRegularIsland(node, island, plateOffset);
     area.nameKey = island.Id;
     area._region = ParseEnum<Areas>(island.Region);
     area._islandModel = model;
@@ -108,7 +110,8 @@ MeshPtr FogSheet() {
 void AddFog(SceneObject& root, AreaModel& region) {
     region._regionMaterial = Material::Create(Shader::RegionFog);
     region._fog = root.AddChild("Fog");
-    region._fog->AddChild("Sheet", {0, 3.2f, 0}).Add<MeshRenderer>(FogSheet(), region._regionMaterial).castsShadows = false;
+    region._fog->AddChild("Sheet", {0, 3.2f, 0}).Add<MeshRenderer>(FogSheet(), region._regionMaterial).castsShadows =
+        false;
 }
 
 void AddRegions(SceneObject& root) {

@@ -12,7 +12,7 @@ namespace Content {
 namespace {
 
 constexpr int Difficulties = 5;
-constexpr int BeneathScreens = -10;
+
 constexpr float Edge = 16;
 
 /// A plate with a pin on its left end, in a rectangle that is tall enough for a thumb.
@@ -33,15 +33,23 @@ Node ShoreButton(OnIslandButtonUI& ui) {
                       .Gap(4)
                       .Bind(ui._energyPanel)
                       .Hidden();
-    return Button(Row{enter, faster}, ui._button, Tone::Green).At(Anchor::Center).Pivot(Anchor::Bottom).Named("IslandButton");
+    return Button(Row{enter, faster}, ui._button, Tone::Green)
+        .At(Anchor::Center)
+        .Pivot(Anchor::Bottom)
+        .Named("IslandButton");
 }
 
 Node RaftMarker() {
     return Stack{}.Named("RaftMarker").Size(40).At(Anchor::Center).Owning<OnPlayerBoatUI>([](OnPlayerBoatUI& ui) {
         ui._buttonOffset = {0, 4.9f, 0};
         ui._timerOffset = {0, -2.3f, 0};
-        return std::vector{Icon("marker", 30).At(Anchor::Center),
-                           Label(ui._timerText).Outlined().OneLine().Tint(Palette::Cream).Size(110, 34).At(Anchor::Center).Named("TripTime")};
+        return std::vector{Icon("marker", 30).At(Anchor::Center), Label(ui._timerText)
+                                                                      .Outlined()
+                                                                      .OneLine()
+                                                                      .Tint(Palette::Cream)
+                                                                      .Size(110, 34)
+                                                                      .At(Anchor::Center)
+                                                                      .Named("TripTime")};
     });
 }
 
@@ -49,7 +57,10 @@ Node CorpseMarker() {
     return Stack{}.Named("CorpseMarker").Size(1).At(Anchor::Center).Owning<DeathIndicator>([](DeathIndicator& ui) {
         ui._deathIcon = ThemeSprite("icon_skull");
         ui._offset = {-84, 20, 0};
-        return std::vector{Plate(Amount("icon_skull", Label(ui._timer).Named("CorpseTime"))).At(Anchor::Center).Bind(ui._content).Hidden()};
+        return std::vector{Plate(Amount("icon_skull", Label(ui._timer).Named("CorpseTime")))
+                               .At(Anchor::Center)
+                               .Bind(ui._content)
+                               .Hidden()};
     });
 }
 
@@ -65,7 +76,8 @@ Node Destination(DestinationTitleUI& ui) {
 
 Node Pips(StartTripUI& ui) {
     const std::vector pips(Difficulties, Icon("icon_skull", 28).Add<DifficultImage>());
-    return Plate(Row{Label("trip_danger_key").Small().Bold().OneLine(), Row(pips).Gap(0).Bind(ui._difficultContent)}.Gap(8));
+    return Plate(
+        Row{Label("trip_danger_key").Small().Bold().OneLine(), Row(pips).Gap(0).Bind(ui._difficultContent)}.Gap(8));
 }
 
 Node TripButton(Node caption, Ref<Engine::Label>& time, Ref<Engine::Button>& field, Tone tone) {
@@ -81,17 +93,24 @@ Node TripPanel(StartTripUI& ui) {
         return Row{title.Small().Left().Tint(Palette::Gold).Grow(), Row{}.Gap(4).Bind(cells)}.Gap(4);
     };
 
-    Node price = Row{Label("trip_fast_key").OneLine(), Row{Icon("icon_energy", 28), Label(ui._energyCounter).OneLine()}.Gap(0)}.Gap(8);
+    Node price =
+        Row{Label("trip_fast_key").OneLine(), Row{Icon("icon_energy", 28), Label(ui._energyCounter).OneLine()}.Gap(0)}
+            .Gap(8);
     Column body{
         Picture(ui._islandImage).Holding({Pips(ui).At(Anchor::BottomLeft, {10, 10})}).MinSize(0, 140).Grow(),
         Label(ui._islandDescription).Small(),
         Inset(shelf("trip_found_key", ui._islandResContent)).Padding({Metrics::Gap, 0}).Height(Metrics::Touch),
-        Inset(shelf(ui._neededTextKey, ui._islandRequirementsContent)).Padding({Metrics::Gap, 6, 6, 6}).Height(Metrics::Touch + 12).Bind(ui._islandRequirementsPanel),
-        Row{TripButton(Label("trip_sail_key").OneLine(), ui._travelTime, ui._startTripButton, Tone::Green).Named("SailButton"),
+        Inset(shelf(ui._neededTextKey, ui._islandRequirementsContent))
+            .Padding({Metrics::Gap, 6, 6, 6})
+            .Height(Metrics::Touch + 12)
+            .Bind(ui._islandRequirementsPanel),
+        Row{TripButton(Label("trip_sail_key").OneLine(), ui._travelTime, ui._startTripButton, Tone::Green)
+                .Named("SailButton"),
             TripButton(price, ui._energyTravelTime, ui._startFastTripButton, Tone::Gold).Named("FastTripButton")},
     };
-    return Stack{Stack{}.Fill().Pressable(ui._backgroundCloseTripButton).Named("TripBackground"),
-                 Window(ui._islandName, {504, 610}, body.Gap(8), ui._closeTripButton).At(Anchor::BottomRight, {Edge + 4, 12})}
+    return Stack{
+        Stack{}.Fill().Pressable(ui._backgroundCloseTripButton).Named("TripBackground"),
+        Window(ui._islandName, {504, 610}, body.Gap(8), ui._closeTripButton).At(Anchor::BottomRight, {Edge + 4, 12})}
         .Named("TripPanel")
         .Bind(ui._startTripPanel)
         .Hidden();
@@ -134,44 +153,46 @@ MapPlaces AddMapScreen(SceneObject& root) {
     auto& aim = screen.Add<AimOnPlayerUI>();
 
     Ref<SceneObject> energy, coins, offers, windows;
-    CanvasScreen(screen, BeneathScreens, {
-        Stack{RaftMarker(), CorpseMarker(), ShoreButton(shore)}.Named("OnMap").Bind(ui._onMapUi),
-        Destination(title),
-        Row{Stack{}.Named("CoinsPlace").Size(200, Metrics::Touch).Bind(coins),
-            Stack{}.Named("EnergyPlace").Size(280, Metrics::Touch).Bind(energy)}
-            .At(Anchor::TopRight, Vec2(Edge)),
-        Row{}.Left().Size(760, 104).At(Anchor::BottomLeft, Vec2(Edge)).Named("OfferIcons").Bind(offers),
-        Row{IconButton("raft", aim._button, 88).Named("FindRaftButton"),
-            IconButton("inventory", ui._backpackButton, 88).Named("BackpackButton")}
-            .At(Anchor::BottomRight, Vec2(Edge)),
-        TripPanel(*ui._startTripUi),
-        Stack{}.Named("MapWindows").Bind(windows),
-    });
+    CanvasScreen(screen, 0,
+                 {
+                     Stack{RaftMarker(), CorpseMarker(), ShoreButton(shore)}.Named("OnMap").Bind(ui._onMapUi),
+                     Destination(title),
+                     Row{Stack{}.Named("CoinsPlace").Size(200, Metrics::Touch).Bind(coins),
+                         Stack{}.Named("EnergyPlace").Size(280, Metrics::Touch).Bind(energy)}
+                         .At(Anchor::TopRight, Vec2(Edge)),
+                     Row{}.Left().Size(760, 104).At(Anchor::BottomLeft, Vec2(Edge)).Named("OfferIcons").Bind(offers),
+                     Row{IconButton("raft", aim._button, 88).Named("FindRaftButton"),
+                         IconButton("inventory", ui._backpackButton, 88).Named("BackpackButton")}
+                         .At(Anchor::BottomRight, Vec2(Edge)),
+                     TripPanel(*ui._startTripUi),
+                     Stack{}.Named("MapWindows").Bind(windows),
+                 });
     return {*energy, *coins, *offers, *windows};
 }
 
 Template<> IslandIconTemplate(const Island& island, const std::string& specialPin) {
     return {"Icon_" + island.Id, [&island, specialPin](SceneObject& root) {
-        Ref<Engine::Image> pin;
-        NamePlate(Icon(pin), IslandName(island)).Named("Icon_" + island.Id).BuildOn(root);
-        if (specialPin.empty()) {
-            auto& icon = root.Add<OnIslandIcon>();
-            icon._icon = pin;
-            for (int difficulty = 1; difficulty <= Difficulties; ++difficulty)
-                icon._images.push_back(ThemeSprite(Format("pin_danger_{0}", difficulty)));
-        } else {
-            auto& icon = root.Add<OnSpecialIslandIcon>();
-            icon._icon = pin;
-            icon._sprite = ThemeSprite(specialPin);
-        }
-    }};
+                Ref<Engine::Image> pin;
+                NamePlate(Icon(pin), IslandName(island)).BuildOn(root);
+                if (specialPin.empty()) {
+                    auto& icon = root.Add<OnIslandIcon>();
+                    icon._icon = pin;
+                    for (int difficulty = 1; difficulty <= Difficulties; ++difficulty)
+                        icon._images.push_back(ThemeSprite(Format("pin_danger_{0}", difficulty)));
+                } else {
+                    auto& icon = root.Add<OnSpecialIslandIcon>();
+                    icon._icon = pin;
+                    icon._sprite = ThemeSprite(specialPin);
+                }
+            }};
 }
 
 Template<> IslandTimerTemplate(const Island& island, const std::string& pin) {
     return {"Timer_" + island.Id, [&island, pin](SceneObject& root) {
-        Node time = Label(root.Add<OnIslandTimer>()._text).Small().Bold().OneLine().Tint(Palette::Gold).Height(24);
-        NamePlate(Icon(pin), Column{IslandName(island), time}.Gap(0)).BuildOn(root);
-    }};
+                Node time =
+                    Label(root.Add<OnIslandTimer>()._text).Small().Bold().OneLine().Tint(Palette::Gold).Height(24);
+                NamePlate(Icon(pin), Column{IslandName(island), time}.Gap(0)).BuildOn(root);
+            }};
 }
 
 void RegisterMapScreens() {

@@ -32,7 +32,8 @@ TexturePtr IslandForm() {
     return form;
 }
 
-void AddScatter(SceneObject& island, const char* name, int seed, float frequency, const std::vector<std::string>& models) {
+void AddScatter(SceneObject& island, const char* name, int seed, float frequency,
+                const std::vector<std::string>& models) {
     auto& scatter = island.AddChild(name).Add<IslandObjectsGenerator>();
     scatter._parentName = name + std::string("Group");
     scatter._spacing = Spacing;
@@ -62,7 +63,8 @@ void AddGeneratedIsland(SceneObject& root) {
     auto& mesh = island.Add<IslandMeshGenerator>();
     mesh._meshFilter = ground;
     // A collider needs a triangle to stand in until the ground is there.
-    mesh._meshCollider = island.Add<MeshCollider>(std::vector<Vec3>{{0, 0, 0}, Axis::Forward, Axis::Right}, std::vector<uint32_t>{0, 1, 2});
+    mesh._meshCollider = island.Add<MeshCollider>(std::vector<Vec3>{{0, 0, 0}, Axis::Forward, Axis::Right},
+                                                  std::vector<uint32_t>{0, 1, 2});
     mesh._spacing = Spacing;
     mesh._maxHeight = MaxHeight;
 

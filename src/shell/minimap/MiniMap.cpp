@@ -25,7 +25,8 @@ float HeadingOf(const SceneObject& object) {
 
 }  // namespace
 
-void MiniMapUnit::CreateRectTrans(SceneObject& parent, const std::shared_ptr<Material>& material, Vec2 center, float size) {
+void MiniMapUnit::CreateRectTrans(SceneObject& parent, const std::shared_ptr<Material>& material, Vec2 center,
+                                  float size) {
     const MiniMapMain& panel = **MiniMapMain::Instance;
     if (!_sprite)
         _sprite = SpriteOf(Definitions::GetAll<ToolsGameItem>().at(0)->LoadIcon());

@@ -44,12 +44,14 @@ void IslandMarker::OnButtonClick() {
     GlobalMap::CameraMover::Get().SetPositionToMove(_buttonTarget->Position());
 }
 
-void OnIslandIcon::SetIslandIcon(SceneObject& target, int difficult, bool, AreaIsland* currentIsland, Vec3 addedOffset, SpritePtr) {
+void OnIslandIcon::SetIslandIcon(SceneObject& target, int difficult, bool, AreaIsland* currentIsland, Vec3 addedOffset,
+                                 SpritePtr) {
     _icon->SetSprite(_images.at(static_cast<size_t>(difficult - 1)));
     Follow(target, currentIsland, addedOffset);
 }
 
-void OnSpecialIslandIcon::SetIslandIcon(SceneObject& target, int, bool, AreaIsland* currentIsland, Vec3 addedOffset, SpritePtr image) {
+void OnSpecialIslandIcon::SetIslandIcon(SceneObject& target, int, bool, AreaIsland* currentIsland, Vec3 addedOffset,
+                                        SpritePtr image) {
     if (image)
         _sprite = std::move(image);
     _icon->SetSprite(_sprite);

@@ -15,7 +15,8 @@ void PlaceOver(SceneObject& widget, Vec3 point);
 class IIslandIcon {
 public:
     /// `difficult` counts from 1; `image` may be none.
-    virtual void SetIslandIcon(SceneObject& target, int difficult, bool enableTimer, AreaIsland* currentIsland, Vec3 addedOffset, SpritePtr image) = 0;
+    virtual void SetIslandIcon(SceneObject& target, int difficult, bool enableTimer, AreaIsland* currentIsland,
+                               Vec3 addedOffset, SpritePtr image) = 0;
 
 protected:
     ~IIslandIcon() = default;
@@ -49,7 +50,8 @@ public:
     OnIslandIcon() : IslandMarker({0, -10, 0}) {}
 
     /// Raises for a difficulty that has no picture.
-    void SetIslandIcon(SceneObject& target, int difficult, bool enableTimer, AreaIsland* currentIsland, Vec3 addedOffset, SpritePtr image) override;
+    void SetIslandIcon(SceneObject& target, int difficult, bool enableTimer, AreaIsland* currentIsland,
+                       Vec3 addedOffset, SpritePtr image) override;
 
     Ref<Image> _icon;
     std::vector<SpritePtr> _images;  ///< one for each difficulty
@@ -60,7 +62,8 @@ class OnSpecialIslandIcon : public IslandMarker, public IIslandIcon {
 public:
     OnSpecialIslandIcon() : IslandMarker({0, -10, 0}) {}
 
-    void SetIslandIcon(SceneObject& target, int difficult, bool enableTimer, AreaIsland* currentIsland, Vec3 addedOffset, SpritePtr image) override;
+    void SetIslandIcon(SceneObject& target, int difficult, bool enableTimer, AreaIsland* currentIsland,
+                       Vec3 addedOffset, SpritePtr image) override;
 
     Ref<Image> _icon;
     SpritePtr _sprite;

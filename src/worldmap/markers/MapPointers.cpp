@@ -36,7 +36,8 @@ void GlobalMapObjectPointer::OnLateUpdate() {
         return;
     const Vec2 screen = Application::ScreenSize();
     const Vec2 target = MapToScreen(_buttonTarget->Position() + _targetWorldOffset);
-    const Vec2 place = glm::clamp(target, _bottomLineOffset * Canvas::ScaleFactor(), screen - _topLineOffset * Canvas::ScaleFactor());
+    const Vec2 place =
+        glm::clamp(target, _bottomLineOffset * Canvas::ScaleFactor(), screen - _topLineOffset * Canvas::ScaleFactor());
     SetPointerVisible(place != target);
     if (place == target)
         return;

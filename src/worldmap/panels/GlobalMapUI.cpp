@@ -32,7 +32,8 @@ bool IsSlowTrip() {
 }
 
 float ExactPrice(int64_t secondsLeft, const Route& route) {
-    return static_cast<float>(secondsLeft) / static_cast<float>(route.Distance) * static_cast<float>(route.EnergyNeeded);
+    return static_cast<float>(secondsLeft) / static_cast<float>(route.Distance) *
+           static_cast<float>(route.EnergyNeeded);
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ void GlobalMapUI::ShowTripPanel(AreaIsland* island, const Route* route, const Is
     if (Ref(island)->nameKey == Travel().GetFromTravel())
         return;
     if (!route || !islandConfig)
-        throw std::runtime_error(Format("There is no route from {0} to {1}", Travel().GetFromTravel(), island->nameKey));
+        throw std::runtime_error(
+            Format("There is no route from {0} to {1}", Travel().GetFromTravel(), island->nameKey));
     _startTripUi->ShowStartTripPanel(*island, *route, *islandConfig);
 }
 
@@ -64,7 +66,8 @@ void GlobalMapUI::OnDisable() {
 Routine DestinationTitleUI::SetUp() {
     co_await EndOfFrame{};
     GameLocalization::OnLocalizationChanged->Add(*this, [this] { Localize(); });
-    Events().SubscribeTo<RaftTravelStateChangedEvent>(*this, [this](const auto& event) { ShowDestination(event.IsTravel); });
+    Events().SubscribeTo<RaftTravelStateChangedEvent>(*this,
+                                                      [this](const auto& event) { ShowDestination(event.IsTravel); });
     ShowDestination(Travel().GetIsTravel());
 }
 

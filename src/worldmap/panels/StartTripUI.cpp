@@ -63,7 +63,8 @@ void StartTripUI::ShowStartTripPanel(AreaIsland& island, const Route& route, con
 void StartTripUI::InitializeResourceIcons() {
     _islandResContent->DestroyChildren();
     for (const std::string& name : _currentIslandConfig.Resources)
-        _islandRequirementTemplate.Instantiate(_islandResContent.Get()).Init(MiniMapReceiver::GetMiniMapSprite(Replace(name, " ", "")), nullptr);
+        _islandRequirementTemplate.Instantiate(_islandResContent.Get())
+            .Init(MiniMapReceiver::GetMiniMapSprite(Replace(name, " ", "")), nullptr);
 }
 
 void StartTripUI::InitializeRequirements() {
@@ -114,7 +115,8 @@ void StartTripUI::SetButtonsListeners() {
 void StartTripUI::SetImageNameAndDescription() {
     const Island& island = _currentIslandConfig;
     _islandName->SetText(Localize(island.GetNameKey()));
-    _neededTextKey->SetText(Localize(island.IslandType == IslandType::TraderIsland ? "trader_needed_key" : "needed_key"));
+    _neededTextKey->SetText(
+        Localize(island.IslandType == IslandType::TraderIsland ? "trader_needed_key" : "needed_key"));
     _islandDescription->SetText(Localize(island.GetDescriptionKey()));
     _islandImage->SetSprite(SpriteOf(island.LoadIslandSprite()));
 }

@@ -42,7 +42,8 @@ void AreaIsland::MakeIcon(bool enableTimer) {
         return;
     _currentOnIslandIcon = GlobalMapUI::Get().AddBeneath(_onIslandIcon);
     const Island* config = TravelManager::Get().GetIslandConfig(nameKey);
-    _currentOnIslandIcon->Require<IIslandIcon>().SetIslandIcon(Object(), config ? config->Difficult : 0, enableTimer, this, _onIslandIconOffsetPos, nullptr);
+    _currentOnIslandIcon->Require<IIslandIcon>().SetIslandIcon(Object(), config ? config->Difficult : 0, enableTimer,
+                                                               this, _onIslandIconOffsetPos, nullptr);
 }
 
 void AreaIsland::DisableIsland() {

@@ -18,7 +18,8 @@ void SetFog(const AreaModel& area, float blend) {
 }  // namespace
 
 Vec3 AreaManager::GetClampedVector3(Vec3 position) const {
-    return {std::clamp(position.x, _moveArea.minX, _moveArea.maxX), 0, std::clamp(position.z, _moveArea.minZ, _moveArea.maxZ)};
+    return {std::clamp(position.x, _moveArea.minX, _moveArea.maxX), 0,
+            std::clamp(position.z, _moveArea.minZ, _moveArea.maxZ)};
 }
 
 bool AreaManager::CanMoveCam(Vec3 camPos) const {

@@ -71,7 +71,8 @@ bool RandomIslandGenerator::Qualifies(const IslandCondition& group) {
 
 void RandomIslandGenerator::SpawnIsland(const IslandCondition& group) {
     const std::string& island = group.IslandPool.at(0);
-    const auto* config = Definitions::Get<RandomIslandConfig>([&](const auto& row) { return row.IslandName == island; });
+    const auto* config =
+        Definitions::Get<RandomIslandConfig>([&](const auto& row) { return row.IslandName == island; });
     if (!config)
         throw std::runtime_error("ERROR WHILE FINDING ISLAND FROM POOL");
 
@@ -80,7 +81,9 @@ void RandomIslandGenerator::SpawnIsland(const IslandCondition& group) {
     const std::vector<Route> routes = travel.GetAllRoutesFromTo(travel.GetCurrentIsland()->nameKey, island);
     if (routes.empty() || rules.GetIslandActive(island) || rules.GetTimeToSpawnLeft(island) > 0)
         return;
-    const int lifetime = config->CanReachInTime ? config->LifeTime : RoundToInt(static_cast<float>(routes.front().Distance) * FleetingLife);
+    const int lifetime = config->CanReachInTime
+                             ? config->LifeTime
+                             : RoundToInt(static_cast<float>(routes.front().Distance) * FleetingLife);
     rules.StartRandomIsland(island, lifetime, group.RefreshTimer);
     SimpleUI::Instance()->GetOrCreate<EventIslandShow>().ShowIsland(island);
 }

@@ -41,7 +41,8 @@ void HeightsRecipe::SmoothCells(Grid& values, bool isSmooth) {
     for (int y = 1; y < values.Height() - 1; ++y, skip = !skip)
         for (int x = 1; x < values.Width() - 1; ++x, skip = !skip)
             if (!skip)
-                values(x, y) = (values(x - 1, y) + values(x + 1, y) + values(x, y) + values(x, y + 1) + values(x, y - 1)) / 5;
+                values(x, y) =
+                    (values(x - 1, y) + values(x + 1, y) + values(x, y) + values(x, y + 1) + values(x, y - 1)) / 5;
 }
 
 Routine IslandHeightsGenerator::Calculating() {

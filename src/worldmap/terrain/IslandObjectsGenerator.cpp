@@ -23,7 +23,8 @@ Grid IslandObjectsGenerator::Calculate() const {
     return ConvertNoizeToFloats(GetNoizeMap(GridSize, _seed, _frequency, _lacunarity, _persistance, _octaves));
 }
 
-NoiseMap IslandObjectsGenerator::GetNoizeMap(int width, int seed, float frequency, float lacunarity, float persistance, int octaves) {
+NoiseMap IslandObjectsGenerator::GetNoizeMap(int width, int seed, float frequency, float lacunarity, float persistance,
+                                             int octaves) {
     return {width, seed, frequency, lacunarity, persistance, octaves, std::nullopt};
 }
 

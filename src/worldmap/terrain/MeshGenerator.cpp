@@ -17,7 +17,8 @@ MeshParams Lattice(int width, float spacing, const Grid& heightsMap, float maxHe
         const bool odd = r % 2 == 1;
         for (int c = 0; c < width; ++c) {
             const Vec2 cell(c, r);
-            row.emplace_back(cell.x * spacing - offset - (odd ? spacing / 2 : 0), heightsMap(c, r) * maxHeight, cell.y * spacing - offset);
+            row.emplace_back(cell.x * spacing - offset - (odd ? spacing / 2 : 0), heightsMap(c, r) * maxHeight,
+                             cell.y * spacing - offset);
             mesh.uvs.push_back(cell);
 
             // The column of the row before that lies half a cell to the right.

@@ -43,7 +43,8 @@ Grid TextureGenerator::GetDeltaHeights(const Grid& values) {
     return deltas;
 }
 
-TexturePtr TextureGenerator::GetTexture(const Grid& sandHeights, const Grid& grassHeights, const Grid& stoneHeights, std::string name) {
+TexturePtr TextureGenerator::GetTexture(const Grid& sandHeights, const Grid& grassHeights, const Grid& stoneHeights,
+                                        std::string name) {
     const auto texture = std::make_shared<Texture>(sandHeights.Width(), sandHeights.Height());
     texture->name = std::move(name);
     for (int y = 0; y < texture->Height(); ++y) {

@@ -23,7 +23,8 @@ public:
     /// The largest step from each inner cell to a neighbour. Border cells keep their value.
     static Grid GetDeltaHeights(const Grid& values);
     /// Red is sand, green grass and blue stone, which covers the other two.
-    static TexturePtr GetTexture(const Grid& sandHeights, const Grid& grassHeights, const Grid& stoneHeights, std::string name);
+    static TexturePtr GetTexture(const Grid& sandHeights, const Grid& grassHeights, const Grid& stoneHeights,
+                                 std::string name);
     void SetTextureOnMaterial(TexturePtr texture) const;
 
     Ref<MeshRenderer> _meshRenderer;

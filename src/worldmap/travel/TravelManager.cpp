@@ -50,8 +50,10 @@ Vec3 TravelManager::GetIslandSampePositionByName(std::string_view id) const {
     return Navigation::Nearest(GetIslandByName(id).GetSwimToPoint());
 }
 
-TravelManager::TravelInfo TravelManager::SetupCurrentTravelInfo(const std::string& startIslandName, const std::string& endIslandName) const {
-    return {startIslandName, endIslandName, GetIslandSampePositionByName(startIslandName), GetIslandSampePositionByName(endIslandName)};
+TravelManager::TravelInfo TravelManager::SetupCurrentTravelInfo(const std::string& startIslandName,
+                                                                const std::string& endIslandName) const {
+    return {startIslandName, endIslandName, GetIslandSampePositionByName(startIslandName),
+            GetIslandSampePositionByName(endIslandName)};
 }
 
 const Route* TravelManager::GetRoute() const {
@@ -93,7 +95,8 @@ void TravelManager::ShowStartTripInformationCanvas(const std::string& destinatio
 }
 
 void TravelManager::OnTripCanStart(const std::string& destinationNameKey) {
-    onTripCanStart(FindIsland(destinationNameKey), Travel().TravelRoute(destinationNameKey), GetIslandConfig(destinationNameKey));
+    onTripCanStart(FindIsland(destinationNameKey), Travel().TravelRoute(destinationNameKey),
+                   GetIslandConfig(destinationNameKey));
 }
 
 void TravelManager::StartNewTrip(const std::string& destinationName, bool asFastTravel, int energyNeeded) {
