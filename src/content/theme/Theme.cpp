@@ -74,7 +74,7 @@ Node Well(std::vector<Node> children) {
 
 void BuildOption(SceneObject& root) {
     Marked(Stack{Image("tab_on").Named("Mark"), Text("").Bold().Left().OneLine().Fill({16, 0})}, {})
-        .Height(Metrics::Touch - 8)
+        .Height(Metrics::Touch)
         .BuildOn(root);
 }
 
