@@ -20,7 +20,8 @@ TEST_F(Theme, NodesLandWhereTheyAreDescribed) {
         {Row{Cell({}, 50), Cell({}, 30)}.Gap(10).At(Anchor::BottomLeft), {0, 0}, {90, 50}},
     };
     for (const auto& sample : cases)
-        EXPECT_TRUE(RectOf(sample.node.AddTo(canvas)).ScreenArea() == (Area{sample.min, sample.max})) << &sample - cases;
+        EXPECT_TRUE(RectOf(sample.node.AddTo(canvas)).ScreenArea() == (Area{sample.min, sample.max}))
+            << &sample - cases;
 }
 
 TEST_F(Theme, ADropdownOpensOnScreenOverItsNeighboursAndReportsTheChoice) {

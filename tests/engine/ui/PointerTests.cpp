@@ -4,8 +4,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "support/UiTest.h"
 #include "engine/ui/UiTweens.h"
+#include "support/UiTest.h"
 
 namespace Engine {
 namespace {
@@ -91,11 +91,14 @@ TEST_F(Pointers, EachFingerKeepsItsOwnTarget) {
     Input::MoveTouch(1, {50, 10});
     Input::ReleaseTouch(2);
     Step();
-    EXPECT_EQ(log, (Lines{"stick down", "fire down", "stick begin", "stick drag 40", "fire up", "fire click", "fire exit"}));
+    EXPECT_EQ(log,
+              (Lines{"stick down", "fire down", "stick begin", "stick drag 40", "fire up", "fire click", "fire exit"}));
 }
 
 TEST_F(Pointers, HitsComeFrontFirstAndPassOverWhatCannotBeTouched) {
-    const auto box = [](SceneObject& parent, const char* name) -> auto& { return Box(parent, name, {0, 0}, {100, 100}); };
+    const auto box = [](SceneObject & parent, const char* name) -> auto& {
+        return Box(parent, name, {0, 0}, {100, 100});
+    };
     box(SceneObject::Create("front").Add<Canvas>(5).Object(), "dialog");
     box(box(canvas, "parent"), "child");
     box(canvas, "faded").Add<CanvasGroup>().SetAlpha(0);

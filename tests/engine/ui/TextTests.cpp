@@ -1,7 +1,7 @@
 #include "base/Utf8.h"
 #include "engine/ui/Label.h"
-#include "support/UiTest.h"
 #include "engine/ui/drawing/Painter.h"
+#include "support/UiTest.h"
 
 namespace Engine {
 namespace {
@@ -34,7 +34,8 @@ TEST(TextLayout, BreaksAtBlanksAndHyphensAndSplitsOnlyOverlongWords) {
         {"<color=#F00>1<2", "as wide as can ever be", "<color=#F00>1<2"},
     };
     for (const auto& sample : cases) {
-        const TextLayout layout(sample.text, FontFace::Bold, 24, TextLayout(sample.asWideAs, FontFace::Bold, 24).size.x);
+        const TextLayout layout(sample.text, FontFace::Bold, 24,
+                                TextLayout(sample.asWideAs, FontFace::Bold, 24).size.x);
         EXPECT_EQ(LinesOf(layout), sample.lines);
         EXPECT_EQ(layout.splitsWord, sample.splits) << sample.text;
     }
