@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/creatures/CreatureContent.h"
 #include "content/islands/Islands.h"
 #include "content/map/MapContent.h"
 #include "content/player/PlayerContent.h"
@@ -14,6 +15,7 @@ void StartGame() {
     RegisterPlayer();
     RegisterMap();
     RegisterIslands();
+    RegisterCreatures();
 
     Scenes::Load(SceneNames::PrivacyPolicyScene);
 }

@@ -8,6 +8,7 @@ namespace Engine {
 namespace {
 
 constexpr float WidestLook = 85;  ///< degrees
+constexpr float NarrowestLook = 40;
 
 /// In order of creation, which switching one off and on does not change.
 Global<std::vector<Ref<Animator>>> animators;
@@ -84,7 +85,7 @@ SceneObject* Animator::GetBoneTransform(std::string_view name) {
 void Animator::SetLookAtWeight(float weight, float body, float head, float eyes, float clamp) {
     _lookAt.body = Clamp01(weight * body) * 0.6f;
     _lookAt.head = Clamp01(weight * (head + (1 - head) * eyes * 0.5f));
-    _lookAt.limit = WidestLook * std::sqrt(1 - Clamp01(clamp));
+    _lookAt.limit = Lerp(WidestLook, NarrowestLook, clamp);
 }
 
 void Animator::UpdateAll() {
