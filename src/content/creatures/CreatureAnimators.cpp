@@ -30,8 +30,12 @@ struct Fighter {
 
 /// The clip, standing or on the run, once in every attack time.
 AnimatorState Blow(const std::string& clip, Transitions transitions) {
-    return {.name = clip, .motions = {{clip, 0.1f}, {"Run" + clip, 0.7f}}, .selector = Pace, .blend = true,
-            .speedParameter = Id::AttackSpeed, .transitions = std::move(transitions)};
+    return {.name = clip,
+            .motions = {{clip, 0.1f}, {"Run" + clip, 0.7f}},
+            .selector = Pace,
+            .blend = true,
+            .speedParameter = Id::AttackSpeed,
+            .transitions = std::move(transitions)};
 }
 
 AnimatorLayer Body(const Fighter& fighter) {
@@ -46,23 +50,33 @@ AnimatorLayer Body(const Fighter& fighter) {
         return all;
     };
 
-    AnimatorLayer layer{.name = "Base", .states = {
-        {.name = "Idle", .motions = {{"Idle"}}, .transitions = attackOr({hit, walk, run, guard})},
-        {.name = "Guard", .motions = {{"Guard"}}, .transitions = attackOr({hit, walk, run, idle})},
-        {.name = "Walk", .motions = {{"Walk"}}, .speedParameter = Id::MoveSpeed, .transitions = attackOr({run, idle, guard})},
-        {.name = "Run", .motions = {{"Run"}}, .speedParameter = Id::MoveSpeed, .transitions = attackOr({walk, idle, guard})},
-        {.name = "Hit", .motions = {{"Hit"}}, .loop = false, .transitions = attackOr({run, {"Guard", {}, 0.8f}})},
-    }};
+    AnimatorLayer layer{
+        .name = "Base",
+        .states = {
+            {.name = "Idle", .motions = {{"Idle"}}, .transitions = attackOr({hit, walk, run, guard})},
+            {.name = "Guard", .motions = {{"Guard"}}, .transitions = attackOr({hit, walk, run, idle})},
+            {.name = "Walk",
+             .motions = {{"Walk"}},
+             .speedParameter = Id::MoveSpeed,
+             .transitions = attackOr({run, idle, guard})},
+            {.name = "Run",
+             .motions = {{"Run"}},
+             .speedParameter = Id::MoveSpeed,
+             .transitions = attackOr({walk, idle, guard})},
+            {.name = "Hit", .motions = {{"Hit"}}, .loop = false, .transitions = attackOr({run, {"Guard", {}, 0.8f}})},
+        }};
     layer.states.insert(layer.states.end(), fighter.blows.begin(), fighter.blows.end());
     return layer;
 }
 
 /// A hit that the body is too busy for still throws the head back. So no blow of the player's breaks off an attack.
 AnimatorLayer Flinch(const Fighter& fighter) {
-    return {.name = "Flinch", .states = {
-                {.name = "Steady", .transitions = {{"Hit", {When::If(fighter.hit)}, {}, 0.04f}}},
-                {.name = "Hit", .motions = {{"Hit"}}, .loop = false, .transitions = {{"Steady", {}, 0.7f}}},
-            },
+    return {.name = "Flinch",
+            .states =
+                {
+                    {.name = "Steady", .transitions = {{"Hit", {When::If(fighter.hit)}, {}, 0.04f}}},
+                    {.name = "Hit", .motions = {{"Hit"}}, .loop = false, .transitions = {{"Steady", {}, 0.7f}}},
+                },
             .maskRoot = "Neck"};
 }
 
@@ -71,16 +85,29 @@ AnimatorLayer Death(const Fighter& fighter) {
         const float speed = std::hypot(animator.GetFloat(Id::Vert), animator.GetFloat(Id::Hor));
         animator.SetFloat(Pace, Clamp01(speed / fullPace), 0.07f, Time::DeltaTime());
     }};
-    return {.name = "Death", .states = {
-        {.name = "Alive", .transitions = {{"Dead", {When::If(fighter.death)}, {}, 0.1f}}, .hooks = {measurePace}},
-        {.name = "Dead", .tag = "Death", .motions = fighter.deaths, .selector = Id::DeathType, .loop = false,
-         .hooks = {TurnOffParameters({Id::isAttack, fighter.hit})}},
-    }};
+    return {
+        .name = "Death",
+        .states = {
+            {.name = "Alive", .transitions = {{"Dead", {When::If(fighter.death)}, {}, 0.1f}}, .hooks = {measurePace}},
+            {.name = "Dead",
+             .tag = "Death",
+             .motions = fighter.deaths,
+             .selector = Id::DeathType,
+             .loop = false,
+             .hooks = {TurnOffParameters({Id::isAttack, fighter.hit})}},
+        }};
 }
 
 AnimatorController ControllerOf(const Fighter& fighter) {
-    return {.parameters = {{Id::Vert}, {Id::Hor}, {Pace}, {Id::MoveSpeed}, {Id::AttackSpeed, Type::Float, 1}, {Id::AttackID},
-                           {Id::isAttack, Type::Bool}, {Id::DeathType, Type::Int}, {fighter.hit, Type::Trigger},
+    return {.parameters = {{Id::Vert},
+                           {Id::Hor},
+                           {Pace},
+                           {Id::MoveSpeed},
+                           {Id::AttackSpeed, Type::Float, 1},
+                           {Id::AttackID},
+                           {Id::isAttack, Type::Bool},
+                           {Id::DeathType, Type::Int},
+                           {fighter.hit, Type::Trigger},
                            {fighter.death, Type::Trigger}},
             .layers = {Body(fighter), Flinch(fighter), Death(fighter)}};
 }
@@ -90,7 +117,9 @@ const AnimatorTransition BreakOff{"Guard", {When::IfNot(Id::isAttack)}, 0.95f};
 }  // namespace
 
 AnimatorController AnimalAnimator() {
-    return ControllerOf({.hit = "IsHit", .death = "IsDeath", .fullPace = 1,
+    return ControllerOf({.hit = "IsHit",
+                         .death = "IsDeath",
+                         .fullPace = 1,
                          .attacks = {{"Attack", {When::If(Id::isAttack)}}},
                          .blows = {Blow("Attack", {BreakOff})},
                          .deaths = {{"Death"}}});
@@ -102,21 +131,28 @@ AnimatorController PirateAnimator() {
     for (int type = 0; type < 6; ++type)
         deaths.push_back({Format("Death{0}", type), static_cast<float>(type)});
     // His weapon picks the first blow, and then the two take turns.
-    return ControllerOf({.hit = Id::Impact, .death = Id::Death, .fullPace = 2,
+    return ControllerOf({.hit = Id::Impact,
+                         .death = Id::Death,
+                         .fullPace = 2,
                          .attacks = {{"Slash", {attack, When::Equals(Id::AttackID, 1)}}, {"Chop", {attack}}},
-                         .blows = {Blow("Chop", {BreakOff, {"Slash", {attack}, 1.f}}), Blow("Slash", {BreakOff, {"Chop", {attack}, 1.f}})},
+                         .blows = {Blow("Chop", {BreakOff, {"Slash", {attack}, 1.f}}),
+                                   Blow("Slash", {BreakOff, {"Chop", {attack}, 1.f}})},
                          .deaths = std::move(deaths)});
 }
 
 AnimatorController TraderAnimator() {
-    return {.parameters = {{"Wave", Type::Trigger}, {"HipHop", Type::Bool}},
-            .layers = {{.name = "Base",
-                        .states = {
-                            {.name = "Idle", .motions = {{"Idle"}}, .transitions = {{"Dance", {When::If("HipHop")}, {}, 0.3f}}},
+    return {
+        .parameters = {{"Wave", Type::Trigger}, {"HipHop", Type::Bool}},
+        .layers = {{.name = "Base",
+                    .states =
+                        {
+                            {.name = "Idle",
+                             .motions = {{"Idle"}},
+                             .transitions = {{"Dance", {When::If("HipHop")}, {}, 0.3f}}},
                             {.name = "Wave", .motions = {{"Wave"}}, .loop = false, .transitions = {{"Idle", {}, 1.f}}},
                             {.name = "Dance", .motions = {{"Dance"}}},
                         },
-                        .fromAnyState = {{"Wave", {When::If("Wave")}, {}, 0.25f}}}}};
+                    .fromAnyState = {{"Wave", {When::If("Wave")}, {}, 0.25f}}}}};
 }
 
 }  // namespace Content

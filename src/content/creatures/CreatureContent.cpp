@@ -173,7 +173,8 @@ void BuildTutorPirate(SceneObject& root) {
     SceneObject& model = AddPirateBody(root, {"pirate_tutor", "Pirate"});
     root.Add<HumanoidTutorInput>();
     // He is looked at from his first frame, so he comes with the club in his hand.
-    AddModel(*Ref(model.FindChild("RightHand")), "Models/Tools/weapon_club_wood").SetLocalPose(GripPlace, Euler(GripAngles), Vec3(1));
+    AddModel(*Ref(model.FindChild("RightHand")), "Models/Tools/weapon_club_wood")
+        .SetLocalPose(GripPlace, Euler(GripAngles), Vec3(1));
     auto& mob = root.Add<TutorIslandMob>();
     mob._dropId = "drop_tutor_pirate";
     FlinchOn(mob.OnHurt, root);
@@ -198,10 +199,13 @@ void RegisterCreatures() {
     RegisterAnimal("Mobs/Boar", {{"boar", "Boar", 1.1f}, {0.75f, 1.2f, 1.8f}, 2.3f});
     RegisterAnimal("Mobs/Panther", {{"panther", "Panther", 1.15f}, {0.65f, 1.2f, 1.9f}, 2.4f});
 
-    RegisterPirate<IslandMob>("Mobs/Pirate_Deckhand", {{"pirate_deckhand", "Pirate"}, {"weapon_club_wood", "weapon_machete_iron"}});
-    RegisterPirate<IslandMob>("Mobs/Pirate_Brute", {{"pirate_brute", "Brute", 1.12f}, {"tool_axe_iron", "weapon_cutlass_iron"}});
+    RegisterPirate<IslandMob>("Mobs/Pirate_Deckhand",
+                              {{"pirate_deckhand", "Pirate"}, {"weapon_club_wood", "weapon_machete_iron"}});
+    RegisterPirate<IslandMob>("Mobs/Pirate_Brute",
+                              {{"pirate_brute", "Brute", 1.12f}, {"tool_axe_iron", "weapon_cutlass_iron"}});
     RegisterPirate<IslandMob>("Mobs/Pirate_Captain", {{"pirate_captain", "Brute", 1.15f}, {"weapon_cutlass_iron"}});
-    RegisterPirate<AggroIslandMob>("Mobs/Pirate_Hunter", {{"pirate_hunter", "Pirate", 1.03f}, {"weapon_machete_iron", "weapon_cutlass_iron"}});
+    RegisterPirate<AggroIslandMob>(
+        "Mobs/Pirate_Hunter", {{"pirate_hunter", "Pirate", 1.03f}, {"weapon_machete_iron", "weapon_cutlass_iron"}});
     Templates::Register("Mobs/Pirate_Tutor", BuildTutorPirate);
     Templates::Register("Mobs/Trader", BuildTrader);
 

@@ -98,8 +98,7 @@ void BuildIsland(SceneObject& root, const std::string& scene) {
 
     // What only some islands have.
     if (const SceneObject* stall = markers.FindChild("Trader"))
-        if (const Template<> trader = Templates::Find("Mobs/Trader"))
-            trader.Instantiate(stall->Position(), stall->Rotation(), &root);
+        Templates::Load("Mobs/Trader").Instantiate(stall->Position(), stall->Rotation(), &root);
     if (scene == SceneNames::HomeScene) {
         // The building site and the tutorial.
     }

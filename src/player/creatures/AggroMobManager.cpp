@@ -58,7 +58,8 @@ void AggroMobManager::OnUpdate() {
     if (!_canSpawn || !_player || (_currentAggroMob && !_currentAggroMob->IsDead))
         return;
     _timer += Time::DeltaTime();
-    if (_timer > static_cast<float>(_spawnedOnce ? _currentAggroConfig->SpawnAfterFirst : _currentAggroConfig->SpawnTime))
+    if (_timer >
+        static_cast<float>(_spawnedOnce ? _currentAggroConfig->SpawnAfterFirst : _currentAggroConfig->SpawnTime))
         Spawn();
 }
 

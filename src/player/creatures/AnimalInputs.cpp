@@ -165,7 +165,8 @@ void AnimalInput::SetDamage() {
 }
 
 void AnimalInput::ShowMotion(Vec3 velocity, float limit) const {
-    GetAnimator().SetFloat(AnimatorHashes::Vert, std::clamp(Object().InverseTransformDirection(velocity).z, -limit, limit));
+    GetAnimator().SetFloat(AnimatorHashes::Vert,
+                           std::clamp(Object().InverseTransformDirection(velocity).z, -limit, limit));
 }
 
 bool SafetyInput::FindEnemy(float minCathRadius, float maxCatchRadius, float FOVAngle) const {
@@ -220,7 +221,8 @@ void UnSafetyInput::OnUpdate() {
     if (!IsTutorialCompleted() || !GetTargetTransform())
         return;
     if (!FSM) {
-        FSM.emplace(*this).RegisterStates<AnimalUnsafetyWait, AnimalUnsafetyWalk, AnimalUnsafetyAttack, AnimalUnsafetyDead>();
+        FSM.emplace(*this)
+            .RegisterStates<AnimalUnsafetyWait, AnimalUnsafetyWalk, AnimalUnsafetyAttack, AnimalUnsafetyDead>();
         ChangeState(States::Walk);
     }
     KeepPace(IsAgressive());

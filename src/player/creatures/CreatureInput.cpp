@@ -40,7 +40,8 @@ bool CreatureInput::FindEnemy(float minCathRadius, float maxCatchRadius, float F
     if (!player)
         return false;
     const float distance = DistanceTo(player->Position());
-    return distance < minCathRadius || (distance < maxCatchRadius && InFOV::IsInFOVInAngles(Object(), *player, FOVAngle));
+    return distance < minCathRadius ||
+           (distance < maxCatchRadius && InFOV::IsInFOVInAngles(Object(), *player, FOVAngle));
 }
 
 bool CreatureInput::Notices(const Senses& senses) const {

@@ -18,7 +18,10 @@ bool StrikePlayer(SceneObject& attacker, float damage);
 
 /// A pirate. He stands about and patrols until he sees or hears the player, or is hit, and from then on hunts him.
 /// While he is calm and far away he is frozen, and costs one distance a frame.
-class HumanoidInput : public CreatureInput, public IAutoHarvestInput, public IHumanoidBehaviour, public IClipEventHandler {
+class HumanoidInput : public CreatureInput,
+                      public IAutoHarvestInput,
+                      public IHumanoidBehaviour,
+                      public IClipEventHandler {
 public:
     enum class States { Idle, Walk, Attack, Dead };
 

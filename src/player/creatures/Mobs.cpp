@@ -228,7 +228,8 @@ void IslandMob::StoreDeath(bool startsRenewal) const {
 void IslandMob::OnUpdate() {
     if (_isAlive)
         Mob::OnUpdate();
-    else if (_inventoryId != NoStorage && GetModule<StoragesModule>().IsEmpty(_inventoryId) && !playerHooks->IsInventoryOpen())
+    else if (_inventoryId != NoStorage && GetModule<StoragesModule>().IsEmpty(_inventoryId) &&
+             !playerHooks->IsInventoryOpen())
         ReleaseLoot();
 }
 
