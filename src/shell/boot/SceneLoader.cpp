@@ -178,7 +178,8 @@ Routine SceneLoader::LoadScseneAsync() {
 void SceneLoader::PrepareScreens() {
     SimpleUI& screens = *SimpleUI::Instance();
     screens.CloseAll();
-    for (const char* screen : {"InventoryView", "CraftView", "ShopManagerUI", "CoinsShopUI", "ShowDamageUI"})
+    screens.Preload("InventoryView");
+    for (const char* screen : {"CraftView", "ShopManagerUI", "CoinsShopUI", "ShowDamageUI"})
         if (Templates::Find(std::string("UI/") + screen))  // INTERIM
             screens.Preload(screen);
 
