@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "play/driver/PlayDriver.h"
 #include "player/PlayerHooks.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
+#include "screens/inventory/InventoryElement.h"
 #include "screens/inventory/InventoryElementsController.h"
 #include "screens/inventory/InventoryView.h"
 #include "shell/screens/SimpleUI.h"
@@ -17,10 +19,7 @@ namespace {
 struct Inventory {
     PlayDriver game;
 
-    Inventory() {
-        game.Start();
-        SimpleUI::Instance()->CloseAll();
-    }
+    Inventory() { game.Start(); }
 
     static InventoryView& View() { return *SimpleUI::Instance()->Get<InventoryView>(); }
     static PlayerInventoryModule& Items() { return GetModule<PlayerInventoryModule>(); }
@@ -37,6 +36,21 @@ struct Inventory {
         return stack->IsEmpty() ? "" : stack->ItemId() + " " + std::to_string(stack->Count());
     }
 };
+
+TEST(Inventory, TheHudButtonOpensTheDollWithWhatThePlayerCarries) {
+    Inventory inventory;
+    Inventory::Items().Add("res_wood", 6);
+    inventory.game.Tap(PlayDriver::Find("InventoryButton"));
+    EXPECT_TRUE(playerHooks->IsInventoryOpen());
+    EXPECT_EQ(Inventory::View().CurrentContext, InventoryViewContext::PlayerDoll);
+    const auto& cell = *Inventory::Pocket(0).Get<InventoryElement>();
+    ASSERT_NE(cell.Item(), nullptr);
+    EXPECT_EQ(cell.Item()->Id, "res_wood");
+    EXPECT_EQ(cell._count->Text(), "6");
+
+    inventory.game.Tap(PlayDriver::Find("Close"));
+    EXPECT_FALSE(playerHooks->IsInventoryOpen());
+}
 
 TEST(Inventory, DragsBetweenPocketsAndTheDoll) {
     Inventory inventory;
