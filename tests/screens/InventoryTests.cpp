@@ -7,10 +7,14 @@
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
+#include "rules/tutorial/TutorialModule.h"
+#include "screens/inventory/DollStats.h"
+#include "screens/inventory/HintView.h"
 #include "screens/inventory/InventoryElement.h"
 #include "screens/inventory/InventoryElementsController.h"
 #include "screens/inventory/InventoryView.h"
 #include "shell/screens/SimpleUI.h"
+#include "shell/screens/YesNoDialog.h"
 
 namespace Testing {
 namespace {
@@ -158,6 +162,178 @@ TEST(Inventory, TheBagGridAlwaysShowsFifteenPlaces) {
     EXPECT_EQ(static_cast<int>(bag.Cells().size()), capacity);
     EXPECT_EQ(bag.LockedCount(), 15 - capacity);
     EXPECT_EQ(PlayDriver::Find("Bag").ChildCount(), 15);
+}
+
+TEST(Inventory, SplitMovesTheSmallerHalfAndDeleteAsksFirst) {
+    Inventory inventory;
+    Inventory::Items().Add("res_wood", 5);
+    inventory.OpenDoll();
+
+    inventory.game.Tap(Inventory::Pocket(0));
+    inventory.game.Tap(PlayDriver::Find("SeparateButton"));
+    EXPECT_EQ(Inventory::At(0), "res_wood 3");
+    EXPECT_EQ(Inventory::At(1), "res_wood 2");
+
+    inventory.game.Wait(0.5f);
+    inventory.game.Tap(Inventory::Pocket(1));
+    inventory.game.Tap(PlayDriver::Find("DeleteButton"));
+    inventory.game.Wait(0.5f);
+    inventory.game.TapText("cancel_key");
+    inventory.game.Wait(1);
+    EXPECT_EQ(Inventory::At(1), "res_wood 2");
+
+    // The grid remembers the last tap, so coming back to the same cell takes a tap elsewhere first.
+    inventory.game.Tap(Inventory::Pocket(0));
+    inventory.game.Wait(0.5f);
+    inventory.game.Tap(Inventory::Pocket(1));
+    inventory.game.Tap(PlayDriver::Find("DeleteButton"));
+    inventory.game.Wait(0.5f);
+    inventory.game.Tap((*YesNoDialog::instance)->_yesButton->Object());
+    EXPECT_EQ(Inventory::At(1), "");
+    EXPECT_EQ(Inventory::At(0), "res_wood 3");
+}
+
+TEST(Inventory, OffersOnlyWhatTheSelectionAllows) {
+    Inventory inventory;
+    Inventory::Items().Add("quest_compass", 1);
+    Inventory::Items().Add("res_stone", 1);
+    Inventory::Items().Add("res_wood", 4);
+    inventory.OpenDoll();
+    const InventoryView& view = Inventory::View();
+    const auto offered = [&] {
+        std::string buttons;
+        for (const auto& [button, name] : {std::pair(view._useButton, "use"), std::pair(view._separateButton, "split"),
+                                           std::pair(view._deleteButton, "delete")})
+            if (button->IsInteractable())
+                buttons += std::string(name) + " ";
+        return buttons;
+    };
+    const struct {
+        int pocket;
+        std::string buttons;
+    } cases[] = {{0, "delete "}, {1, "delete "}, {2, "split delete "}};
+    for (const auto& [pocket, buttons] : cases) {
+        inventory.game.Wait(0.5f);
+        inventory.game.Tap(Inventory::Pocket(pocket));
+        EXPECT_EQ(offered(), buttons) << Inventory::At(pocket);
+    }
+
+    // Nothing is split into a full inventory.
+    for (int pocket = 3; pocket < PlayerInventoryModule::PocketSize; ++pocket)
+        Inventory::Items().Add("tool_axe_stone", 1);
+    inventory.game.Wait(0.5f);
+    inventory.game.Tap(Inventory::Pocket(1));
+    inventory.game.Tap(Inventory::Pocket(2));
+    EXPECT_EQ(offered(), "delete ");
+}
+
+TEST(Inventory, DuringTheTutorialSplitAndDeleteAreHiddenAndCloseMayBeDead) {
+    Inventory inventory;
+    GetModule<TutorialModule>().SetStep(TutorialStep::ItemsEquiping);
+    inventory.OpenDoll();
+    EXPECT_THROW(PlayDriver::Find("SeparateButton"), std::runtime_error);
+    EXPECT_THROW(PlayDriver::Find("DeleteButton"), std::runtime_error);
+    inventory.game.Tap(PlayDriver::Find("Close"));
+    EXPECT_TRUE(playerHooks->IsInventoryOpen());
+
+    GetModule<TutorialModule>().SetStep(TutorialStep::Completed);
+    inventory.game.Tap(PlayDriver::Find("Close"));
+    EXPECT_FALSE(playerHooks->IsInventoryOpen());
+}
+
+TEST(Inventory, APlaceThatEmptiesMidGestureDropsOnNothing) {
+    Inventory inventory;
+    Inventory::Items().Add("res_wood", 5);
+    Inventory::Items().Add("res_stone", 2);
+    inventory.OpenDoll();
+    PlayDriver& game = inventory.game;
+
+    const Vec2 from = PlayDriver::CenterOf(Inventory::Pocket(0));
+    game.Press(from);
+    game.Move(from + Vec2(20, 0));
+    game.Move(from + Vec2(40, 0));
+    ASSERT_NE(SceneObject::FindByName("DraggedItem"), nullptr);
+    Inventory::Items().RemoveAt(0);
+    game.Move(PlayDriver::CenterOf(Inventory::Pocket(1)));
+    EXPECT_EQ(SceneObject::FindByName("DraggedItem"), nullptr);
+    game.Release();
+    EXPECT_EQ(Inventory::At(1), "res_stone 2");
+    EXPECT_EQ(Inventory::Pocket(0).Get<InventoryElement>()->_icon->GetColor(), Color::White());
+
+    // A press on a place that empties before the release selects nothing.
+    game.Wait(0.5f);
+    game.Press(Inventory::Pocket(1));
+    Inventory::Items().RemoveAt(1);
+    game.Wait(0.5f);
+    game.Release();
+    EXPECT_EQ(Inventory::View().Selected(), nullptr);
+    EXPECT_EQ(HintView::Current(), nullptr);
+}
+
+TEST(Inventory, TheDollFlashesWhatTheWornThingsChange) {
+    Inventory inventory;
+    Inventory::Items().Add("armor_hat_leather", 1);
+    inventory.OpenDoll();
+    const auto& stats = *PlayDriver::Find("Stats").Get<EquipStatsView>();
+    const Color normal = stats._armor->GetColor();
+
+    inventory.game.Drag(Inventory::Pocket(0), Inventory::Slot("helm"));
+    inventory.game.Step();
+    EXPECT_EQ(stats._armor->Text(), "2");
+    EXPECT_EQ(stats._armor->GetColor(), RaftColors::Green);
+    EXPECT_EQ(stats._playerSpeed->GetColor(), normal) << "the hat does not change the speed";
+    inventory.game.Wait(1);
+    EXPECT_EQ(stats._armor->GetColor(), normal);
+
+    inventory.game.Drag(Inventory::Slot("helm"), Inventory::Pocket(3));
+    inventory.game.Step();
+    EXPECT_EQ(stats._armor->Text(), "0");
+    EXPECT_EQ(stats._armor->GetColor(), RaftColors::Red);
+}
+
+TEST(ItemHint, IsPlacedAboveThePressOrBesideItUnderTheTop) {
+    const Vec2 screen{1920, 1080}, margin{108};
+    const struct {
+        Vec2 press, size, centre;
+    } cases[] = {
+        {{1200, 900}, {315, 300}, {1200 - 157.5f - 108, 930}},
+        {{600, 900}, {315, 300}, {600 + 157.5f + 108, 930}},
+        {{50, 200}, {400, 300}, {200, 458}},
+        {{1900, 200}, {400, 300}, {1720, 458}},
+    };
+    for (const auto& [press, size, centre] : cases)
+        EXPECT_EQ(HintView::Place(press, size, screen, margin), centre) << press.x << " " << press.y;
+}
+
+TEST(ItemHint, DescribesTheNumbersOfFoodArmourAndTools) {
+    PlayDriver game;
+    game.Start();
+    ToolsGameItem axe;
+    axe.Id = "axe";
+    axe.Ats = 0.6f;
+    ArmorDef hat;
+    hat.Id = "hat";
+    hat.Armor = 3;
+    hat.MoveSpeed = 5;
+    Consumables berries;
+    berries.Id = "berries";
+    berries.Hunger = 4;
+    ResourceGameItem wood;
+    wood.Id = "wood";
+    EXPECT_EQ(HintView::Describe(axe), "axe_description\n\nAttack speed : 1.7");
+    EXPECT_EQ(HintView::Describe(hat), "hat_description\n\nSpeed : 5\nArmour : 3");
+    EXPECT_EQ(HintView::Describe(berries), "berries_description\n\nHunger : 4");
+    EXPECT_EQ(HintView::Describe(wood), "wood_description");
+}
+
+TEST(ItemPlaces, DurabilityColours) {
+    const struct {
+        float share;
+        Color color;
+    } cases[] = {
+        {0.51f, RaftColors::Green}, {0.5f, RaftColors::Yellow}, {0.25f, RaftColors::Yellow}, {0.24f, RaftColors::Red}};
+    for (const auto& [share, color] : cases)
+        EXPECT_EQ(RaftColors::ForDurability(share), color) << share;
 }
 
 }  // namespace

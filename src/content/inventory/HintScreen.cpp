@@ -6,11 +6,9 @@ namespace Content {
 
 namespace {
 
-constexpr float TitleHeight = 36;
-
 void BuildHintScreen(SceneObject& root) {
     auto& ui = root.Add<HintView>();
-    const float top = ui._topMargin + TitleHeight + ui._gap;
+    const float top = ui._topMargin + ui._titleHeight + ui._gap;
     Screen(
         root,
         {
@@ -20,7 +18,7 @@ void BuildHintScreen(SceneObject& root) {
                     .OneLine()
                     .At(Anchor::Top, {0, ui._topMargin})
                     .FillWidth(ui._sideMargin)
-                    .Height(TitleHeight),
+                    .Height(ui._titleHeight),
                 Label(ui._descriptionText).Small().Left().Fill({ui._sideMargin, ui._bottomMargin, ui._sideMargin, top}),
             }
                 .Size(ui._minSizeX, 200)

@@ -73,7 +73,7 @@ void HintView::ShowFor(const GameItem& item, Vec2 position, float backgroundAlph
 void HintView::Lay(const GameItem& item, Vec2 position, float backgroundAlpha) {
     _backgroundImage->SetAlpha(backgroundAlpha);
     _titleText->SetText(Utf8::ToUpper(Localize(item.GetNameKey())));
-    const float width = std::max(2 * _sideMargin + _titleText->ContentWidth(), _minSizeX);
+    const float width = std::max(2 * _sideMargin + std::ceil(_titleText->ContentWidth()), _minSizeX);
     _descriptionText->SetText(Describe(item));
     const float titleHeight = _titleText->Rectangle().Size().y;
     const float height =

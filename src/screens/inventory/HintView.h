@@ -29,7 +29,7 @@ public:
     Ref<Image> _backgroundImage;
     float _minSizeX = 315;
     /// Around the title and the description, in canvas units.
-    float _sideMargin = 24, _topMargin = 18, _gap = 8, _bottomMargin = 20;
+    float _sideMargin = 24, _topMargin = 18, _titleHeight = 36, _gap = 8, _bottomMargin = 20;
 
 private:
     void OnDestroy() override;
