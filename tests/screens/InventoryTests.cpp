@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "content/inventory/InventoryContent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "play/driver/PlayDriver.h"
 #include "player/PlayerHooks.h"
 #include "rules/items/EquipmentModule.h"
@@ -15,6 +17,7 @@
 #include "screens/inventory/InventoryView.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
+#include "worldmap/MapHooks.h"
 
 namespace Testing {
 namespace {
@@ -289,6 +292,89 @@ TEST(Inventory, TheDollFlashesWhatTheWornThingsChange) {
     inventory.game.Step();
     EXPECT_EQ(stats._armor->Text(), "0");
     EXPECT_EQ(stats._armor->GetColor(), RaftColors::Red);
+}
+
+/// Stands in for the workshop panel that another screen puts into the inventory.
+class PanelProbe : public Component, public IInventoryPanel {
+public:
+    void ConfigureFor(int id, const std::string& name, InventoryView&) override {
+        log += Format("shown {0}{1} ", id, name);
+    }
+    void DeselectAll() override { ++deselections; }
+    void OnDisable() override { log += "hidden "; }
+
+    std::string log;
+    int deselections = 0;
+};
+
+TEST(Inventory, GivesOtherScreensAPlaceForTheirPanels) {
+    PlayDriver game;
+    game.Launch();
+    Content::FillInventoryPanel(InventoryViewContext::Fabrique,
+                                [](SceneObject& panel) { panel.AddChild("Probe").Add<PanelProbe>(); });
+    game.Start();
+    Inventory::Items().Add("res_wood", 2);
+    playerHooks->ShowWithFabrique(7);
+    game.Step();
+    auto& probe = *SceneObject::FindFirst<PanelProbe>();
+    EXPECT_EQ(probe.log, "shown 7 ");
+    EXPECT_EQ(Inventory::View().CurrentContext, InventoryViewContext::Fabrique);
+    EXPECT_THROW(PlayDriver::Find("PlayerDoll"), std::runtime_error);
+
+    const int before = probe.deselections;
+    game.Tap(Inventory::Pocket(0));
+    EXPECT_GT(probe.deselections, before);
+
+    mapHooks->ShowPlayerDoll();
+    game.Step();
+    EXPECT_EQ(probe.log, "shown 7 hidden ");
+    EXPECT_TRUE(PlayDriver::Find("PlayerDoll").IsActive());
+}
+
+TEST(Inventory, ASwipeScrollsTheChestAndASidewaysDragMovesTheItem) {
+    Inventory inventory;
+    PlayDriver& game = inventory.game;
+    auto& storages = GetModule<StoragesModule>();
+    const int box = storages.RegisterStorage(48);
+    for (const char* item : {"res_rope", "res_stone", "res_hide"})
+        storages.Add(box, item, 3);
+    playerHooks->ShowWithOtherStorage(box, "container_key");
+    game.Step();
+    const auto& chest = *SimpleUI::Instance()->Get<InventoryView>()->_otherInventory->_inventoryElementsController;
+    SceneObject& first = chest.Cells()[0]->Object();
+    const float top = chest._scrollRect->NormalizedPosition().y;
+
+    const Vec2 from = PlayDriver::CenterOf(chest.Cells()[7]->Object());
+    game.Drag(from, from + Vec2(0, 200));
+    EXPECT_LT(chest._scrollRect->NormalizedPosition().y, top);
+    EXPECT_EQ(storages.Count(box, "res_rope"), 3);
+    chest._scrollRect->SetVerticalPosition(1);
+    game.Step();
+
+    game.Drag(first, Inventory::Pocket(0));
+    EXPECT_EQ(Inventory::At(0), "res_rope 3");
+    EXPECT_EQ(storages.Count(box, "res_rope"), 0);
+}
+
+TEST(Inventory, TheFlyHintSkipsWhatNoCellHoldsAndPlaysTheRestInTurn) {
+    Inventory inventory;
+    Inventory::Items().Add("res_wood", 2);
+    Inventory::Items().Add("res_stone", 2);
+    inventory.OpenDoll();
+    auto& pockets = *PlayDriver::Find("Pockets").Get<InventoryElementsController>();
+    const auto flying = [] { return SceneObject::FindAll<Engine::Image>().size(); };
+    const size_t still = flying();
+
+    pockets.MoveItemImageTo({{"res_rope", {0, 0, 0}}, {"res_wood", {100, 100, 0}}, {"res_stone", {200, 100, 0}}});
+    EXPECT_NE(SceneObject::FindByName("FlyingItem"), nullptr);
+    EXPECT_EQ(flying(), still + 1);
+    inventory.game.Wait(1.6f);
+    EXPECT_EQ(flying(), still + 1) << "the stone follows the wood";
+    inventory.game.Wait(1.6f);
+    EXPECT_EQ(SceneObject::FindByName("FlyingItem"), nullptr);
+
+    Inventory::View().PlayEquipingAnim();
+    EXPECT_EQ(SceneObject::FindByName("FlyingItem"), nullptr) << "there is no machete";
 }
 
 TEST(ItemHint, IsPlacedAboveThePressOrBesideItUnderTheTop) {

@@ -82,6 +82,7 @@ void OtherInventory::OnDisable() {
 
 void InventoryView::OnCreate() {
     Init();
+    _created = true;
 }
 
 void InventoryView::Init() {
@@ -131,8 +132,8 @@ void InventoryView::OnEnable() {
     const bool full = TutorialCompleted();
     _separateButton->Object().SetActive(full);
     _deleteButton->Object().SetActive(full);
-    // Shown by name, as the HUD's button does, it opens on the doll.
-    if (!_opening)
+    // Shown by name, as the HUD's button does, it opens on the doll; made ahead of use, it waits.
+    if (!_opening && !std::exchange(_created, false))
         Open(InventoryViewContext::PlayerDoll);
 }
 

@@ -114,6 +114,7 @@ private:
     std::vector<Ref<EquipmentSlot>> _equipmentSlots;
     bool _inited = false;
     bool _opening = false;
+    bool _created = false;  ///< until the first enabling, which only makes it
     Ref<IGameItemReciever> _selected;
     int _contextId = 0;  ///< the workshop or the build site shown
 };
