@@ -1,3 +1,5 @@
+#include <map>
+
 #include "content/inventory/InventoryContent.h"
 #include "content/theme/Theme.h"
 #include "engine/ui/Image.h"
