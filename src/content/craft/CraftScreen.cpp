@@ -148,6 +148,7 @@ void RegisterCraftScreen() {
 
 void RegisterCraft() {
     RegisterCraftScreen();
+    RegisterRecipeList();
 }
 
 }  // namespace Content

@@ -2,6 +2,7 @@
 #include "rules/economy/SkillpointsModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/player/ExperienceModule.h"
+#include "screens/craft/ReciepesView.h"
 #include "shell/screens/SimpleUI.h"
 
 namespace Testing {
@@ -20,6 +21,16 @@ const Tour craft("craft", {}, [](PlayDriver& game, const Look& look) {
 
     game.Tap(game.Find("Recipe (Copy)"));
     look("craft_missing");
+});
+
+const Tour recipeList("recipe_list", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    SimpleUI::Instance()->GetOrCreate<ReciepesView>().ShowWithFabriques("furniture_smelter");
+    game.Step();
+    look("recipes_smelter");
+    SimpleUI::Instance()->GetOrCreate<ReciepesView>().ShowWithFabriques("furniture_campfire");
+    game.Step();
+    look("recipes_campfire");
 });
 
 }  // namespace
