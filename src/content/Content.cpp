@@ -5,6 +5,7 @@
 #include "content/islands/Islands.h"
 #include "content/map/MapContent.h"
 #include "content/player/PlayerContent.h"
+#include "content/quests/QuestContent.h"
 #include "content/shell/ShellContent.h"
 #include "shell/boot/SceneNames.h"
 
@@ -18,6 +19,7 @@ void StartGame() {
     RegisterIslands();
     RegisterCreatures();
     RegisterCraft();
+    RegisterQuests();
 
     Scenes::Load(SceneNames::PrivacyPolicyScene);
 }

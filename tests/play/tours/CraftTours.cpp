@@ -2,6 +2,8 @@
 #include "rules/economy/SkillpointsModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/player/ExperienceModule.h"
+#include "rules/quests/QuestModule.h"
+#include "rules/statistics/StatisticModule.h"
 #include "screens/craft/ReciepesView.h"
 #include "shell/screens/SimpleUI.h"
 
@@ -31,6 +33,34 @@ const Tour recipeList("recipe_list", {}, [](PlayDriver& game, const Look& look) 
     SimpleUI::Instance()->GetOrCreate<ReciepesView>().ShowWithFabriques("furniture_campfire");
     game.Step();
     look("recipes_campfire");
+});
+
+void TakeFirstQuest() {
+    auto& quests = GetModule<QuestModule>();
+    quests.TakeQuest(*quests.GetAllQuests().front());
+    GetModule<PlayerInventoryModule>().Add("tool_pickaxe_stone", 1);
+    GetModule<StatisticModule>().StoreStatitic(ActionType::Harvest, "res_stone", 5);
+}
+
+const Tour questLog("quest_log", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    SimpleUI::Instance()->Show("QuestManagerUI");
+    game.Step(2);
+    look("quests_none");
+    SimpleUI::Instance()->Hide("QuestManagerUI");
+
+    TakeFirstQuest();
+    SimpleUI::Instance()->Show("QuestManagerUI");
+    game.Step(2);
+    look("quests");
+});
+
+const Tour trackedQuest("tracked_quest", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    Templates::Load("UI/HUDQuestManager").Instantiate(&SimpleUI::Instance()->Object());
+    TakeFirstQuest();
+    game.Wait(2.5f);
+    look("tracked_quest");
 });
 
 }  // namespace
