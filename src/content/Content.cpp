@@ -2,6 +2,7 @@
 
 #include "content/craft/CraftContent.h"
 #include "content/creatures/CreatureContent.h"
+#include "content/hud/HudContent.h"
 #include "content/islands/Islands.h"
 #include "content/map/MapContent.h"
 #include "content/player/PlayerContent.h"
@@ -18,6 +19,7 @@ void StartGame() {
     RegisterMap();
     RegisterIslands();
     RegisterCreatures();
+    RegisterHud();
     RegisterCraft();
     RegisterQuests();
 

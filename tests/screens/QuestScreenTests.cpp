@@ -11,6 +11,7 @@
 #include "rules/statistics/StatisticModule.h"
 #include "screens/quests/HUDQuestManager.h"
 #include "screens/quests/QuestManagerUI.h"
+#include "shell/localization/GameLocalization.h"
 #include "shell/screens/Dialog.h"
 #include "shell/screens/SimpleUI.h"
 
@@ -27,20 +28,30 @@ bool FlagOf(Flag flag, std::string_view quest) {
     return Quests().GetQuestState(flag, quest);
 }
 
-HUDQuestManager& AddTrackedQuestPanel() {
-    return Templates::Load("UI/HUDQuestManager")
-        .Instantiate(&SimpleUI::Instance()->Object())
-        .Require<HUDQuestManager>();
+/// The one on the HUD.
+HUDQuestManager& TrackedQuestPanel() {
+    return *SceneObject::FindFirst<HUDQuestManager>();
 }
 
-QuestManagerUI& OpenLog(PlayDriver& game) {
-    SimpleUI::Instance()->Show<QuestManagerUI>();
+/// Closes the mentor's bubbles of the quest lines, one after another.
+void ReadLines(PlayDriver& game) {
     game.Step(2);
-    return *SimpleUI::Instance()->Get<QuestManagerUI>();
+    while (const Ref<Dialog> bubble = *Dialog::Instance) {
+        game.Tap(bubble->GetCloseButton().Object());
+        game.Step(2);
+    }
 }
 
 void CloseLog(PlayDriver& game) {
     game.Tap(SimpleUI::Instance()->Get<QuestManagerUI>()->_exitButton->Object());
+}
+
+/// Over the bubbles, which would take its touches.
+QuestManagerUI& OpenLog(PlayDriver& game) {
+    ReadLines(game);
+    SimpleUI::Instance()->Show<QuestManagerUI>();
+    game.Step(2);
+    return *SimpleUI::Instance()->Get<QuestManagerUI>();
 }
 
 /// As the tutorial's last step does.
@@ -64,12 +75,19 @@ std::vector<std::string> Listed(const QuestManagerUI& log) {
 TEST(QuestLog, AQuestIsOfferedTrackedCompletedAndPaidOnce) {
     PlayDriver game;
     game.Start();
-    HUDQuestManager& panel = AddTrackedQuestPanel();
+    HUDQuestManager& panel = TrackedQuestPanel();
     OfferFirstQuest();
     game.Wait(2.5f);
     ASSERT_TRUE(FlagOf(Flag::IsTracked, "home_island_start_quest"));
     EXPECT_TRUE(panel.QuestPanel->IsActive());
     EXPECT_EQ(panel._questName->Text(), "Between Rocks");
+    for (const char* line : {"home_island_start_quest_start_1", "home_island_start_quest_start_2"}) {
+        ASSERT_TRUE(*Dialog::Instance) << line;
+        EXPECT_EQ((*Dialog::Instance)->GetText().Text(), Localize(line));
+        game.Tap((*Dialog::Instance)->GetCloseButton().Object());
+        game.Step(2);
+    }
+    EXPECT_FALSE(*Dialog::Instance);
 
     FinishFirstQuest();
     game.Step();
@@ -129,7 +147,8 @@ TEST(QuestLog, ChoosingAQuestClearsItsBadgeAndTheTrackButtonFollowsIt) {
     const struct {
         bool tracked;
         const char* caption;
-    } steps[] = {{true, "Stop following"}, {false, "Follow"}, {true, "Stop following"}};
+    } steps[] = {{false, "Follow"}, {true, "Stop following"}, {false, "Follow"}};
+    ASSERT_TRUE(FlagOf(Flag::IsTracked, "home_island_start_quest")) << "the HUD tracks a new quest";
     for (const auto& [tracked, caption] : steps) {
         game.Tap(log._trackButton->Object());
         EXPECT_EQ(FlagOf(Flag::IsTracked, "home_island_start_quest"), tracked);
@@ -141,7 +160,7 @@ TEST(QuestLog, ChoosingAQuestClearsItsBadgeAndTheTrackButtonFollowsIt) {
 TEST(QuestLog, AnAutomaticRewardIsPaidOnceAndTheQuestIsNotListed) {
     PlayDriver game;
     game.Start();
-    HUDQuestManager& panel = AddTrackedQuestPanel();
+    HUDQuestManager& panel = TrackedQuestPanel();
     Quests().SetQuestState(Flag::IsRewardTaken, "quest_sawmill", true);
     game.Wait(2.5f);
     ASSERT_TRUE(FlagOf(Flag::IsTracked, "start_quest"));
@@ -182,7 +201,7 @@ TEST(TrackedQuestPanel, DoesNotTrackAQuestThatWasSeenAndNotFinished) {
     game.Start();
     OfferFirstQuest();
     Quests().SetQuestState(Flag::IsSeen, "home_island_start_quest", true);
-    HUDQuestManager& panel = AddTrackedQuestPanel();
+    HUDQuestManager& panel = TrackedQuestPanel();
     game.Wait(5);
     EXPECT_FALSE(FlagOf(Flag::IsTracked, "home_island_start_quest"));
     EXPECT_FALSE(panel.QuestPanel->IsActive());
@@ -197,7 +216,7 @@ TEST(TrackedQuestPanel, DoesNotTrackAQuestThatWasSeenAndNotFinished) {
 TEST(TrackedQuestPanel, AMetTaskShowsItsMarkAndMovesBelowTheOpenOnes) {
     PlayDriver game;
     game.Start();
-    HUDQuestManager& panel = AddTrackedQuestPanel();
+    HUDQuestManager& panel = TrackedQuestPanel();
     OfferFirstQuest();
     game.Wait(2.5f);
     ASSERT_EQ(panel._conditionPanel->ChildCount(), 2);

@@ -1,3 +1,4 @@
+#include "content/hud/HudContent.h"
 #include "content/quests/QuestContent.h"
 #include "content/theme/Theme.h"
 #include "engine/render/Material.h"
@@ -12,7 +13,7 @@ namespace Content {
 namespace {
 
 constexpr float ListWidth = 420;
-constexpr float PanelWidth = 340;
+constexpr float PanelWidth = 360 - Metrics::Touch;  ///< the HUD's place for it is 360 wide
 
 /// A tab that is a button: its inactive look lies over the lit one.
 Node TabButton(const char* key, Ref<Engine::Button>& button, Ref<SceneObject>& inactive) {
@@ -139,19 +140,16 @@ void BuildQuestLog(SceneObject& root) {
 Node ConditionLine(QuestConditionHUD& row) {
     row._completeColor = Palette::Green;
     row._uiEffectMaterial = Material::Create(Shader::Shine);
-    return Stack{
-        Image("", row._uiEffectImage).Fill().Tint(Color::White().WithAlpha(0.8f)),
-        Row{
-            Label(row._dotText).Bold().OneLine().Width(16),
-            Label(row._condText).Small().Left().Grow(),
-            Stack{Label(row._counterText).Small().Bold().OneLine().Fill(),
-                  Icon("check", 28, row._crossImage).At(Anchor::Center).Tint(Palette::Green)}
-                .Width(64),
-        }
-            .Gap(Metrics::SmallGap)
-            .Fill(),
+    return Row{
+        Image("plate", row._uiEffectImage).Fill().Tint(Palette::Gold.WithAlpha(0.3f)),
+        Label(row._dotText).Bold().OneLine().Width(16),
+        Label(row._condText).Small().Left().Grow(),
+        Stack{Label(row._counterText).Small().Bold().OneLine().Fill(),
+              Icon("check", 28, row._crossImage).At(Anchor::Center).Tint(Palette::Green)}
+            .Width(64),
     }
-        .Height(40)
+        .Gap(Metrics::SmallGap)
+        .MinSize(0, 36)
         .With([&row](SceneObject&) { row._dotText->SetText("•"); });
 }
 
@@ -161,16 +159,18 @@ void BuildTrackedQuest(SceneObject& root) {
     PopUp::PoUpSettings& settings = ui._popUpSettings;
     settings.ShowPos = {0, 0};
     settings.BetweenPos = {24, 0};
-    settings.HidePos = {-PanelWidth, 0};
+    settings.HidePos = {-PanelWidth - Metrics::Margin, 0};  // clear of the screen's edge
 
     Node completed = Stack{}.Owning<QuestCompletedUI>([&ui](QuestCompletedUI& view) {
         ui._questCompletedUI = view;
         return std::vector{
-            Image("", view._effectImage).Fill().Tint(Palette::Gold.WithAlpha(0.8f)),
-            Column{Label("quest_done_key").Small().Bold().Tint(Palette::Green).OneLine(),
-                   Label(ui._takeRewardQuestName).Bold().OneLine()}
-                .Gap(2)
-                .Fill(),
+            Image("plate", view._effectImage).Fill().Tint(Palette::Gold.WithAlpha(0.35f)),
+            Row{Icon("gift", 44), Column{Label("quest_done_key").Small().Bold().Left().Tint(Palette::Green),
+                                         Label(ui._takeRewardQuestName).Bold().Left().OneLine()}
+                                      .Gap(2)
+                                      .Grow()}
+                .Gap(Metrics::Gap)
+                .Fill({Metrics::Gap, 4}),
         };
     });
 
@@ -178,12 +178,15 @@ void BuildTrackedQuest(SceneObject& root) {
         Row{
             Plate(
                 Column{
-                    Row{Icon("quest", 30).Tint(Palette::Gold), Label(ui._questName).Bold().Left().OneLine().Grow()}.Gap(
-                        Metrics::SmallGap),
-                    Column{}.Gap(2).Bind(ui._conditionPanel).Bind(ui._questConditionParent),
-                    completed.Height(60),
-                }
-                    .Gap(Metrics::SmallGap))
+                    Column{
+                        Row{Icon("quest", 30).Tint(Palette::Gold), Label(ui._questName).Bold().Left().OneLine().Grow()}
+                            .Gap(Metrics::SmallGap),
+                        Column{}.Gap(2).Bind(ui._conditionPanel),
+                    }
+                        .Gap(Metrics::SmallGap)
+                        .Bind(ui._questConditionParent),
+                    completed.Height(64).Hidden(),
+                })
                 .Width(PanelWidth),
             Stack{Image("round_wood").Fill(), Icon("left", 34).At(Anchor::Center).Bind(ui._openCloseImage)}
                 .Size(Metrics::Touch)
@@ -202,6 +205,8 @@ void BuildTrackedQuest(SceneObject& root) {
 void RegisterQuests() {
     Templates::Register("UI/QuestManagerUI", BuildQuestLog);
     Templates::Register("UI/HUDQuestManager", BuildTrackedQuest);
+    onHudBuilt->Add(
+        [](const HudPlaces& places) { Templates::Load("UI/HUDQuestManager").Instantiate(&places.questPanel); });
 }
 
 }  // namespace Content

@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "play/driver/Tour.h"
 #include "rules/economy/SkillpointsModule.h"
 #include "rules/items/PlayerInventoryModule.h"
@@ -5,6 +6,7 @@
 #include "rules/quests/QuestModule.h"
 #include "rules/statistics/StatisticModule.h"
 #include "screens/craft/ReciepesView.h"
+#include "shell/screens/Dialog.h"
 #include "shell/screens/SimpleUI.h"
 
 namespace Testing {
@@ -57,10 +59,21 @@ const Tour questLog("quest_log", {}, [](PlayDriver& game, const Look& look) {
 
 const Tour trackedQuest("tracked_quest", {}, [](PlayDriver& game, const Look& look) {
     game.Start();
-    Templates::Load("UI/HUDQuestManager").Instantiate(&SimpleUI::Instance()->Object());
     TakeFirstQuest();
     game.Wait(2.5f);
+    look("tracked_quest_line");
+    while (const Ref<Dialog> bubble = *Dialog::Instance) {
+        game.Tap(bubble->GetCloseButton().Object());
+        game.Step(2);
+    }
     look("tracked_quest");
+    game.Tap(game.Find("QuestPanelButton"));
+    game.Wait(0.5f);
+    look("tracked_quest_hidden");
+    GetModule<StatisticModule>().StoreStatitic(ActionType::Craft, "tool_pickaxe_stone", 1);
+    GetModule<StatisticModule>().StoreStatitic(ActionType::Harvest, "res_stone", 7);
+    game.Wait(0.5f);
+    look("tracked_quest_done");
 });
 
 }  // namespace
