@@ -1,11 +1,13 @@
 #include "content/Content.h"
 
+#include "content/craft/CraftContent.h"
 #include "content/creatures/CreatureContent.h"
 #include "content/hud/HudContent.h"
 #include "content/inventory/InventoryContent.h"
 #include "content/islands/Islands.h"
 #include "content/map/MapContent.h"
 #include "content/player/PlayerContent.h"
+#include "content/quests/QuestContent.h"
 #include "content/shell/ShellContent.h"
 #include "shell/boot/SceneNames.h"
 
@@ -20,6 +22,8 @@ void StartGame() {
     RegisterCreatures();
     RegisterHud();
     RegisterInventory();
+    RegisterCraft();
+    RegisterQuests();
 
     Scenes::Load(SceneNames::PrivacyPolicyScene);
 }
