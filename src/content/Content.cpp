@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/building/BuildingContent.h"
 #include "content/creatures/CreatureContent.h"
 #include "content/islands/Islands.h"
 #include "content/map/MapContent.h"
@@ -16,6 +17,7 @@ void StartGame() {
     RegisterMap();
     RegisterIslands();
     RegisterCreatures();
+    RegisterBuilding();
 
     Scenes::Load(SceneNames::PrivacyPolicyScene);
 }
