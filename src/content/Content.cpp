@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/building/BuildingContent.h"
 #include "content/craft/CraftContent.h"
 #include "content/creatures/CreatureContent.h"
 #include "content/hud/HudContent.h"
@@ -24,6 +25,7 @@ void StartGame() {
     RegisterInventory();
     RegisterCraft();
     RegisterQuests();
+    RegisterBuilding();
 
     Scenes::Load(SceneNames::PrivacyPolicyScene);
 }
