@@ -5,6 +5,7 @@
 #include "content/map/MapContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/shell/ShellContent.h"
+#include "content/shop/ShopContent.h"
 #include "shell/boot/SceneNames.h"
 
 namespace Content {
@@ -16,6 +17,7 @@ void StartGame() {
     RegisterMap();
     RegisterIslands();
     RegisterCreatures();
+    RegisterShop();
 
     Scenes::Load(SceneNames::PrivacyPolicyScene);
 }

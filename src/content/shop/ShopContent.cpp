@@ -1,0 +1,9 @@
+#include "content/shop/ShopContent.h"
+
+namespace Content {
+
+void RegisterShop() {
+    RegisterShopWindows();
+}
+
+}  // namespace Content
