@@ -36,7 +36,15 @@ public:
 /// rerolling the result for coins a few times.
 class LootboxBuyWindowUI : public PopUp, public BuyWindowUIBase, public DropTiles {
 public:
-    enum class LootboxStates { LootboxBuy, LootboxFirstRoll, LootboxOtherRoll, LastLootbox, LootboxTakeAll, Rolling, None };
+    enum class LootboxStates {
+        LootboxBuy,
+        LootboxFirstRoll,
+        LootboxOtherRoll,
+        LastLootbox,
+        LootboxTakeAll,
+        Rolling,
+        None
+    };
 
     void Show(const ShopResource& resource, SpritePtr ribbon, const std::string& ribbonText) override;
     void Reset() override { Clear(); }

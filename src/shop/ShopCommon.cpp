@@ -76,9 +76,8 @@ void SortByRarity(std::vector<DropModule::DropObject>& items, int order) {
         const GameItem* definition = Definitions::TryGet<GameItem>(item.Id);
         return definition ? definition->Rarity : RarityType::norarity;
     };
-    std::ranges::stable_sort(items, [&](const auto& x, const auto& y) {
-        return order > 0 ? rarity(x) < rarity(y) : rarity(x) > rarity(y);
-    });
+    std::ranges::stable_sort(
+        items, [&](const auto& x, const auto& y) { return order > 0 ? rarity(x) < rarity(y) : rarity(x) > rarity(y); });
 }
 
 std::string LocalizeLines(std::string_view key) {

@@ -228,7 +228,9 @@ void ShopManagerUI::InitializeShop() {
     }
 
     std::vector<const ShopResource*> placed;
-    const auto isPlaced = [&](const ShopResource* resource) { return std::ranges::find(placed, resource) != placed.end(); };
+    const auto isPlaced = [&](const ShopResource* resource) {
+        return std::ranges::find(placed, resource) != placed.end();
+    };
     for (size_t i = 0; i < singles.size(); ++i) {
         const ShopResource* entry = singles[i];
         if (isPlaced(entry) || !entry->Enabled)

@@ -4,6 +4,7 @@ namespace Content {
 
 void RegisterShop() {
     RegisterShopWindows();
+    RegisterShopScreens();
 }
 
 }  // namespace Content

@@ -1,7 +1,7 @@
+#include "content/shell/ShellContent.h"
 #include "content/shop/ShopContent.h"
 #include "content/theme/Theme.h"
 #include "engine/ui/Image.h"
-#include "content/shell/ShellContent.h"
 #include "shop/AdsManager.h"
 #include "shop/BuyWindowUI.h"
 #include "shop/CurrencyPacks.h"
@@ -24,9 +24,12 @@ struct TabLook {
 };
 
 constexpr TabLook Tabs[] = {
-    {ShopType::Best, "shop_tab_best", "icon_star"},         {ShopType::Resource, "shop_tab_resource", "chest"},
-    {ShopType::Equipment, "shop_tab_equipment", "shield"},  {ShopType::Experience, "shop_tab_experience", "icon_exp"},
-    {ShopType::Gold, "shop_tab_gold", "icon_coin"},         {ShopType::Mail, "shop_tab_mail", "mail"},
+    {ShopType::Best, "shop_tab_best", "icon_star"},
+    {ShopType::Resource, "shop_tab_resource", "chest"},
+    {ShopType::Equipment, "shop_tab_equipment", "shield"},
+    {ShopType::Experience, "shop_tab_experience", "icon_exp"},
+    {ShopType::Gold, "shop_tab_gold", "icon_coin"},
+    {ShopType::Mail, "shop_tab_mail", "mail"},
     {ShopType::BlackMark, "shop_tab_marks", "icon_black_mark"},
 };
 
@@ -50,9 +53,8 @@ Node ItemCell(ResourceUIElement& cell, float size) {
 
 void BuildPackCard(SceneObject& root) {
     auto& card = root.Add<ShopContentObject>();
-    card._contentTemplate = CellTemplate<ResourceUIElement>("Item", [](ResourceUIElement& cell) {
-        return ItemCell(cell, 40);
-    });
+    card._contentTemplate =
+        CellTemplate<ResourceUIElement>("Item", [](ResourceUIElement& cell) { return ItemCell(cell, 40); });
     card._andMoreTemplate = CellTemplate<ResourceUIElement>("More", [](ResourceUIElement& cell) {
         return Cell({Label(cell._counterText).Small().Bold().OneLine().Tint(Palette::Gold)}, 40).Bind(cell._backGround);
     });
@@ -86,25 +88,22 @@ void BuildPackCard(SceneObject& root) {
 }
 
 Node SingleHalf(Ref<SceneObject>& half, Ref<ShopResourceItem>& item) {
-    return Stack{}
-        .Height(208)
-        .Bind(half)
-        .Owning<ShopResourceItem>([&item](ShopResourceItem& entry) {
-            item = entry;
-            return std::vector{Card(Column{
-                                        Row{Cell({Icon(entry._resImage).Fill(8), CellCount(Label(entry._counter))}, 96),
-                                            Column{Label(entry._nameKey).Bold().Left().Height(60),
-                                                   Label(entry._descriptionKey).Small().Left().Tint(Palette::Muted)}
-                                                .Gap(0)
-                                                .Grow()}
-                                            .Height(108),
-                                        Button(Label(entry._buttonTitle).OneLine(), entry._button, Tone::Green)
-                                            .Height(Metrics::Touch)
-                                            .Named("SingleTakeButton"),
-                                    })
-                                   .Fill()
-                                   .Holding({Badge().Bind(entry._notifObject)})};
-        });
+    return Stack{}.Height(208).Bind(half).Owning<ShopResourceItem>([&item](ShopResourceItem& entry) {
+        item = entry;
+        return std::vector{Card(Column{
+                                    Row{Cell({Icon(entry._resImage).Fill(8), CellCount(Label(entry._counter))}, 96),
+                                        Column{Label(entry._nameKey).Bold().Left().Height(60),
+                                               Label(entry._descriptionKey).Small().Left().Tint(Palette::Muted)}
+                                            .Gap(0)
+                                            .Grow()}
+                                        .Height(108),
+                                    Button(Label(entry._buttonTitle).OneLine(), entry._button, Tone::Green)
+                                        .Height(Metrics::Touch)
+                                        .Named("SingleTakeButton"),
+                                })
+                               .Fill()
+                               .Holding({Badge().Bind(entry._notifObject)})};
+    });
 }
 
 void BuildSingleCard(SceneObject& root) {
@@ -152,8 +151,8 @@ void BuildMailRow(SceneObject& root) {
 }
 
 void BuildEmptyTab(SceneObject& root) {
-    Card(Column{Stack{}.Height(60), Icon("icon_offer", 120).Tint(Palette::Muted), Label("shop_empty_key").Small()}
-             .Gap(Metrics::Gap))
+    Card(Column{Stack{}.Height(60), Icon("icon_offer", 120).Tint(Palette::Muted), Label("shop_empty_key").Small()}.Gap(
+             Metrics::Gap))
         .Named("EmptyTab")
         .BuildOn(root);
 }
@@ -197,10 +196,10 @@ void BuildBuyWindow(SceneObject& object) {
             .Named("BuyWindowAd"),
         Button("ok_key", ui._okButton, Tone::Green).Width(300).Named("BuyWindowOk"),
     };
-    PopUpScreen(ui, Window(ui._chestName, {980, 0}, ChestBody(ui, ui._chestImage, ui._chestDescription, Stack{},
-                                                                 std::move(buttons)),
-                           ui._buttonClose)
-                        .Holding({Ribbon(ui._ribbon, ui._ribbonText).At(Anchor::TopLeft, {-10, 8})}));
+    PopUpScreen(
+        ui, Window(ui._chestName, {980, 0},
+                   ChestBody(ui, ui._chestImage, ui._chestDescription, Stack{}, std::move(buttons)), ui._buttonClose)
+                .Holding({Ribbon(ui._ribbon, ui._ribbonText).At(Anchor::TopLeft, {-10, 8})}));
     object.SetActive(false);
 }
 
@@ -260,10 +259,11 @@ void BuildShop(SceneObject& root) {
         Node badge = Badge(Label(tab.CountOfNotif)).Bind(tab.NotifyBadge).Hidden();
         if (Tabs[i].type == ShopType::Mail)
             badge = Badge(Label(ui._mailNotificationCounter)).Bind(ui._mailNotificationObject).Hidden();
-        toggles.push_back(Tab(Row{Icon(Tabs[i].icon, 30), Label(Tabs[i].key).Small().OneLine()}.Gap(4), tab.CurrentToggle)
-                              .Width(162)
-                              .Named(Format("ShopTab_{0}", NameOf(Tabs[i].type)))
-                              .Holding({std::move(badge)}));
+        toggles.push_back(
+            Tab(Row{Icon(Tabs[i].icon, 30), Label(Tabs[i].key).Small().OneLine()}.Gap(4), tab.CurrentToggle)
+                .Width(162)
+                .Named(Format("ShopTab_{0}", NameOf(Tabs[i].type)))
+                .Holding({std::move(badge)}));
         const bool isMail = Tabs[i].type == ShopType::Mail;
         Node content = isMail ? Column{}.Gap(Metrics::SmallGap) : Grid(0, CardSize).Gap(Metrics::Gap);
         lists.push_back(List(content.Named(Format("ShopContent_{0}", NameOf(Tabs[i].type))), tab.ScrollContent)
@@ -303,16 +303,18 @@ void BuildShop(SceneObject& root) {
 
 void BuildCoinsShop(SceneObject& root) {
     auto& ui = root.Add<CoinsShopUI>();
-    PopUpScreen(ui,
-                Window("coins_window_title_key", {700, 0},
-                       Column{
-                           Row{Icon("Atlasses/ShopIcons/shop_coins_large", 140), Label(ui._windowDescription).Grow()}.Height(160),
-                           Button(Label(ui._buyButtonText).OneLine(), ui._buyButton, Tone::Gold)
-                               .Width(320)
-                               .Named("CoinsWindowTake"),
-                       },
-                       ui._closeButton),
-                ui._backdropButton);
+    PopUpScreen(
+        ui,
+        Window(
+            "coins_window_title_key", {700, 0},
+            Column{
+                Row{Icon("Atlasses/ShopIcons/shop_coins_large", 140), Label(ui._windowDescription).Grow()}.Height(160),
+                Button(Label(ui._buyButtonText).OneLine(), ui._buyButton, Tone::Gold)
+                    .Width(320)
+                    .Named("CoinsWindowTake"),
+            },
+            ui._closeButton),
+        ui._backdropButton);
 }
 
 void BuildBlackMarkPanel(SceneObject& root) {

@@ -1,8 +1,15 @@
 #include "play/driver/Tour.h"
+#include "player/PlayerHooks.h"
 #include "rules/economy/BlackMarkModule.h"
 #include "rules/economy/MoneyModule.h"
+#include "rules/islands/IslandObjectsModule.h"
 #include "rules/mail/MailStorageModule.h"
+#include "rules/shop/SpecialOfferModule.h"
+#include "rules/travel/EnergyModule.h"
+#include "shell/boot/SceneNames.h"
 #include "shell/screens/SimpleUI.h"
+#include "shop/AdsManager.h"
+#include "shop/SocialButton.h"
 
 namespace Testing {
 namespace {
@@ -62,8 +69,51 @@ const Tour coins("shop_coins_window", {}, [](PlayDriver& game, const Look& look)
     GetModule<MoneyModule>().SpendMoney(1000);
     game.Wait(0.5f);
     look("coins_window");
-    SimpleUI::Instance()->Show("BlackMarkPanel");
-    game.Step();
+});
+
+const Tour mapEnergy("shop_map", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    GetModule<EnergyModule>().SpendEnergy(40);
+    game.GoTo(SceneNames::WorldMap);
+    SimpleUI::Instance()->CloseAll();
+    game.Wait(0.5f);
+    look("map_energy");
+    game.Tap(game.Find("EnergyWidget"));
+    game.Wait(0.5f);
+    game.Wait(1);
+    look("energy_refill");
+    game.Tap(game.Find("EnergyAdButton"));
+    game.Wait(1);
+    look("ad_placeholder");
+});
+
+const Tour offer("shop_offer", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    GetModule<SpecialOfferModule>().StartOffer("SpecialOfferStarterPack");
+    game.GoTo(SceneNames::WorldMap);
+    game.Wait(1);
+    look("offer_window");
+    game.Tap(game.Find("OfferTake"));
+    game.Wait(0.5f);
+    look("offer_reward");
+});
+
+const Tour death("shop_death", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    GetModule<IslandObjectsModule>().RegisterDeath({});
+    playerHooks->ShowDeadPopUp();
+    game.Wait(0.5f);
+    look("dead_popup");
+    game.Tap(game.Find("ReviveMarkButton"));
+    game.Wait(0.5f);
+    look("black_mark_window");
+});
+
+const Tour saveChoice("shop_save_choice", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    SaveDifferenceGP::ShowInformation(GetCore(), GetCore(), true);
+    game.Wait(0.2f);
+    look("save_choice");
 });
 
 }  // namespace
