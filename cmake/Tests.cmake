@@ -44,3 +44,8 @@ target_link_libraries(shots PRIVATE play_driver)
 add_test_program(game_tests FOLDERS shell player building worldmap screens shop tutorial tools content play support/http
     LIBRARIES play_driver ${httplib_LIBRARIES})
 add_test(NAME LanguageTables.AreUpToDate COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/data/build_texts.py --check)
+
+# The real program in a real window: consent, the home island, quitting, a save, and a second start without consent.
+add_test(NAME Window.StartsAgreesReachesHomeAndSaves
+    COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/play/start_and_quit $<TARGET_FILE:wrackholt>)
+set_tests_properties(Window.StartsAgreesReachesHomeAndSaves PROPERTIES TIMEOUT 300)

@@ -18,7 +18,7 @@ struct AnimatorId {
             hash = (hash ^ static_cast<uint8_t>(letter)) * 16777619u;
     }
     constexpr AnimatorId(const char* name) : AnimatorId(std::string_view(name)) {}
-    AnimatorId(const std::string& name) : AnimatorId(std::string_view(name)) {}
+    AnimatorId(const std::string& name) : AnimatorId(std::string_view{name}) {}
 
     bool operator==(const AnimatorId&) const = default;
 

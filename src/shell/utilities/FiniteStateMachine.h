@@ -62,8 +62,8 @@ public:
     void ChangeState(U stateID) {
         const auto found = _stateRef.find(stateID);
         if (found == _stateRef.end())
-            throw std::logic_error("There is no State assiciated with that definition " +
-                                   Engine::NameOfType(typeid(U)));
+            throw std::logic_error{"There is no State assiciated with that definition " +
+                                   Engine::NameOfType(typeid(U))};
         ChangeState(found->second);
     }
 
