@@ -49,7 +49,8 @@ TEST_F(ShopTest, EveryTabShowsTheCardsOfItsEnabledEntries) {
     EXPECT_EQ(CountCards<ExpContentObject>(ShopType::Experience), 1);
     EXPECT_EQ(CountCards<GoldContentObject>(ShopType::Gold), 2);
     EXPECT_EQ(CountCards<BlackMarkContentObject>(ShopType::BlackMark), 2);
-    EXPECT_EQ(CountCards<MailShopObject>(ShopType::Mail), static_cast<int>(GetModule<MailStorageModule>().GetAllItems().size()));
+    EXPECT_EQ(CountCards<MailShopObject>(ShopType::Mail),
+              static_cast<int>(GetModule<MailStorageModule>().GetAllItems().size()));
 }
 
 TEST_F(ShopTest, APackTakenTwiceInARowIsGrantedOnceAndLeavesAtItsLimit) {

@@ -17,6 +17,9 @@ namespace Content {
 
 namespace {
 
+/// The refill window of the map that is open now.
+Global<Ref<EnergyRecovery>> energyWindow;
+
 void BuildEnergyWidget(SceneObject& place) {
     place.Add<EnergyManager>();
     Stack{}
@@ -143,6 +146,7 @@ void BuildMapShop(const MapPlaces& places) {
     BuildMoneyCounter(places.coins);
     SceneObject& recovery = places.windows.AddChild("EnergyRecovery");
     BuildEnergyRecovery(recovery);
+    energyWindow = recovery.Get<EnergyRecovery>();
     BuildOfferIcons(places.offers, places.windows);
     if (const Ref<EnergyUI> widget = places.energy.GetInChildren<EnergyUI>(Search::IncludeInactive)) {
         const Ref<EnergyRecovery> window = recovery.Get<EnergyRecovery>();
@@ -211,8 +215,8 @@ void RegisterShopScreens() {
 
     (*onMapBuilt).Add(BuildMapShop);
     mapHooks->ShowEnergyRecovery.Add([] {
-        if (EnergyRecovery* window = SceneObject::FindFirst<EnergyRecovery>())
-            window->Show();
+        if (*energyWindow)
+            (*energyWindow)->Show();
     });
     mapHooks->SetSpecialOffers.Add([] {
         if (*SpecialOfferManager::Instance)
