@@ -10,6 +10,7 @@
 #include "content/player/PlayerContent.h"
 #include "content/quests/QuestContent.h"
 #include "content/shell/ShellContent.h"
+#include "content/shop/ShopContent.h"
 #include "shell/boot/SceneNames.h"
 
 namespace Content {
@@ -26,6 +27,7 @@ void StartGame() {
     RegisterCraft();
     RegisterQuests();
     RegisterBuilding();
+    RegisterShop();
 
     Scenes::Load(SceneNames::PrivacyPolicyScene);
 }

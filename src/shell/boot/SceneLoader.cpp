@@ -177,8 +177,11 @@ void SceneLoader::PrepareScreens() {
     screens.CloseAll();
     screens.Preload("InventoryView");
     for (const char* screen : {"CraftView", "ShopManagerUI", "CoinsShopUI", "ShowDamageUI"})
+    for (const char* screen : {"InventoryView", "CraftView", "ShowDamageUI"})
         if (Templates::Find(std::string("UI/") + screen))  // INTERIM
             screens.Preload(screen);
+    screens.Preload("ShopManagerUI");
+    screens.Preload("CoinsShopUI");
 
     const Ref<FadeView> fade = screens.GetOrCreate<FadeView>();
     fade->Show(
