@@ -5,7 +5,9 @@
 #include "content/map/MapContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/shell/ShellContent.h"
+#include "content/tools/ToolsContent.h"
 #include "shell/boot/SceneNames.h"
+#include "tools/cheats/DeveloperMenu.h"
 
 namespace Content {
 
@@ -16,7 +18,9 @@ void StartGame() {
     RegisterMap();
     RegisterIslands();
     RegisterCreatures();
+    RegisterTools();
 
+    DeveloperMenu::PlaceWhenWanted();
     Scenes::Load(SceneNames::PrivacyPolicyScene);
 }
 

@@ -50,11 +50,11 @@ void AddInGameBanner(SceneObject& scene) {
                      Stack{
                          BannerPicture(banner._mainImage, banner._mainButton, {512, 288}),
                          IconButton("close", banner._closeButton, Metrics::Touch, Tone::Red)
-                             .At(Anchor::Center, {256 + 8, 144 + 8})
+                             .At(Anchor::TopRight, {8, 8})
                              .Named("InGameBannerClose"),
                      }
                          .Size(512, 288)
-                         .At(Anchor::Top, {0, 40})
+                         .At(Anchor::Top, {0, 56})
                          .Hidden()
                          .Named("InGameBannerRoot")
                          .Bind(banner._rootGO),
