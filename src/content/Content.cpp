@@ -11,7 +11,9 @@
 #include "content/quests/QuestContent.h"
 #include "content/shell/ShellContent.h"
 #include "content/shop/ShopContent.h"
+#include "content/tools/ToolsContent.h"
 #include "shell/boot/SceneNames.h"
+#include "tools/cheats/DeveloperMenu.h"
 
 namespace Content {
 
@@ -28,7 +30,9 @@ void StartGame() {
     RegisterQuests();
     RegisterBuilding();
     RegisterShop();
+    RegisterTools();
 
+    DeveloperMenu::PlaceWhenWanted();
     Scenes::Load(SceneNames::PrivacyPolicyScene);
 }
 
