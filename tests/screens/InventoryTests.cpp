@@ -15,6 +15,7 @@
 #include "screens/inventory/InventoryElement.h"
 #include "screens/inventory/InventoryElementsController.h"
 #include "screens/inventory/InventoryView.h"
+#include "screens/inventory/UIGameItemTouchHandler.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
 #include "worldmap/MapHooks.h"
@@ -165,6 +166,31 @@ TEST(Inventory, TheBagGridAlwaysShowsFifteenPlaces) {
     EXPECT_EQ(static_cast<int>(bag.Cells().size()), capacity);
     EXPECT_EQ(bag.LockedCount(), 15 - capacity);
     EXPECT_EQ(PlayDriver::Find("Bag").ChildCount(), 15);
+}
+
+TEST(Inventory, TheBagComesOffOnlyEmptyAndNeverIntoItself) {
+    Inventory inventory;
+    Inventory::Items().Add("bag_grass", 1);
+    Inventory::Items().Add("res_wood", 3);
+    inventory.OpenDoll();
+    auto& bag = *PlayDriver::Find("Bag").Get<InventoryElementsController>();
+    const int capacity = Inventory::Items().GetBugSize();
+    ASSERT_GT(capacity, 1);
+
+    inventory.game.Drag(Inventory::Pocket(0), bag.Cells()[0]->Object());
+    EXPECT_EQ(Inventory::At(PlayerInventoryModule::PocketSize), "res_wood 3");
+    inventory.game.Drag(Inventory::Slot("bag"), Inventory::Pocket(1));
+    EXPECT_FALSE(GetModule<EquipmentModule>().GetEquip(EquipType::bag)->IsEmpty()) << "the bag holds wood";
+
+    inventory.game.Drag(bag.Cells()[0]->Object(), Inventory::Pocket(0));
+    inventory.game.Drag(Inventory::Slot("bag"), bag.Cells()[1]->Object());
+    EXPECT_FALSE(GetModule<EquipmentModule>().GetEquip(EquipType::bag)->IsEmpty()) << "not into its own cells";
+    inventory.game.Drag(Inventory::Slot("bag"), Inventory::Pocket(1));
+    EXPECT_TRUE(GetModule<EquipmentModule>().GetEquip(EquipType::bag)->IsEmpty());
+    EXPECT_EQ(Inventory::At(1), "bag_grass 1");
+    EXPECT_EQ(bag.Cells().size(), 0u);
+    EXPECT_EQ(bag.LockedCount(), 15);
+    EXPECT_EQ(Inventory::Slot("bag").Get<UIGameItemTouchHandler>()->Item(), nullptr) << "an empty slot offers nothing";
 }
 
 TEST(Inventory, SplitMovesTheSmallerHalfAndDeleteAsksFirst) {
