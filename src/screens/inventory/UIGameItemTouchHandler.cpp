@@ -90,7 +90,7 @@ void UIGameItemTouchHandler::OnPointerDown(const PointerEvent& event) {
 Routine UIGameItemTouchHandler::HoldTimer() {
     while (_timepressed <= TimeLongClick) {
         co_await EndOfFrame{};
-        _timepressed += Time::DeltaTime();
+        _timepressed += Time::UnscaledDeltaTime();
     }
     if (canExecute)
         ShowHint();
