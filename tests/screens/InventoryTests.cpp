@@ -202,6 +202,12 @@ TEST(Inventory, SplitMovesTheSmallerHalfAndDeleteAsksFirst) {
     inventory.game.Tap(PlayDriver::Find("SeparateButton"));
     EXPECT_EQ(Inventory::At(0), "res_wood 3");
     EXPECT_EQ(Inventory::At(1), "res_wood 2");
+    inventory.game.Drag(Inventory::Pocket(1), Inventory::Pocket(0));
+    EXPECT_EQ(Inventory::At(0), "res_wood 5") << "the same item merges";
+    EXPECT_EQ(Inventory::At(1), "");
+    inventory.game.Wait(0.5f);
+    inventory.game.Tap(Inventory::Pocket(0));
+    inventory.game.Tap(PlayDriver::Find("SeparateButton"));
 
     inventory.game.Wait(0.5f);
     inventory.game.Tap(Inventory::Pocket(1));
