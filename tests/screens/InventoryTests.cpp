@@ -16,6 +16,7 @@
 #include "screens/inventory/InventoryElementsController.h"
 #include "screens/inventory/InventoryView.h"
 #include "screens/inventory/UIGameItemTouchHandler.h"
+#include "shell/boot/EngineSharedLogic.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
 #include "worldmap/MapHooks.h"
@@ -407,6 +408,29 @@ TEST(Inventory, TheFlyHintSkipsWhatNoCellHoldsAndPlaysTheRestInTurn) {
 
     Inventory::View().PlayEquipingAnim();
     EXPECT_EQ(SceneObject::FindByName("FlyingItem"), nullptr) << "there is no machete";
+}
+
+TEST(Inventory, OutlastsAResetOfAllProgressWhileItIsOpen) {
+    Inventory inventory;
+    std::vector<std::string> errors;
+    const Log::Sink previous = Log::Redirect([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error)
+            errors.emplace_back(message);
+    });
+    auto& storages = GetModule<StoragesModule>();
+    const int box = storages.RegisterStorage(4);
+    storages.Add(box, "res_rope", 2);
+    Inventory::Items().Add("res_wood", 2);
+    playerHooks->ShowWithOtherStorage(box, "");
+    inventory.game.Step();
+
+    EngineSharedLogic::Instance()->DeleteSave();
+    inventory.game.Wait(8);
+    Inventory::Items().Add("res_stone", 1);
+    inventory.OpenDoll();
+    EXPECT_EQ(Inventory::At(0), "res_stone 1");
+    Log::Redirect(previous);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST(ItemHint, IsPlacedAboveThePressOrBesideItUnderTheTop) {
