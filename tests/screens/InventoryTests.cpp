@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "play/driver/PlayDriver.h"
 #include "player/PlayerHooks.h"
+#include "rules/fabriques/FabriquesModule.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
@@ -362,6 +363,22 @@ TEST(Inventory, GivesOtherScreensAPlaceForTheirPanels) {
     game.Step();
     EXPECT_EQ(probe.log, "shown 7 hidden ");
     EXPECT_TRUE(PlayDriver::Find("PlayerDoll").IsActive());
+}
+
+TEST(Inventory, ADoubleTapAtAWorkshopFillsItsInput) {
+    Inventory inventory;
+    auto& workshops = GetModule<FabriquesModule>();
+    const int smelter = workshops.RegisterNew("furniture_smelter", FabriqueState::Normal);
+    Inventory::Items().Add("res_ore_copper", 4);
+    playerHooks->ShowWithFabrique(smelter);
+    inventory.game.Step();
+    EXPECT_EQ(Inventory::View().CurrentContext, InventoryViewContext::Fabrique);
+
+    inventory.game.Tap(Inventory::Pocket(0));
+    inventory.game.Tap(Inventory::Pocket(0));
+    const int storage = workshops.GetConcreteFabriqueinfo(smelter)->InventoryId;
+    EXPECT_EQ(GetModule<StoragesModule>().Count(storage, "res_ore_copper"), 4);
+    EXPECT_EQ(Inventory::At(0), "");
 }
 
 TEST(Inventory, ASwipeScrollsTheChestAndASidewaysDragMovesTheItem) {
