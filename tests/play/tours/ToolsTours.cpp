@@ -1,5 +1,7 @@
+#include "engine/scene/Scenes.h"
 #include "engine/ui/ScrollView.h"
 #include "play/driver/Tour.h"
+#include "shell/boot/SceneNames.h"
 #include "tools/cheats/DeveloperMenu.h"
 
 namespace Testing {
@@ -19,6 +21,13 @@ const Tour cheats("cheats", WithTools(), [](PlayDriver& game, const Look& look) 
     DeveloperMenu::Instance()->Panel()->Object().GetInChildren<ScrollView>()->SetVerticalPosition(0);
     game.Step();
     look("cheats_bottom");
+});
+
+const Tour trailer("trailer", WithTools(), [](PlayDriver& game, const Look& look) {
+    game.Start();
+    Scenes::Load(ScenePathConfig::TestScene);
+    game.Wait(2);
+    look("trailer_scene");
 });
 
 }  // namespace
