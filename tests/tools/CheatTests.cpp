@@ -37,12 +37,12 @@ protected:
         game.Start();
         game.Tap(game.Find("DeveloperButton"));
         game.Step();
-        return *DeveloperMenu::Instance()->Panel();
+        return *(*DeveloperMenu::Instance)->Panel();
     }
 
     void Press(const std::string& name) {
         SceneObject& control = game.Find(name);
-        auto* list = DeveloperMenu::Instance()->Panel()->Object().GetInChildren<ScrollView>();
+        auto* list = (*DeveloperMenu::Instance)->Panel()->Object().GetInChildren<ScrollView>();
         for (float position = 1; !game.CanTouch(control) && position >= 0; position -= 0.25f) {
             list->SetVerticalPosition(position);
             game.Step();
@@ -65,12 +65,12 @@ TEST(DeveloperTools, AreThereOnlyWhenTheBuildHasThem) {
         PlayDriver game(WithTools(false));
         game.Start();
         EXPECT_FALSE(SceneObject::FindByName("DeveloperButton"));
-        EXPECT_FALSE(DeveloperMenu::HasInstance());
+        EXPECT_FALSE(*DeveloperMenu::Instance);
     }
     PlayDriver game(WithTools());
     game.Start();
     game.Tap(game.Find("DeveloperButton"));
-    const Ref<CheatsManager> panel = DeveloperMenu::Instance()->Panel();
+    const Ref<CheatsManager> panel = (*DeveloperMenu::Instance)->Panel();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(game.CanTouch(game.Find("CheatDamage")));
     game.Tap(panel->_closeButton->Object());
@@ -80,6 +80,18 @@ TEST(DeveloperTools, AreThereOnlyWhenTheBuildHasThem) {
     game.Tap(game.Find("DeveloperButton"));
     EXPECT_TRUE(panel && panel->Object().IsActive());
     EXPECT_EQ(SceneObject::FindAll<DeveloperMenu>().size(), 1u);
+}
+
+TEST_F(Cheats, DeletingTheSaveStartsANewGameAndKeepsThePanel) {
+    Open();
+    GetModule<MoneyModule>().AddMoney(500);
+    const int64_t fresh = GetModule<MoneyModule>().GetMoneyAmount() - 500;
+    Press("CheatDeleteSave");
+    game.AwaitScene(SceneNames::HomeScene);
+    EXPECT_EQ(GetModule<MoneyModule>().GetMoneyAmount(), fresh);
+    EXPECT_TRUE(*DeveloperMenu::Instance);
+    Press("CheatCoinAdd");
+    EXPECT_EQ(GetModule<MoneyModule>().GetMoneyAmount(), fresh + 1);
 }
 
 TEST_F(Cheats, EachButtonChangesTheStateByItsAmount) {

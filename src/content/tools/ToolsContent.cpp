@@ -163,7 +163,7 @@ void BuildTestScene(SceneObject& scene) {
 
 void RegisterTools() {
     Templates::Register(std::string(DeveloperMenu::PanelPath), BuildPanel);
-    Templates::Register("Singletones/" + std::string(DeveloperMenu::TypeName), BuildDeveloperMenu);
+    Templates::Register(std::string(DeveloperMenu::TemplatePath), BuildDeveloperMenu);
     if (Application::Build().cheats)
         Scenes::Register(ScenePathConfig::TestScene, BuildTestScene);
 }

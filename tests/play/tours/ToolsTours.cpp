@@ -18,7 +18,7 @@ const Tour cheats("cheats", WithTools(), [](PlayDriver& game, const Look& look) 
     look("developer_button");
     game.Tap(game.Find("DeveloperButton"));
     look("cheats_top");
-    DeveloperMenu::Instance()->Panel()->Object().GetInChildren<ScrollView>()->SetVerticalPosition(0);
+    (*DeveloperMenu::Instance)->Panel()->Object().GetInChildren<ScrollView>()->SetVerticalPosition(0);
     game.Step();
     look("cheats_bottom");
 });
