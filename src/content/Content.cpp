@@ -1,10 +1,16 @@
 #include "content/Content.h"
 
+#include "content/building/BuildingContent.h"
+#include "content/craft/CraftContent.h"
 #include "content/creatures/CreatureContent.h"
+#include "content/hud/HudContent.h"
+#include "content/inventory/InventoryContent.h"
 #include "content/islands/Islands.h"
 #include "content/map/MapContent.h"
 #include "content/player/PlayerContent.h"
+#include "content/quests/QuestContent.h"
 #include "content/shell/ShellContent.h"
+#include "content/shop/ShopContent.h"
 #include "content/tools/ToolsContent.h"
 #include "shell/boot/SceneNames.h"
 #include "tools/cheats/DeveloperMenu.h"
@@ -18,6 +24,12 @@ void StartGame() {
     RegisterMap();
     RegisterIslands();
     RegisterCreatures();
+    RegisterHud();
+    RegisterInventory();
+    RegisterCraft();
+    RegisterQuests();
+    RegisterBuilding();
+    RegisterShop();
     RegisterTools();
 
     DeveloperMenu::PlaceWhenWanted();
