@@ -221,6 +221,7 @@ TEST_F(Cheats, CompletingTheTrackedQuestCountsEveryItemOfEveryTask) {
     auto& quests = GetModule<QuestModule>();
     auto& statistics = GetModule<StatisticModule>();
     Press("CheatCompleteQuest");  // none is tracked: nothing happens
+    quests.TakeQuest(*quests.GetQuestByID("quest_campfire"));
     quests.SetQuestState(QuestParameterType::IsTracked, "quest_campfire", true);
     Press("CheatCompleteQuest");
     for (const char* bag : {"bag_grass", "bag_leather", "bag_sailor"})
@@ -230,15 +231,12 @@ TEST_F(Cheats, CompletingTheTrackedQuestCountsEveryItemOfEveryTask) {
 
 TEST_F(Cheats, OffersIslandsAndTheTutorialFollowThePanel) {
     CheatsManager& panel = Open();
-    int offersStarted = 0;
     int tutorialSkips = 0;
-    CheatsManager::OnOfferStarted->Add([&] { ++offersStarted; });
     CheatsManager::OnSkipTutorial->Add([&] { ++tutorialSkips; });
 
     Choose(panel._specialOffersDropdown, "SpecialOfferSmith");
     Press("CheatStartOffer");
     EXPECT_TRUE(GetModule<SpecialOfferModule>().IsOfferActive("SpecialOfferSmith"));
-    EXPECT_EQ(offersStarted, 1);
     Press("CheatStopOffer");
     EXPECT_FALSE(GetModule<SpecialOfferModule>().IsOfferActive("SpecialOfferSmith"));
 
@@ -255,6 +253,15 @@ TEST_F(Cheats, OffersIslandsAndTheTutorialFollowThePanel) {
     Press("CheatSkipTutorial");
     EXPECT_EQ(tutorialSkips, 1);
     EXPECT_TRUE(GetModule<TutorialModule>().IsTutorialCompleted());
+}
+
+TEST_F(Cheats, AnOfferStartedOnTheMapIsShownThere) {
+    CheatsManager& panel = Open();
+    game.GoTo(SceneNames::WorldMap);
+    GetModule<SpecialOfferModule>().StopOffer("SpecialOfferSmith");
+    Choose(panel._specialOffersDropdown, "SpecialOfferSmith");
+    Press("CheatStartOffer");
+    EXPECT_TRUE(GetModule<SpecialOfferModule>().CanBuyOffer("SpecialOfferSmith"));
 }
 
 TEST_F(Cheats, ListsAndTheClockAreAsTheDataAndTheClockSay) {

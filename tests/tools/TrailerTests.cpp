@@ -138,7 +138,8 @@ TEST(TrailerScene, HoldsTheComponentsInBuildsWithTheDeveloperTools) {
     PlaySettings settings;
     settings.build.cheats = true;
     PlayDriver game(settings);
-    game.Start();
+    game.Launch();
+    // The first scene, so that no screen of the islands stands over it.
     Scenes::Load(ScenePathConfig::TestScene);
     game.Step(2);
     ASSERT_EQ(SceneNames::CurrentScene(), ScenePathConfig::TestScene);

@@ -25,6 +25,7 @@
 #include "shell/boot/EngineSharedLogic.h"
 #include "shell/boot/SceneLoader.h"
 #include "shell/boot/SceneNames.h"
+#include "shop/SpecialOffers.h"
 
 namespace Core {
 
@@ -270,7 +271,9 @@ void CheatsManager::Complete(const std::string& questId) {
 void CheatsManager::StartOffer() {
     if (const std::string* offer = Selected(_specialOffersDropdown, _specialOffersIDs)) {
         GetModule<SpecialOfferModule>().StartOffer(*offer);
-        (*OnOfferStarted)();
+        // The map's icons and window follow.
+        if (auto* manager = SceneObject::FindFirst<SpecialOfferManager>())
+            manager->SetSpecialOffers();
     }
 }
 

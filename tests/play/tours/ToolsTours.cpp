@@ -24,7 +24,7 @@ const Tour cheats("cheats", WithTools(), [](PlayDriver& game, const Look& look) 
 });
 
 const Tour trailer("trailer", WithTools(), [](PlayDriver& game, const Look& look) {
-    game.Start();
+    game.Launch();
     Scenes::Load(ScenePathConfig::TestScene);
     game.Wait(2);
     look("trailer_scene");
