@@ -45,7 +45,9 @@ Routine AggroMobManager::Prepare() {
     while (!CreatureInput::GetTargetTransform())
         co_await NextFrame{};
     _player = CreatureInput::GetTargetTransform();
-    _enemyToSpawn = Definitions::TryGet<MobsDef>(_currentAggroConfig->EnemyName);
+    // Creatures are not items: they are found among their own rows.
+    _enemyToSpawn =
+        Definitions::Get<MobsDef>([this](const MobsDef& mob) { return mob.GetId() == _currentAggroConfig->EnemyName; });
     if (!_enemyToSpawn)
         throw std::runtime_error(_currentAggroConfig->EnemyName + " is not a creature");
     _possibleSpawnPoints = GetPossibleSpawnPoints();
