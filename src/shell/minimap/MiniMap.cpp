@@ -59,30 +59,38 @@ void MiniMapUnit::DeleteRectTrans() {
     _image = _pointerImage = nullptr;
 }
 
-void MiniMapUnit::SetRectTrans(const MiniMapUnit* originUnit, Vec2 offsetPos, float scale) {
-    if (!originUnit || !originUnit->_unitTrans || !_unitTrans || !_rectTrans)
+std::optional<MiniMapView> MiniMapUnit::View() const {
+    if (!_unitTrans)
+        return std::nullopt;
+    const float heading = HeadingOf(*_unitTrans);
+    return MiniMapView{_unitTrans->Position(), heading, std::cos(heading * DegToRad), std::sin(heading * DegToRad)};
+}
+
+void MiniMapUnit::SetRectTrans(const MiniMapView& view, Vec2 offsetPos, float scale) {
+    if (!_unitTrans || !_rectTrans)
         return;
-    const SceneObject& viewer = *originUnit->_unitTrans;
-    const Vec3 away = _unitTrans->Position() - viewer.Position();
+    const Vec3 away = _unitTrans->Position() - view.position;
     SqrMagnitude = SqrLength(away);
     const bool inRange = SqrMagnitude <= _showSqrtRadius;
     const bool hasPointer = _drawPointer && _pointerImage;
-    _image->SetEnabled(inRange);
+    // Most markers are far away and stay hidden: they cost a distance and nothing more.
+    if (_image->IsEnabled() != inRange)
+        _image->SetEnabled(inRange);
     if (!inRange && !hasPointer)
         return;
 
     Vec2 ground(away.x, away.z);
     if (hasPointer && glm::length(ground) > _showRadius)
         ground = Normalized(ground) * _showRadius;
-    const float heading = HeadingOf(viewer);
-    const float cos = std::cos(heading * DegToRad);
-    const float sin = std::sin(heading * DegToRad);
-    const Vec2 onPanel = Vec2(cos * ground.x - sin * ground.y, sin * ground.x + cos * ground.y) * scale;
-    const float angle = _isLockRotation ? 0 : DeltaAngle(HeadingOf(*_unitTrans), heading);
+    const Vec2 onPanel =
+        Vec2(view.cos * ground.x - view.sin * ground.y, view.sin * ground.x + view.cos * ground.y) * scale;
+    const float angle = _isLockRotation ? 0 : DeltaAngle(HeadingOf(*_unitTrans), view.heading);
 
     SceneObject& marker = _rectTrans->Object();
     marker.SetLocalPosition(Vec3(offsetPos + onPanel, 0));
-    marker.SetLocalEulerAngles({0, 0, angle});
+    // An upright marker keeps the rotation that it was made with.
+    if (!_isLockRotation)
+        marker.SetLocalEulerAngles({0, 0, angle});
     if (hasPointer)
         PlacePointer(_rectTrans->AnchoredPosition(), angle, scale);
 }
@@ -173,8 +181,11 @@ void MiniMapMain::OnCreate() {
 
 void MiniMapMain::OnUpdate() {
     Measure();
+    const std::optional<MiniMapView> view = _originUnit ? _originUnit->View() : std::nullopt;
+    if (!view)
+        return;
     for (const std::shared_ptr<MiniMapUnit>& unit : _units)
-        unit->SetRectTrans(_originUnit.get(), -_offsetPos, _scale);
+        unit->SetRectTrans(*view, -_offsetPos, _scale);
 }
 
 Routine MiniMapMain::WaitForViewer() {

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/Shell.h"
 
 namespace Core {
 
 /// The marker of one object on the minimap. A template sets the first six fields.
+/// Where the viewer stands and which way it faces, worked out once a frame for all markers.
+struct MiniMapView {
+    Vec3 position{0};
+    float heading = 0;  ///< degrees
+    float cos = 1;
+    float sin = 0;
+};
+
 class MiniMapUnit {
 public:
     bool _isLockRotation = false;  ///< stays upright instead of turning with its object
@@ -18,8 +28,10 @@ public:
     void CreateRectTrans(SceneObject& parent, const std::shared_ptr<Material>& material, Vec2 center, float size);
     void DeleteRectTrans();
     void SetTrans(SceneObject& followed) { _unitTrans = followed; }
-    /// Places the marker as seen by `originUnit`, which is at `offsetPos` of the panel.
-    void SetRectTrans(const MiniMapUnit* originUnit, Vec2 offsetPos, float scale);
+    /// As seen from this unit's object; none while it has no object.
+    std::optional<MiniMapView> View() const;
+    /// Places the marker as seen by the viewer, which is at `offsetPos` of the panel.
+    void SetRectTrans(const MiniMapView& view, Vec2 offsetPos, float scale);
     void UnenablePointer();
 
     Ref<RectTransform> _rectTrans, _pointerTrans;
