@@ -10,28 +10,33 @@ namespace {
 
 /// Half the size. Colours are weighted by alpha, so that clear pixels do not darken an edge.
 Texture Halve(const Texture& picture) {
-    Texture half((picture.Width() + 1) / 2, (picture.Height() + 1) / 2);
+    const std::span<const Pixel> from = picture.Pixels();
+    const int width = picture.Width();
+    const int height = picture.Height();
+    Texture half((width + 1) / 2, (height + 1) / 2);
+    std::vector<Pixel> pixels(static_cast<size_t>(half.Width()) * half.Height(), Pixel(0));
     for (int y = 0; y < half.Height(); ++y) {
         for (int x = 0; x < half.Width(); ++x) {
             glm::ivec4 sum(0);
             for (int i = 0; i < 4; ++i) {
-                const glm::ivec4 pixel(picture.GetPixel(std::min(2 * x + i % 2, picture.Width() - 1),
-                                                        std::min(2 * y + i / 2, picture.Height() - 1)));
+                const glm::ivec4 pixel(
+                    from[std::min(2 * y + i / 2, height - 1) * width + std::min(2 * x + i % 2, width - 1)]);
                 sum += glm::ivec4(glm::ivec3(pixel) * pixel.a, pixel.a);
             }
             if (sum.a > 0)
-                half.SetPixel(x, y, Pixel(glm::ivec3(sum) / sum.a, sum.a / 4));
+                pixels[y * half.Width() + x] = Pixel(glm::ivec3(sum) / sum.a, sum.a / 4);
         }
     }
+    half.SetPixels({0, 0, half.Width(), half.Height()}, pixels);
     return half;
 }
 
 /// A clear pixel takes the colour of a visible neighbour, since smoothing blends that colour into the edge.
-Pixel Bleed(const Texture& picture, glm::ivec2 at) {
-    const glm::ivec2 last(picture.Width() - 1, picture.Height() - 1);
+Pixel Bleed(std::span<const Pixel> picture, glm::ivec2 size, glm::ivec2 at) {
+    const glm::ivec2 last = size - 1;
     const auto read = [&](glm::ivec2 step) {
         const glm::ivec2 place = glm::clamp(at + step, glm::ivec2(0), last);
-        return picture.GetPixel(place.x, place.y);
+        return picture[place.y * size.x + place.x];
     };
     if (const Pixel own = read({0, 0}); own.a > 0)
         return own;
@@ -98,10 +103,12 @@ const Atlas::Region& Atlas::Find(FontFace face, char32_t character, float pixelS
 Atlas::Region Atlas::Add(const Texture& picture) {
     // The outermost pixels are repeated all round, so that smoothing never reaches a neighbour on the page.
     const PixelRect place = Allocate(picture.Width() + 2, picture.Height() + 2);
+    const glm::ivec2 extent(picture.Width(), picture.Height());
     std::vector<Pixel> pixels;
-    for (int y = -1; y <= picture.Height(); ++y)
-        for (int x = -1; x <= picture.Width(); ++x)
-            pixels.push_back(Bleed(picture, {x, y}));
+    pixels.reserve(static_cast<size_t>(place.width) * place.height);
+    for (int y = -1; y <= extent.y; ++y)
+        for (int x = -1; x <= extent.x; ++x)
+            pixels.push_back(Bleed(picture.Pixels(), extent, {x, y}));
     _pages.back()->SetPixels(place, pixels);
 
     const auto size = static_cast<float>(_pageSize);
