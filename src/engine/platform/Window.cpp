@@ -12,6 +12,7 @@
 #include "base/Log.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 
 namespace Engine {
@@ -135,7 +136,10 @@ void Window::Run(Runtime& runtime) {
         Application::SetScreenSize(PixelSize());
         runtime.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count(), [&] { Present(); });
 
-        due = std::max(due + std::chrono::microseconds(1'000'000 / Time::TargetFrameRate()), Clock::now());
+        // A new scene is shown as soon as it is ready; only then does the frame rate hold the loop back.
+        due = Scenes::IsChanging()
+                  ? Clock::now()
+                  : std::max(due + std::chrono::microseconds(1'000'000 / Time::TargetFrameRate()), Clock::now());
         std::this_thread::sleep_until(due);
     }
 }

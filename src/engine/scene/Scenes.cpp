@@ -106,4 +106,8 @@ void ReportDrawn() {
         Log::Info("scene {0} ready", state->active);
 }
 
+bool IsChanging() {
+    return state->request.load || !state->reported;
+}
+
 }  // namespace Engine::Scenes

@@ -44,6 +44,8 @@ Signal<const std::string&, const std::string&>& ActiveSceneChanged();
 // For the frame loop.
 void EndFrame();
 void ReportDrawn();
+/// From the request of a scene until its first frame has been drawn; the frame loop does not wait meanwhile.
+bool IsChanging();
 
 }  // namespace Scenes
 
