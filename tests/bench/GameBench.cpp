@@ -127,7 +127,8 @@ struct DrawFigures {
     int triangles = 0;
 };
 
-/// The most that any view of any island sends: from its spawn point, all round, and from a few steps out.
+/// The most that any view of any island sends: from its spawn point, a few steps out, and the middle of all that the
+/// island holds, each all round.
 DrawFigures WorstView(PlayDriver& game, const std::vector<std::string>& scenes, int quality) {
     DrawFigures worst;
     for (const std::string& scene : scenes) {
@@ -135,9 +136,14 @@ DrawFigures WorstView(PlayDriver& game, const std::vector<std::string>& scenes, 
         Quality::SetLevel(quality);
         SceneObject& player = Player();
         const Vec3 spawn = player.Position();
-        for (const Vec3& offset : {Vec3(0, 0, 0), Vec3(15, 0, 0), Vec3(-15, 0, 10), Vec3(0, 0, -15)}) {
+        Vec3 middle(0);
+        const auto& objects = InslandsMapping::GetMap(scene).Objects;
+        for (const auto& [id, entry] : objects)
+            middle += Vec3(entry.SpawnPosition.X, spawn.y, entry.SpawnPosition.Z) / static_cast<float>(objects.size());
+        for (const Vec3& place : {spawn, spawn + Vec3(15, 0, 0), spawn + Vec3(-15, 0, 10), spawn + Vec3(0, 0, -15),
+                                  objects.empty() ? spawn : middle}) {
             if (const auto ground =
-                    Physics::Raycast({spawn + offset + Vec3(0, 40, 0), Axis::Down}, 80, AllLayers, Triggers::Ignore))
+                    Physics::Raycast({place + Vec3(0, 40, 0), Axis::Down}, 80, AllLayers, Triggers::Ignore))
                 player.SetPosition(ground->point + Vec3(0, 0.05f, 0));
             for (int turn = 0; turn < 8; ++turn) {
                 player.SetRotation(Euler({0, 45.0f * static_cast<float>(turn), 0}));
@@ -205,6 +211,41 @@ double LaunchSeconds(const std::string& program, const std::filesystem::path& da
     return seconds;
 }
 
+/// A player's game at 1280 x 720 and the quality that it chose, in a process of its own, so that neither this
+/// benchmark's larger context and finest frames nor its extra trees count: every island is entered and looked round,
+/// then the map. Answers the peak resident memory.
+double VisitEveryIsland() {
+    PlayDriver game({.context = {1280, 720}});
+    game.Start();
+    for (const std::string& scene : IslandScenes()) {
+        game.GoTo(scene);
+        for (int turn = 0; turn < 8; ++turn) {
+            Player().SetRotation(Euler({0, 45.0f * static_cast<float>(turn), 0}));
+            game.DrawFrame();
+        }
+    }
+    game.GoTo(SceneNames::WorldMap);
+    game.DrawFrame();
+    return PeakResidentMegabytes();
+}
+
+/// Runs this program again to measure the memory of a game that only plays.
+double PeakResidentMegabytesOfAPlayer() {
+    const TemporaryFolder folder;
+    const std::filesystem::path answer = folder.Path() / "peak";
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/proc/self/exe", "game_bench", "--visit", answer.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::ifstream file(answer);
+    double megabytes = -1;
+    file >> megabytes;
+    return megabytes;
+}
+
 double LaunchRatio() {
     // A returning player: the agreement was given, and the first start below leaves a save.
     const TemporaryFolder folder;
@@ -228,12 +269,16 @@ double LaunchRatio() {
 }  // namespace
 }  // namespace Testing
 
-int main() {
+int main(int argc, char** argv) {
     using namespace Testing;
     Log::Redirect([](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error)
             std::cerr << message << '\n';
     });
+    if (argc == 3 && argv[1] == std::string_view("--visit")) {
+        std::ofstream(argv[2]) << VisitEveryIsland() << '\n';
+        return 0;
+    }
     nlohmann::ordered_json results;
 
     PlayDriver game;
@@ -274,10 +319,9 @@ int main() {
     results["frame_ms_q0"] = WalkFrame(game, 0);
     results["frame_ms_q2"] = WalkFrame(game, 2);
 
-    for (const std::string& scene : scenes)
-        game.GoTo(scene);
-    game.GoTo(SceneNames::WorldMap);
-    results["peak_rss_mb"] = PeakResidentMegabytes();
+    results["peak_rss_mb"] = PeakResidentMegabytesOfAPlayer();
+    std::cout << "memory: a player's game " << results["peak_rss_mb"].get<double>() << " MB; this benchmark, with its "
+              << "finest frames, larger context and extra trees, " << PeakResidentMegabytes() << " MB\n";
 
     // A late-game save, encoded and durably written.
     MakeLateGame(EngineSharedLogic::Instance()->SharedLogic());

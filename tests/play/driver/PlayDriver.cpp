@@ -26,9 +26,9 @@ namespace Testing {
 
 namespace {
 
-/// One context serves the whole process, and is large enough for any screen that a test asks for.
-void RequireContext() {
-    static Window window({.size = {2560, 1440}, .offscreen = true});
+/// One context serves the whole process, of the size that the first driver to draw asks for.
+void RequireContext(glm::ivec2 size) {
+    static Window window({.size = size, .offscreen = true});
 }
 
 bool IsPlayable() {
@@ -196,12 +196,12 @@ void PlayDriver::Drag(Vec2 from, Vec2 to, int frames, int finger) {
 }
 
 void PlayDriver::Screenshot(const std::filesystem::path& file) {
-    RequireContext();
+    RequireContext(_settings.context);
     RunFrame([&] { Display::SaveScreenshot(file); });
 }
 
 void PlayDriver::DrawFrame() {
-    RequireContext();
+    RequireContext(_settings.context);
     RunFrame([] {});
 }
 

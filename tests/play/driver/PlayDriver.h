@@ -21,6 +21,7 @@ struct PlaySettings {
     bool tutorialDone = true;  ///< the new game starts with the tutorial behind it, but with nothing that it gives
     std::string language = "en";
     glm::ivec2 screen{1280, 720};
+    glm::ivec2 context{2560, 1440};  ///< pixels drawn offscreen: large enough for any screen that a test asks for
     uint64_t seed = 1;
     BuildSettings build = BuildSettings::Configured();
 };
