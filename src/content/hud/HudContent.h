@@ -13,7 +13,11 @@ struct HudPlaces {
 /// Raised while the HUD is being built, before any of its components has been created.
 inline Global<Signal<const HudPlaces&>> onHudBuilt;
 
-/// The HUD with its widgets, the small windows that it opens, and the guide line.
+/// The HUD with its widgets, the small windows that it opens, and the guide line. The player's and the raft's calls
+/// reach them from here.
 void RegisterHud();
+
+/// The daily-rewards calendar on `root`, which it fills; also registered as "Panels/DailyRewardsView".
+void BuildDailyRewards(SceneObject& root);
 
 }  // namespace Content

@@ -6,6 +6,7 @@
 #include "rules/GameEvents.h"
 #include "rules/definitions/Definitions.h"
 #include "rules/player/ExperienceModule.h"
+#include "screens/hud/StatusWarnings.h"
 #include "shell/analytics/AnalManager.h"
 #include "shell/boot/EngineSharedLogic.h"
 #include "shell/boot/SceneNames.h"
@@ -49,6 +50,8 @@ void HUDView::OnCreate() {
         AnalManager::OnInventoryOpen(GetModule<ExperienceModule>().GetLvl(), SceneNames::CurrentScene());
     });
     _inventoryButton->OnClick.Add(*this, PlayClickSound);
+    if (StatusesShower* status = Object().GetInChildren<StatusesShower>(Search::IncludeInactive))
+        status->Init(*EngineSharedLogic::Instance());
 }
 
 void HUDView::SomethingBrokenEventHandler(const SomethingBrokenEvent& event) {

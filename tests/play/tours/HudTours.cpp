@@ -1,12 +1,93 @@
+#include "content/hud/HudContent.h"
+#include "content/theme/Theme.h"
 #include "play/driver/Tour.h"
+#include "player/PlayerHooks.h"
+#include "rules/economy/MoneyModule.h"
+#include "rules/items/EquipmentModule.h"
+#include "rules/items/PlayerInventoryModule.h"
+#include "rules/player/PlayerStatsModule.h"
+#include "screens/hud/DamageShower.h"
+#include "screens/hud/SmallWindows.h"
+#include "shell/screens/SimpleUI.h"
 
 namespace Testing {
 namespace {
+
+/// Puts the item on from the pockets, worn down to a share of its durability.
+void Wear(const char* item, EquipType type, float durability) {
+    auto& inventory = GetModule<PlayerInventoryModule>();
+    inventory.Add(item, 1, 0, durability);
+    auto& equipment = GetModule<EquipmentModule>();
+    if (type == EquipType::weapon)
+        equipment.EquipWeapon(0, inventory.GetIndexOf(item));
+    else
+        equipment.EquipArmor(0, inventory.GetIndexOf(item), type);
+}
 
 const Tour hud("hud", {}, [](PlayDriver& game, const Look& look) {
     game.Start();
     game.Wait(1.5f);
     look("hud");
+});
+
+const Tour fight("hud_fight", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    GetModule<MoneyModule>().AddMoney(12345);
+    Wear("armor_hat_leather", EquipType::helm, 0.4f);
+    Wear("armor_boots_leather", EquipType::boots, 0.15f);
+    Wear("weapon_club_wood", EquipType::weapon, 0.45f);
+    GetModule<PlayerStatsModule>().AddThirst(-100);
+    GetModule<PlayerStatsModule>().AddHunger(-85);
+    game.Wait(1);
+    DamageShower::Notify("Wild Boar", 55, 100, 25, EnemyType::Aggressive);
+    GetModule<PlayerStatsModule>().ProceedDamage(20);
+    playerHooks->ShowDamage();
+    game.Wait(0.1f);
+    look("hud_fight");
+});
+
+const Tour ranged("hud_ranged", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    Wear("firearm_handmade_pistol_iron", EquipType::weapon, 0.9f);
+    game.Wait(1);
+    look("hud_ranged");
+});
+
+const Tour windows("hud_windows", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    playerHooks->StartLongInteraction([] {}, 2);
+    game.Wait(1.2f);
+    look("hud_hold");
+    game.Wait(1);
+
+    auto& waiting = SimpleUI::Instance()->GetOrCreate<WaitingPopUp>();
+    waiting.ShowAndWait();
+    game.Wait(0.6f);
+    look("waiting");
+    waiting.NegativeResult("error_key");
+    game.Wait(0.3f);
+    look("waiting_failed");
+    game.Tap(game.Find("WaitingOkButton"));
+    game.Wait(0.5f);
+
+    // The calendar lives in the quest log; here it is shown in a window of its own.
+    SceneObject& host =
+        Content::Window("daily_reward_take_key", {1100, 600},
+                        Content::Stack{Content::Stack{}.Fill({0, 0, 0, 40}).With(Content::BuildDailyRewards)})
+            .At(Content::Anchor::Center)
+            .AddTo(SimpleUI::Instance()->GetCanvas().Object());
+    game.Step();
+    game.Tap(game.Find("Day (Copy)"));
+    game.Step();
+    look("daily_rewards");
+    host.Destroy();
+});
+
+const Tour way("hud_way", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    game.Tap(game.Find("Raft"));
+    game.Wait(2);
+    look("hud_way");
 });
 
 }  // namespace
