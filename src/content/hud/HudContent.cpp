@@ -5,8 +5,10 @@
 #include "screens/hud/AimingIndicators.h"
 #include "screens/hud/DamageShower.h"
 #include "screens/hud/HUDView.h"
+#include "screens/hud/HudHooks.h"
 #include "screens/hud/Indicators.h"
 #include "shell/screens/SimpleUI.h"
+#include "shop/ShopManagerUI.h"
 
 namespace Content {
 
@@ -36,6 +38,10 @@ void RegisterHud() {
     RegisterHudScreen();
     RegisterHudWindows();
     ConnectPlayer();
+    hudHooks->ShowCoinsTab.Add([] {
+        if (const Ref<ShopManagerUI> shop = SimpleUI::Instance()->Get<ShopManagerUI>())
+            shop->ShowContent(ShopType::Gold);
+    });
 }
 
 }  // namespace Content

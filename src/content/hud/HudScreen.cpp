@@ -291,11 +291,11 @@ Node BottomButtons(SceneObject& root, HUDView& ui) {
         Stack{Keyed(IconButton("inventory", ui._inventoryButton, 88).Named("InventoryButton"), "Inventory")}
             .Size(88)
             .Named("Inventory"),
-        Stack{Keyed(IconButton("craft", craft._button, 88).Named("CraftButton"), "Craft"),
+        Stack{Keyed(IconButton("craft", craft._button, 88).Named("CraftScreenButton"), "Craft"),
               CountBadge(craft._notifyObject, craft._countOfNotif)}
             .Size(88)
             .Named("Craft"),
-        Keyed(IconButton("build", {}, 88), "BuildMode").Named("Build").Hidden(),
+        Keyed(IconButton("build", {}, 88), "BuildMode").Named("Build").Bind(ui._buildButton).Hidden(),
     }
         .Gap(Metrics::Gap)
         .At(Anchor::Bottom, {-40, Edge})
@@ -321,22 +321,20 @@ Node TopRight(SceneObject& root) {
         Stack{PadButton("Raft", Glyph("raft"), Metrics::Touch)}.Size(Metrics::Touch).Named("Raft"),
     };
     // Under the minimap, clear of the menu beside it.
-    Node purses = Column{
-        Row{
-            Plate(
-                Row{Icon("icon_coin", 34), Label(coins._moneyCount).Bold().OneLine().Tint(Palette::Gold).MinSize(64, 0)}
-                    .Gap(4))
-                .Named("Coins"),
-            IconButton("plus", coins._addMoney, Metrics::Touch, Tone::Green).Named("AddMoney"),
-        }
-            .Gap(Metrics::SmallGap),
-        Plate(Row{Icon("icon_black_mark", 34), Label(marks._moneyCount).Bold().OneLine().MinSize(32, 0)}.Gap(4))
-            .Named("BlackMarks"),
+    Node purse = Row{
+        Plate(Row{Icon("icon_coin", 34), Label(coins._moneyCount).Bold().OneLine().Tint(Palette::Gold).MinSize(64, 0)}
+                  .Gap(4))
+            .Named("Coins"),
+        IconButton("plus", coins._addMoney, Metrics::Touch, Tone::Green).Named("AddMoney"),
     };
+    Node blackMarks =
+        Plate(Row{Icon("icon_black_mark", 34), Label(marks._moneyCount).Bold().OneLine().MinSize(32, 0)}.Gap(4))
+            .Named("BlackMarks");
     return Stack{
         Stack{}.Fill().Named("MiniMapPlace").With([](SceneObject& place) { AddMiniMap(place); }),
         menu.Gap(8).At(Anchor::TopRight, {Edge * 2 + MiniMapSide, Edge}),
-        purses.Gap(Metrics::SmallGap).Align(Anchor::Right).At(Anchor::TopRight, {Edge, Edge * 2 + MiniMapSide}),
+        purse.Gap(Metrics::SmallGap).At(Anchor::TopRight, {Edge, Edge * 2 + MiniMapSide}),
+        blackMarks.At(Anchor::TopRight, {Edge, Edge * 2 + MiniMapSide + Metrics::Touch + Metrics::SmallGap}),
     }
         .Fill()
         .Named("TopRight");
@@ -390,7 +388,7 @@ void BuildHud(SceneObject& root) {
                  });
     ui.BuildingPanel = building;
     ui.QuestPanel = quest;
-    (*onHudBuilt)({*building, *quest});
+    (*onHudBuilt)({*building, *quest, *ui._buildButton});
 }
 
 }  // namespace

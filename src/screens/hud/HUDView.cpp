@@ -7,6 +7,7 @@
 #include "rules/definitions/Definitions.h"
 #include "rules/player/ExperienceModule.h"
 #include "screens/hud/StatusWarnings.h"
+#include "screens/inventory/InventoryView.h"
 #include "shell/analytics/AnalManager.h"
 #include "shell/boot/EngineSharedLogic.h"
 #include "shell/boot/SceneNames.h"
@@ -45,7 +46,8 @@ void HUDView::Notify(std::string text, SpritePtr icon) {
 void HUDView::OnCreate() {
     Events().SubscribeTo(this, &HUDView::SomethingBrokenEventHandler);
     Events().SubscribeTo(this, &HUDView::LevelUpEventHandler);
-    _inventoryButton->OnClick.Add(*this, [] { SimpleUI::Instance()->Show("InventoryView"); });
+    _inventoryButton->OnClick.Add(*this,
+                                  [] { SimpleUI::Instance()->GetOrCreate<InventoryView>().ShowWtihPlayerDoll(); });
     _inventoryButton->OnClick.Add(*this, [] {
         AnalManager::OnInventoryOpen(GetModule<ExperienceModule>().GetLvl(), SceneNames::CurrentScene());
     });

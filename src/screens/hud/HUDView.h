@@ -46,6 +46,8 @@ public:
     Ref<SceneObject> BuildingPanel;
     /// Empty: the tracked quest's panel goes here.
     Ref<SceneObject> QuestPanel;
+    /// Off: build mode shows it where there is something to build.
+    Ref<SceneObject> _buildButton;
 
 protected:
     void OnCreate() override;

@@ -14,14 +14,6 @@ constexpr float LowStat = 20;
 
 }  // namespace
 
-float PingPong(float t, float length) {
-    if (length <= 0)
-        return 0;
-    const float period = 2 * length;
-    const float phase = t - std::floor(t / period) * period;
-    return length - std::fabs(phase - length);
-}
-
 Color BodyStatusShower::WearColor(float wear) {
     if (wear > 0.5f)
         return Color::White();
@@ -55,7 +47,7 @@ void DehydratedAndHungerChecker::Show(Image& icon, float stat) const {
     icon.Object().SetActive(stat <= LowStat || PingPong);
     const bool pulses = stat == 0 || PingPong;
     const float alpha =
-        pulses ? Core::PingPong(static_cast<float>(Time::Now()) * OneParam, SecondParam) + ThirdParam : 1;
+        pulses ? Engine::PingPong(static_cast<float>(Time::Now()) * OneParam, SecondParam) + ThirdParam : 1;
     icon.SetColor(Color::White().WithAlpha(alpha));
 }
 
@@ -70,7 +62,7 @@ void StatusesShower::OnUpdate() {
     _blockImage->SetEnabled(shown);
     _noWifiImage->SetEnabled(shown);
     if (shown)
-        _noWifiImage->Object().SetLocalScale(Vec3(1 + Core::PingPong(static_cast<float>(Time::Now()), 0.5f)));
+        _noWifiImage->Object().SetLocalScale(Vec3(1 + Engine::PingPong(static_cast<float>(Time::Now()), 0.5f)));
 }
 
 }  // namespace Core

@@ -11,9 +11,6 @@ namespace Core {
 
 class EngineSharedLogic;
 
-/// L - |(t mod 2L) - L|, with a modulo that stays positive for negative times.
-float PingPong(float t, float length);
-
 /// A small body outline whose parts turn yellow, then red, as what is worn there wears out. It is shown only while
 /// something is down to half its durability.
 class BodyStatusShower : public Component {

@@ -175,13 +175,8 @@ Routine SceneLoader::LoadScseneAsync() {
 void SceneLoader::PrepareScreens() {
     SimpleUI& screens = *SimpleUI::Instance();
     screens.CloseAll();
-    screens.Preload("InventoryView");
-    for (const char* screen : {"CraftView", "ShopManagerUI", "CoinsShopUI", "ShowDamageUI"})
-    for (const char* screen : {"InventoryView", "CraftView", "ShowDamageUI"})
-        if (Templates::Find(std::string("UI/") + screen))  // INTERIM
-            screens.Preload(screen);
-    screens.Preload("ShopManagerUI");
-    screens.Preload("CoinsShopUI");
+    for (const char* screen : {"InventoryView", "CraftView", "ShopManagerUI", "CoinsShopUI", "ShowDamageUI"})
+        screens.Preload(screen);
 
     const Ref<FadeView> fade = screens.GetOrCreate<FadeView>();
     fade->Show(
