@@ -11,14 +11,22 @@
 #include "player/movement/PlayerAutoHarvester.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
+#include "rules/mail/MailStorageModule.h"
 #include "rules/player/ExperienceModule.h"
 #include "rules/player/PlayerStatsModule.h"
+#include "rules/quests/Quest.h"
+#include "rules/quests/QuestModule.h"
+#include "rules/rewards/DailyRewardsModule.h"
+#include "rules/shop/ShopModule.h"
+#include "rules/tutorial/TutorialModule.h"
 #include "screens/hud/DamageShower.h"
 #include "screens/hud/HUDView.h"
 #include "screens/hud/HudButtons.h"
 #include "screens/hud/Indicators.h"
+#include "shell/boot/SceneNames.h"
 #include "shell/feed/Notifications.h"
 #include "shell/localization/GameLocalization.h"
+#include "shell/screens/Dialog.h"
 #include "shell/screens/SimpleUI.h"
 
 namespace Testing {
@@ -254,6 +262,99 @@ TEST(FastSlot, ShowsWhatItHoldsAndCountsOnlyFood) {
             EXPECT_EQ(button._countText->Text(), std::to_string(count));
         }
     }
+}
+
+TEST(QuestButton, TakesTheTrackedQuestsRewardOrOpensTheLog) {
+    PlayDriver game;
+    game.Start();
+    auto& quests = GetModule<QuestModule>();
+    auto& button = *SceneObject::FindFirst<QuestButton>();
+    const auto logShown = [] {
+        const SceneObject* log = SimpleUI::Instance()->Find("QuestManagerUI");
+        return log && log->IsActive();
+    };
+    const QuestPtr quest = quests.GetAllQuests().back();
+    quests.TakeQuest(*quest);
+    quests.SetQuestState(QuestParameterType::IsTracked, quest->QuestId, true);
+    quests.SetQuestState(QuestParameterType::IsCompleted, quest->QuestId, true);
+    for (const bool takes : {false, true}) {
+        button._takeRewardOnTap = takes;
+        game.Step();
+        // The quest's opening lines, which cover the screen.
+        while (*Dialog::Instance) {
+            Dialog::DestroyCurrent();
+            game.Wait(1);
+        }
+        ASSERT_TRUE(PlayDriver::CanTouch(PlayDriver::Find("QuestButton")));
+        game.Tap(PlayDriver::Find("QuestButton"));
+        game.Step();
+        EXPECT_EQ(logShown(), !takes) << takes;
+        EXPECT_EQ(quests.GetQuestState(QuestParameterType::IsRewardTaken, quest->QuestId), takes) << takes;
+        SimpleUI::Instance()->Hide("QuestManagerUI");
+        game.Step();
+    }
+}
+
+TEST(QuestButton, CountsUnseenQuestsAndAnUntakenDailyReward) {
+    PlayDriver game;
+    game.Start();
+    auto& button = *SceneObject::FindFirst<QuestButton>();
+    auto& quests = GetModule<QuestModule>();
+    const auto unseen = [&] {
+        int count = 0;
+        for (const QuestPtr& quest : quests.GetActiveQuests())
+            count += quests.GetQuestState(QuestParameterType::IsSeen, quest->QuestId) ? 0 : 1;
+        return count;
+    };
+    game.Wait(1.1f);
+    EXPECT_EQ(button._countOfNotif->Text(), std::to_string(unseen() + 1));
+    ASSERT_TRUE(GetModule<DailyRewardsModule>().GetReward(1));
+    game.Wait(1.1f);
+    EXPECT_EQ(button._countOfNotif->Text(), std::to_string(unseen()));
+    EXPECT_EQ(button._notifyObject->IsActiveSelf(), unseen() > 0);
+}
+
+TEST(ShopButton, CountsMailAndAdvertsOnceTheTutorialIsOver) {
+    const struct {
+        bool tutorialDone;
+        bool countsAdverts;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& [done, countsAdverts] : cases) {
+        PlayDriver game;
+        game.Start();
+        if (!done)
+            GetModule<TutorialModule>().SetStep(static_cast<TutorialStep>(1));
+        auto& button = *SceneObject::FindFirst<ShopButton>();
+        GetModule<MailStorageModule>().AddItem("res_wood", 5, "Test", false, MailStorageModule::ThirtyDays);
+        const int64_t expected = static_cast<int64_t>(GetModule<MailStorageModule>().GetAllItems().size()) +
+                                 (countsAdverts ? GetModule<ShopModule>().GetAvailableAdsCount() : 0);
+        EXPECT_EQ(button._countOfNotif->Text(), std::to_string(expected)) << done;
+        EXPECT_TRUE(button._notifyObject->IsActiveSelf());
+    }
+}
+
+TEST(HudView, FindsEachNewPlayerAfterTheMapAndAnotherIsland) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo(SceneNames::WorldMap);
+    game.GoTo("PalmCove");
+    auto& control = SceneObject::FindWithTag("Player")->Require<FirstPersonControl>();
+    game.Tap(PlayDriver::Find("Sit"));
+    game.Step();
+    EXPECT_EQ(control.CurrentMoveStyle(), FirstPersonControl::MoveStyle::Crouch);
+
+    auto* harvester = SceneObject::FindWithTag("Player")->GetInChildren<PlayerAutoHarvester>(Search::IncludeInactive);
+    const bool harvesting = harvester->IsEnabled();
+    game.Tap(PlayDriver::Find("AutoBody"));
+    game.Step();
+    EXPECT_NE(harvester->IsEnabled(), harvesting);
+    game.Tap(PlayDriver::Find("AutoBody"));
+
+    GetModule<PlayerStatsModule>().ProceedCrystalDamage(10);
+    game.Step();
+    EXPECT_NE(PlayDriver::Find("HealthBar").GetInChildren<FadeOutText>(), nullptr);
+    EXPECT_TRUE(PlayDriver::Find("Aim").FindChild("aim_dot")->IsActive() ||
+                PlayDriver::Find("Aim").FindChild("aim_idle")->IsActive());
 }
 
 }  // namespace
