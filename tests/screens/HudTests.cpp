@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "content/theme/Theme.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "play/driver/PlayDriver.h"
+#include "player/PlayerHooks.h"
 #include "player/controls/CustomInput.h"
 #include "player/interactions/InteractionDetector.h"
 #include "player/movement/FirstPersonControl.h"
 #include "player/movement/PlayerAutoHarvester.h"
+#include "player/weapons/TargetFinders.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/mail/MailStorageModule.h"
@@ -19,6 +23,7 @@
 #include "rules/rewards/DailyRewardsModule.h"
 #include "rules/shop/ShopModule.h"
 #include "rules/tutorial/TutorialModule.h"
+#include "screens/hud/AimingIndicators.h"
 #include "screens/hud/DamageShower.h"
 #include "screens/hud/HUDView.h"
 #include "screens/hud/HudButtons.h"
@@ -355,6 +360,79 @@ TEST(HudView, FindsEachNewPlayerAfterTheMapAndAnotherIsland) {
     EXPECT_NE(PlayDriver::Find("HealthBar").GetInChildren<FadeOutText>(), nullptr);
     EXPECT_TRUE(PlayDriver::Find("Aim").FindChild("aim_dot")->IsActive() ||
                 PlayDriver::Find("Aim").FindChild("aim_idle")->IsActive());
+}
+
+TEST(AimMarks, FollowTheAimAssistAndTheWeaponInHand) {
+    PlayDriver game;
+    game.Start();
+    const auto& aim = *SceneObject::FindFirst<AimingIndicators>();
+    const auto marks = [&] {
+        std::string shown;
+        for (const auto& [mark, name] : {std::pair{aim._noActive, "off "},
+                                         {aim._noTarget, "on "},
+                                         {aim._getTarget, "target "},
+                                         {aim._greenAimIcon, "green "}})
+            shown += mark->IsActiveSelf() ? name : "";
+        return shown + (aim._rangedAim->Object().IsActiveSelf() ? "ranged" : "");
+    };
+    game.Step();
+    EXPECT_EQ(marks(), "off ");
+    SceneObject::FindWithTag("Player")->Require<FPTargetFinder>()._isActive = true;
+    game.Step();
+    EXPECT_TRUE(marks() == "on green " || marks() == "target green ") << marks();
+
+    auto& inventory = GetModule<PlayerInventoryModule>();
+    inventory.Add("firearm_handmade_pistol_iron", 1);
+    GetModule<EquipmentModule>().EquipWeapon(0, inventory.GetIndexOf("firearm_handmade_pistol_iron"));
+    game.Step();
+    EXPECT_EQ(marks(), "green ranged");
+    RangeCrosshairUI& crosshair = *aim._rangedAim;
+    const Vec2 middle = Application::ScreenSize() / 2.f;
+    EXPECT_NEAR(glm::distance(Vec2(crosshair.Object().Position()), middle), 0, 1);
+    EXPECT_FALSE(crosshair.IsLocked());
+
+    SceneObject& target = *SceneObject::FindWithTag("RaftSpawn");
+    playerHooks->SetRangedWeaponTarget(&target, false);
+    game.Step(5);
+    EXPECT_TRUE(crosshair.IsLocked());
+    EXPECT_FLOAT_EQ(crosshair._crossHairParts.front().CrosshairImage->GetColor().a, 0.5f);
+    playerHooks->SetRangedWeaponTarget(&target, true);
+    game.Step();
+    EXPECT_FLOAT_EQ(crosshair._crossHairParts.front().CrosshairImage->GetColor().a, 1);
+    playerHooks->SetRangedWeaponTarget(nullptr, false);
+    game.Step();
+    EXPECT_FALSE(crosshair.IsLocked());
+    for (const CrosshairPart& part : crosshair._crossHairParts) {
+        EXPECT_EQ(part.CrosshairPartTransform->AnchoredPosition(), part.StartPos);
+        EXPECT_EQ(part.CrosshairImage->GetColor(), crosshair._normalColor);
+    }
+
+    GetModule<EquipmentModule>().DeleteSlotitem(EquipType::weapon);
+    game.Step();
+    EXPECT_FALSE(aim._rangedAim->Object().IsActiveSelf());
+}
+
+TEST(InteractionIcon, ShowsTheKindOfThingInTheCrosshair) {
+    PlayDriver game;
+    game.Start();
+    const auto& switcher = *SceneObject::FindFirst<InteractionImageSwitcher>();
+    AbstractInteraction& something = *SceneObject::FindFirst<AbstractInteraction>();
+    const IconInteractionType kind = something._currentIconInteraction;
+    using enum IconInteractionType;
+    const struct {
+        IconInteractionType type;
+        const char* sprite;
+    } cases[] = {{TreeChop, "axe"}, {StoneChop, "pickaxe"}, {BoxOpen, "chest"}, {Default, "hand"}};
+    for (const auto& [type, sprite] : cases) {
+        AbstractInteraction::CurrentSelected = &something;
+        something._currentIconInteraction = type;
+        game.Step();
+        EXPECT_EQ(switcher._interactionImage->GetSprite(), Content::ThemeSprite(sprite)) << sprite;
+    }
+    something._currentIconInteraction = kind;
+    AbstractInteraction::CurrentSelected = nullptr;
+    game.Step();
+    EXPECT_EQ(switcher._interactionImage->GetSprite(), Content::ThemeSprite("hand"));
 }
 
 }  // namespace
