@@ -47,6 +47,37 @@ std::pair<bool, bool> TouchableActions() {
             PlayDriver::CanTouch(PlayDriver::Find("InteractButton"))};
 }
 
+TEST(HudView, HasTheControlsThatTheTutorialAndBuildModeFindByName) {
+    PlayDriver game;
+    game.Start();
+    const SceneObject& hud = *SimpleUI::Instance()->Find("HUDView");
+    const struct {
+        const char* control;
+        const char* button;  ///< the named button within it, if any
+    } cases[] = {
+        {"Action", "Attack"},       {"Interaction", "Interact"}, {"Aiming", "Aiming"},       {"Sneak", "Sit"},
+        {"Auto", "AutoHarvest"},    {"AutoBody", "AutoHarvest"}, {"Raft", "Raft"},           {"Build", nullptr},
+        {"Craft", nullptr},         {"FastSlot", nullptr},       {"Inventory", nullptr},     {"Quest", nullptr},
+        {"QuestPanel", nullptr},    {"Shop", nullptr},           {"Joystick", nullptr},      {"Touchpad", nullptr},
+        {"TutorMoveHole", nullptr}, {"TutorEyeHole", nullptr},   {"BuildingPanel", nullptr},
+    };
+    for (const auto& [control, button] : cases) {
+        const SceneObject* found = hud.FindChild(control);
+        ASSERT_NE(found, nullptr) << control;
+        if (button) {
+            const auto* named = found->GetInChildren<CustomButton>(Search::IncludeInactive);
+            ASSERT_NE(named, nullptr) << control;
+            EXPECT_EQ(named->_name, button) << control;
+        }
+    }
+    EXPECT_FALSE(hud.FindChild("TutorMoveHole")->IsActiveSelf());
+    EXPECT_FALSE(hud.FindChild("BuildingPanel")->IsActiveSelf());
+    EXPECT_NE(hud.FindChild("Joystick")->Child(0).GetInChildren<CustomJoyStick>(), nullptr);
+    EXPECT_GT(hud.FindChild("Joystick")->Child(0).ChildCount(), 0);
+    for (const char* name : {"Interact", "Attack", "Aiming", "Sit", "AutoHarvest", "Raft"})
+        EXPECT_NO_THROW(CustomButton::Named(name)) << name;
+}
+
 TEST(HudCrutch, LetsOnlyTheButtonForWhatIsInTheCrosshairTakeTouches) {
     PlayDriver game;
     game.Start();

@@ -8,7 +8,8 @@ namespace Content {
 struct HudPlaces {
     SceneObject& buildingPanel;  ///< the whole screen, switched off until build mode opens
     SceneObject& questPanel;     ///< upper left, under the health and level, 360 x 250
-    SceneObject& buildButton;    ///< the round button that opens build mode, in the row along the lower edge; off
+    /// An empty row named "Build" in the row of buttons along the lower edge, for the button that opens build mode.
+    SceneObject& buildButton;
 };
 
 /// Raised while the HUD is being built, before any of its components has been created.

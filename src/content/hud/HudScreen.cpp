@@ -295,7 +295,8 @@ Node BottomButtons(SceneObject& root, HUDView& ui) {
               CountBadge(craft._notifyObject, craft._countOfNotif)}
             .Size(88)
             .Named("Craft"),
-        Keyed(IconButton("build", {}, 88), "BuildMode").Named("Build").Bind(ui._buildButton).Hidden(),
+        // Build mode puts its button here, where the tutorial finds it by this name.
+        Row{}.Height(88).Named("Build").Bind(ui._buildButton),
     }
         .Gap(Metrics::Gap)
         .At(Anchor::Bottom, {-40, Edge})

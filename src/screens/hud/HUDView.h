@@ -46,7 +46,7 @@ public:
     Ref<SceneObject> BuildingPanel;
     /// Empty: the tracked quest's panel goes here.
     Ref<SceneObject> QuestPanel;
-    /// Off: build mode shows it where there is something to build.
+    /// Where build mode puts the button that opens it.
     Ref<SceneObject> _buildButton;
 
 protected:
