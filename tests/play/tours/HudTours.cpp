@@ -1,11 +1,10 @@
-#include "content/hud/HudContent.h"
-#include "content/theme/Theme.h"
 #include "play/driver/Tour.h"
 #include "player/PlayerHooks.h"
 #include "rules/economy/MoneyModule.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/player/PlayerStatsModule.h"
+#include "screens/hud/DailyRewardsView.h"
 #include "screens/hud/DamageShower.h"
 #include "screens/hud/SmallWindows.h"
 #include "shell/screens/SimpleUI.h"
@@ -69,18 +68,23 @@ const Tour windows("hud_windows", {}, [](PlayDriver& game, const Look& look) {
     look("waiting_failed");
     game.Tap(game.Find("WaitingOkButton"));
     game.Wait(0.5f);
+});
 
-    // The calendar lives in the quest log; here it is shown in a window of its own.
-    SceneObject& host =
-        Content::Window("daily_reward_take_key", {1100, 600},
-                        Content::Stack{Content::Stack{}.Fill({0, 0, 0, 40}).With(Content::BuildDailyRewards)})
-            .At(Content::Anchor::Center)
-            .AddTo(SimpleUI::Instance()->GetCanvas().Object());
+const Tour daily("hud_daily", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    game.Tap(game.Find("QuestButton"));
+    game.Step();
+    game.Tap(game.Find("DailyTab"));
     game.Step();
     game.Tap(game.Find("Day (Copy)"));
     game.Step();
     look("daily_rewards");
-    host.Destroy();
+    game.Tap(game.Find("TakeDailyReward"));
+    game.Step();
+    const auto& calendar = *SceneObject::FindFirst<DailyRewardsView>();
+    game.Tap(calendar.Elements().at(3)->Object());
+    game.Step();
+    look("daily_rewards_taken");
 });
 
 const Tour way("hud_way", {}, [](PlayDriver& game, const Look& look) {
