@@ -110,6 +110,20 @@ TEST(GuideLine, ThatLoopsDrawsItselfAgain) {
     EXPECT_TRUE(way.Object().IsActive());
 }
 
+TEST(GuideLine, LeadsToTheRaftFromTheRaftButton) {
+    PlayDriver game;
+    game.Start();
+    game.Tap(game.Find("Raft"));
+    ASSERT_TRUE(game.WaitUntil([] { return SceneObject::FindFirst<WayNotifier>() != nullptr; }, 1));
+    const WayNotifier& way = *SceneObject::FindFirst<WayNotifier>();
+    ASSERT_TRUE(game.WaitUntil([&] { return !way.Path().empty(); }, 1));
+    const auto flat = [](Vec3 point) { return Vec2(point.x, point.z); };
+    const Vec2 raft = flat(SceneObject::FindWithTag("RaftSpawn")->Position());
+    // The raft floats off the beach, where the walkable ground ends.
+    EXPECT_LT(glm::distance(flat(way.Path().back()), raft), 10);
+    EXPECT_GT(glm::distance(flat(way.Path().front()), raft), 15);
+}
+
 TEST(HoldCircle, RunsItsActionOnceFullAndNeverWhenStopped) {
     PlayDriver game;
     game.Start();
