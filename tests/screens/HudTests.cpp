@@ -134,6 +134,19 @@ TEST(HudKeys, PressOnlyTheButtonsThatCouldBeTouched) {
     EXPECT_TRUE(pressWith(Key::E, "Interact"));
 }
 
+TEST(HudKeys, WalkOnlyWhileTheStickCouldBeTouched) {
+    PlayDriver game;
+    game.Start();
+    Input::PressKey(Key::W);
+    game.Step();
+    EXPECT_GT(CustomAxis::ValueOf("Vertical"), 0);
+    SimpleUI::Instance()->Show("SettingsUI");
+    game.Step();
+    EXPECT_EQ(CustomAxis::ValueOf("Vertical"), 0) << "the settings cover the stick";
+    Input::ReleaseKey(Key::W);
+    game.Step();
+}
+
 TEST(HudView, TurnsBrokenToolsAndNewLevelsIntoNotes) {
     PlayDriver game;
     game.Start();
