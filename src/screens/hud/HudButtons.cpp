@@ -42,7 +42,7 @@ void ShowCount(const Ref<SceneObject>& badge, const Ref<Label>& text, int64_t co
     badge->SetActive(count > 0);
 }
 
-/// Looks once a frame, from the next frame on, until the scene has a player.
+/// Each island has a player of its own, which the widgets look for once a frame until they have it.
 SceneObject* FindPlayer() {
     return SceneObject::FindWithTag("Player");
 }
