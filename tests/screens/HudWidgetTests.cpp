@@ -175,8 +175,7 @@ TEST(QuestHint, SitsOnTheRowItExplains) {
     row.SetSizeDelta({100, 40});
     auto& hint = SimpleUI::Instance()->GetOrCreate<QuestHintPanelUI>();
     SimpleUI::Instance()->Show<QuestHintPanelUI>();
-    auto& bubble = hint.Object().Require<RectTransform>();
-    bubble.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    RectTransform& bubble = *hint._bubble;
     bubble.SetSizeDelta({300, 60});
     QuestConditionObj condition{.ConditionHelpInfo = "daily_reward_take_key"};
     const Template<> copy{"RowCopy", [](SceneObject& root) { root.Add<RectTransform>(); }};

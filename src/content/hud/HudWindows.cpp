@@ -42,10 +42,11 @@ void BuildWaitingPopUp(SceneObject& root) {
 
 void BuildQuestHint(SceneObject& root) {
     auto& ui = root.Add<QuestHintPanelUI>();
-    Screen(root, {
-                     Stack{}.Fill().Pressable(ui._hideButton).Named("HideHint"),
-                     Paper(Label(ui._text).Small()).Size(360, 110).At(Anchor::Center).Named("HintBubble"),
-                 });
+    Screen(root,
+           {
+               Stack{}.Fill().Pressable(ui._hideButton).Named("HideHint"),
+               Paper(Label(ui._text).Small()).Size(360, 110).At(Anchor::Center).Named("HintBubble").Bind(ui._bubble),
+           });
 }
 
 void BuildWayNotifier(SceneObject& root) {

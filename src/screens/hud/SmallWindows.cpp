@@ -83,19 +83,22 @@ void QuestHintPanelUI::SetQuestNotification(const QuestConditionObj* config, Sce
     _hideButton->OnClick.Add(*this, [this] { Object().SetActive(false); });
 
     RectTransform& row = conditionObject->Require<RectTransform>();
-    RectTransform& panel = Object().Require<RectTransform>();
+    RectTransform& panel = _bubble ? *_bubble : Object().Require<RectTransform>();
     const float scale = Canvas::ScaleFactor();
     const Vec2 center = row.ScreenCenter();
     panel.SetSizeDelta({row.Size().x, panel.Size().y});
     panel.Object().SetPosition({center.x, center.y + row.Size().y * scale * 0.5f + panel.Size().y * scale * 0.5f, 0});
 
-    SceneObject& copy = rowCopy.Instantiate(&Object());
-    RectTransform& place = copy.Require<RectTransform>();
-    place.SetIgnoresLayout(true);
-    place.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    place.SetSizeDelta(row.Size());
-    copy.SetPosition({center, 0});
-    _conditionObject = copy;
+    _conditionObject = nullptr;
+    if (rowCopy) {
+        SceneObject& copy = rowCopy.Instantiate(&Object());
+        RectTransform& place = copy.Require<RectTransform>();
+        place.SetIgnoresLayout(true);
+        place.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        place.SetSizeDelta(row.Size());
+        copy.SetPosition({center, 0});
+        _conditionObject = copy;
+    }
     _text->SetText(Localize(config->ConditionHelpInfo));
 }
 

@@ -49,12 +49,16 @@ class QuestHintPanelUI : public Component {
 public:
     static constexpr std::string_view TypeName = "QuestHintPanelUI";
 
-    /// Puts the bubble over `conditionObject` and builds `rowCopy` over the row itself. Hides itself and raises
-    /// when something is missing.
-    void SetQuestNotification(const QuestConditionObj* config, SceneObject* conditionObject, const Template<>& rowCopy);
+    /// Puts the bubble just above `conditionObject`, and builds `rowCopy`, when there is one, over the row itself:
+    /// rows are built anew, never cloned. Hides itself and raises when something is missing.
+    void SetQuestNotification(const QuestConditionObj* config, SceneObject* conditionObject,
+                              const Template<>& rowCopy = {});
 
     Ref<Label> _text;
+    /// Covers the screen: a tap anywhere closes the bubble.
     Ref<Button> _hideButton;
+    /// The bubble itself, which is placed and sized; its pivot is its middle.
+    Ref<RectTransform> _bubble;
     Ref<SceneObject> _conditionObject;
 };
 

@@ -4,9 +4,13 @@
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/player/PlayerStatsModule.h"
+#include "rules/quests/Quest.h"
+#include "rules/quests/QuestModule.h"
 #include "screens/hud/DailyRewardsView.h"
 #include "screens/hud/DamageShower.h"
 #include "screens/hud/SmallWindows.h"
+#include "screens/quests/QuestManagerUI.h"
+#include "shell/screens/Dialog.h"
 #include "shell/screens/SimpleUI.h"
 
 namespace Testing {
@@ -85,6 +89,28 @@ const Tour daily("hud_daily", {}, [](PlayDriver& game, const Look& look) {
     game.Tap(calendar.Elements().at(3)->Object());
     game.Step();
     look("daily_rewards_taken");
+});
+
+const Tour questHint("hud_quest_hint", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    auto& quests = GetModule<QuestModule>();
+    const QuestPtr quest = quests.GetAllQuests().back();
+    quests.TakeQuest(*quest);
+    game.Step();
+    while (*Dialog::Instance) {
+        Dialog::DestroyCurrent();
+        game.Wait(1);
+    }
+    game.Tap(game.Find("QuestButton"));
+    game.Wait(0.5f);
+    auto* row = SceneObject::FindFirst<QuestConditionUI>();
+    if (!row)
+        throw std::runtime_error("The quest log shows no task");
+    auto& hint = SimpleUI::Instance()->GetOrCreate<QuestHintPanelUI>();
+    SimpleUI::Instance()->Show<QuestHintPanelUI>();
+    hint.SetQuestNotification(&quest->QuestConditions.begin()->second, &row->Object());
+    game.Step();
+    look("quest_hint");
 });
 
 const Tour way("hud_way", {}, [](PlayDriver& game, const Look& look) {
