@@ -149,6 +149,7 @@ void RegisterCraftScreen() {
 void RegisterCraft() {
     RegisterCraftScreen();
     RegisterRecipeList();
+    RegisterWorkshopPanels();
 }
 
 }  // namespace Content

@@ -1,10 +1,14 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "play/driver/Tour.h"
 #include "rules/economy/SkillpointsModule.h"
+#include "rules/fabriques/FabriquesModule.h"
 #include "rules/items/PlayerInventoryModule.h"
+#include "rules/items/StoragesModule.h"
 #include "rules/player/ExperienceModule.h"
 #include "rules/quests/QuestModule.h"
 #include "rules/statistics/StatisticModule.h"
+#include "screens/craft/FabriqueView.h"
 #include "screens/craft/ReciepesView.h"
 #include "shell/screens/Dialog.h"
 #include "shell/screens/SimpleUI.h"
@@ -35,6 +39,31 @@ const Tour recipeList("recipe_list", {}, [](PlayDriver& game, const Look& look) 
     SimpleUI::Instance()->GetOrCreate<ReciepesView>().ShowWithFabriques("furniture_campfire");
     game.Step();
     look("recipes_campfire");
+});
+
+/// The inventory screen shows the panel beside the pockets; here it stands alone in the middle.
+FabriqueView& ShowWorkshopPanel(int fabrique) {
+    SceneObject& panel = Templates::Load("Inventory/FabriqueView").Instantiate(&SimpleUI::Instance()->Object());
+    auto& rectangle = panel.Require<RectTransform>();
+    rectangle.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    rectangle.SetSizeDelta({560, 460});
+    rectangle.SetAnchoredPosition({0, 0});
+    panel.Require<FabriqueView>().ConfigureByFabrique(fabrique);
+    return panel.Require<FabriqueView>();
+}
+
+const Tour workshop("workshop", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    const int campfire = GetModule<FabriquesModule>().RegisterNew("furniture_campfire", FabriqueState::Normal);
+    ShowWorkshopPanel(campfire);
+    game.Step(2);
+    look("workshop_empty");
+
+    const int storage = GetModule<FabriquesModule>().GetConcreteFabriqueinfo(campfire)->InventoryId;
+    GetModule<StoragesModule>().Add(storage, "food_meat_raw", 3);
+    GetModule<StoragesModule>().Add(storage, "res_wood", 5);
+    game.Wait(4);
+    look("workshop_oven");
 });
 
 void TakeFirstQuest() {
