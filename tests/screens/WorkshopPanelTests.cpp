@@ -7,8 +7,10 @@
 #include "play/driver/PlayDriver.h"
 #include "rules/economy/MoneyModule.h"
 #include "rules/fabriques/FabriquesModule.h"
+#include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
 #include "screens/craft/FabriqueView.h"
+#include "screens/inventory/InventoryView.h"
 #include "shell/screens/SimpleUI.h"
 
 namespace Testing {
@@ -26,13 +28,9 @@ Workshop Place(const char* furniture) {
 }
 
 FabriqueView& ShowPanel(PlayDriver& game, int fabrique) {
-    SceneObject& panel = Templates::Load("Inventory/FabriqueView").Instantiate(&SimpleUI::Instance()->Object());
-    auto& rectangle = panel.Require<RectTransform>();
-    rectangle.SetAnchors(Vec2(0.5f), Vec2(0.5f));
-    rectangle.SetSizeDelta({560, 460});
-    panel.Require<FabriqueView>().ConfigureByFabrique(fabrique);
+    SimpleUI::Instance()->Get<InventoryView>()->ShowWithFabrique(fabrique);
     game.Step(2);
-    return panel.Require<FabriqueView>();
+    return *SceneObject::FindFirst<FabriqueView>();
 }
 
 StackPtr Place(int storage, int index) {
@@ -107,7 +105,7 @@ TEST(WorkshopPanel, ForgetsAWorkshopWhenHiddenSoThatOneRemovedMeanwhileDoesNoHar
     panel.ConfigureByFabrique(second.id);
     game.Step(2);
     EXPECT_EQ(panel.Fabriqueindex(), second.id);
-    EXPECT_EQ(panel._fireSlot->StorageIndex, second.storage);
+    EXPECT_EQ(panel._fireSlot->StorageIndex(), second.storage);
 }
 
 TEST(WorkshopPanel, WorkshopsGoOnWhileNoPanelIsShown) {
@@ -118,6 +116,41 @@ TEST(WorkshopPanel, WorkshopsGoOnWhileNoPanelIsShown) {
     GetModule<StoragesModule>().Add(sawmill.storage, "res_wood", 2);
     game.Wait(25);
     EXPECT_TRUE(Place(sawmill.storage, FabriquesModule::OutputSlot)->Holds("res_plank"));
+}
+
+SceneObject& Pocket(int index) {
+    return PlayDriver::Find("Pockets").Child(index);
+}
+
+TEST(WorkshopPanel, ItemsAreDraggedInAndOutAndTheResultTakesNothing) {
+    PlayDriver game;
+    game.Start();
+    auto& inventory = GetModule<PlayerInventoryModule>();
+    inventory.Add("res_wood", 6);
+    inventory.Add("res_stone", 4);
+    const Workshop sawmill = Place("furniture_sawmill");
+    FabriqueView& panel = ShowPanel(game, sawmill.id);
+    SceneObject& input = panel._fabriqueSlotOne->Object();
+    SceneObject& result = panel._resultSlot->Object();
+
+    game.Drag(Pocket(0), input);
+    EXPECT_TRUE(Place(sawmill.storage, FabriquesModule::InputSlot)->Holds("res_wood"));
+    EXPECT_EQ(inventory.Count("res_wood"), 0);
+    game.Drag(Pocket(1), input);
+    EXPECT_TRUE(Place(sawmill.storage, FabriquesModule::InputSlot)->Holds("res_stone"))
+        << "another item changes places";
+    EXPECT_EQ(inventory.Count("res_wood"), 6);
+    game.Drag(Pocket(1), input);
+    game.Wait(1);
+    ASSERT_TRUE(panel._speedUpButton->Object().IsActive());
+    game.Tap(panel._speedUpButton->Object());
+    ASSERT_TRUE(Place(sawmill.storage, FabriquesModule::OutputSlot)->Holds("res_plank"));
+
+    game.Drag(result, input);
+    EXPECT_TRUE(Place(sawmill.storage, FabriquesModule::OutputSlot)->Holds("res_plank"));
+    game.Drag(result, Pocket(4));
+    EXPECT_EQ(inventory.Count("res_plank"), 1);
+    EXPECT_TRUE(Place(sawmill.storage, FabriquesModule::OutputSlot)->IsEmpty());
 }
 
 TEST(WorkshopPanel, FuelGaugeShowsWhatIsLeftOfTheUnitBurning) {

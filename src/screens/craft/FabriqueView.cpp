@@ -10,6 +10,8 @@
 #include "rules/fabriques/FabriquesModule.h"
 #include "rules/items/StoragesModule.h"
 #include "screens/craft/ReciepesView.h"
+#include "screens/inventory/InventoryElement.h"
+#include "screens/inventory/UIGameItemTouchHandler.h"
 #include "shell/analytics/AnalManager.h"
 #include "shell/boot/EngineSharedLogic.h"
 #include "shell/localization/GameLocalization.h"
@@ -32,14 +34,20 @@ void FabriqueSlot::OnCreate() {
     _storagesModule = &GetModule<StoragesModule>();
 }
 
+InventoryView* FabriqueSlot::Inventory() {
+    if (!_inventoryView)
+        _inventoryView = SimpleUI::Instance()->Get<InventoryView>();
+    return _inventoryView.Get();
+}
+
 void FabriqueSlot::Configure(const std::shared_ptr<ConcreteFabriqueState>& state) {
     Clear();
-    Item = nullptr;
+    _item = nullptr;
     _fabriqueState = state;
-    StorageIndex = state->InventoryId;
-    StorageStack = _storagesModule->GetAt(StorageIndex, IndexOfStack());
+    _storageIndex = state->InventoryId;
+    const StackPtr stack = StorageStack();
 
-    if (StorageStack->IsEmpty()) {
+    if (stack->IsEmpty()) {
         if (SlotType != FabriqueSlotType::Result || !state->CurrentReciepeInProgress)
             return;
         const std::string& recipeId = *state->CurrentReciepeInProgress;
@@ -53,14 +61,29 @@ void FabriqueSlot::Configure(const std::shared_ptr<ConcreteFabriqueState>& state
         _image->SetColor(Color::White().WithAlpha(0.3f));
         return;
     }
-    Item = StorageStack->Item();
-    ItemId = Item->Id;
-    DrawCount(StorageStack->Count());
+    _item = stack->Item();
+    _itemId = _item->Id;
+    _touchHandler->Configure(this, _item, nullptr);
+    DrawCount(stack->Count());
     DrawItem();
+
+    _touchHandler->DragEndHitted.Add(
+        *this, [this](const GameItem&, IGameItemReciever&, IGameItemReciever& target) { Send(target); });
+    if (SlotType != FabriqueSlotType::Fire) {
+        _touchHandler->OneClickEvent.Add(*this,
+                                         [this](IGameItemReciever& sender, const GameItem&) { FirstClick(sender); });
+        _touchHandler->OneClickPointerUpEvent.Add(
+            *this, [this](IGameItemReciever& sender, const GameItem&) { SecondClick(sender); });
+    }
+    _touchHandler->DoubleClickEvent.Add(*this, [this](IGameItemReciever& sender, const GameItem& item) {
+        Log::Info("Double click slot fabrique");
+        if (InventoryView* inventory = Inventory())
+            inventory->ProccedDoubleClick(sender, item);
+    });
 }
 
 void FabriqueSlot::DrawItem() {
-    _image->SetSprite(SpriteOf(Item->LoadIcon()));
+    _image->SetSprite(SpriteOf(_item->LoadIcon()));
     _image->Object().SetActive(!_dragged);
     _image->SetTakesTouches(true);
     _image->SetColor(Color::White());
@@ -68,15 +91,19 @@ void FabriqueSlot::DrawItem() {
 
 void FabriqueSlot::Unbind() {
     _fabriqueState.reset();
-    StorageStack.reset();
-    StorageIndex = -1;
-    Item = nullptr;
+    _storageIndex = -1;
+    _item = nullptr;
     _currItem.clear();
     _dragged = false;
+    _sender = nullptr;
+    if (_touchHandler) {
+        _touchHandler->Clear();
+        _touchHandler->ClearEvents();
+    }
 }
 
 void FabriqueSlot::Clear() {
-    ItemId.clear();
+    _itemId.clear();
     if (SlotType == FabriqueSlotType::Fire) {
         _image->SetSprite(_defaultIcon);
         _image->SetColor(Color::White());
@@ -85,6 +112,8 @@ void FabriqueSlot::Clear() {
     } else {
         _image->Object().SetActive(false);
     }
+    _touchHandler->Clear();
+    _touchHandler->ClearEvents();
     _countText->SetText("");
 }
 
@@ -92,22 +121,52 @@ void FabriqueSlot::DrawCount(int count) {
     _countText->SetText(count <= 0 ? std::string() : std::to_string(count));
 }
 
-void FabriqueSlot::SetSelected(bool on) {
-    _selectedImage->Object().SetActive(on);
+void FabriqueSlot::SetSelected(bool value) {
+    _selectedImage->Object().SetActive(value);
 }
 
-void FabriqueSlot::HideForDrag(bool on) {
-    _dragged = on;
-    if (Item)
-        _image->Object().SetActive(!on);
+void FabriqueSlot::HideForDrag(bool hide) {
+    _dragged = hide;
+    if (_item)
+        _image->Object().SetActive(!hide);
 }
 
-bool FabriqueSlot::CanRecieveFrom(bool fromResult) const {
-    return SlotType != FabriqueSlotType::Result && !fromResult && StorageIndex >= 0;
+bool FabriqueSlot::CanRecieve(IGameItemReciever& sender) {
+    if (SlotType == FabriqueSlotType::Result || _storageIndex < 0)
+        return false;
+    return dynamic_cast<InventoryElement*>(&sender) || dynamic_cast<FabriqueSlot*>(&sender);
 }
 
-void FabriqueSlot::RecieveFrom(int storageIndex, int indexOfStack) {
-    _storagesModule->Swap(storageIndex, StorageIndex, indexOfStack, IndexOfStack());
+void FabriqueSlot::RecieveGameItem(IGameItemReciever& sender) {
+    if (!CanRecieve(sender))
+        return;
+    if (auto* cell = dynamic_cast<InventoryElement*>(&sender)) {
+        _storagesModule->Swap(cell->StorageIndex(), StorageIndex(), cell->IndexOfStack(), IndexOfStack());
+    } else if (auto* slot = dynamic_cast<FabriqueSlot*>(&sender); slot && slot->SlotType != FabriqueSlotType::Result) {
+        _storagesModule->Swap(slot->StorageIndex(), StorageIndex(), slot->IndexOfStack(), IndexOfStack());
+    }
+}
+
+void FabriqueSlot::Send(IGameItemReciever& target) {
+    if (&target != this && target.CanRecieve(*this))
+        target.RecieveGameItem(*this);
+}
+
+void FabriqueSlot::FirstClick(IGameItemReciever& sender) {
+    Log::Info("one click slot fabrique");
+    _canSelect = _sender.Get() != &sender;
+    _sender = &sender;
+    if (InventoryView* inventory = Inventory())
+        inventory->DeselectAll(false);
+}
+
+void FabriqueSlot::SecondClick(IGameItemReciever& sender) {
+    if (!_canSelect) {
+        _sender = nullptr;
+        return;
+    }
+    if (InventoryView* inventory = Inventory())
+        inventory->SetSelected(sender);
 }
 
 float FabriqueSlot::FuelGauge(const ConcreteFabriqueState& oven, int64_t now) {
@@ -126,18 +185,19 @@ float FabriqueSlot::FuelGauge(const ConcreteFabriqueState& oven, int64_t now) {
 }
 
 void FabriqueSlot::OnUpdate() {
-    if (!_fabriqueState || StorageIndex < 0)
+    if (!_fabriqueState || _storageIndex < 0)
         return;
-    StorageStack = _storagesModule->GetAt(StorageIndex, IndexOfStack());
-    if (!StorageStack->IsEmpty()) {
-        Item = StorageStack->Item();
-        ItemId = Item->Id;
-        DrawCount(StorageStack->Count());
-        _currItem = Item->Id;
+    // The storage may hold a new stack object.
+    const StackPtr stack = StorageStack();
+    if (!stack->IsEmpty()) {
+        _item = stack->Item();
+        _itemId = _item->Id;
+        DrawCount(stack->Count());
+        _currItem = _item->Id;
         DrawItem();
     } else if (!_currItem.empty()) {
         _currItem.clear();
-        Item = nullptr;
+        _item = nullptr;
         Clear();
     }
 
@@ -190,6 +250,10 @@ void FabriqueView::OnDisable() {
     _fabriqueindex = -1;
     for (const Ref<FabriqueSlot>& slot : {_fabriqueSlotOne, _fireSlot, _resultSlot})
         slot->Unbind();
+}
+
+void FabriqueView::ConfigureFor(int id, const std::string&, InventoryView&) {
+    ConfigureByFabrique(id);
 }
 
 void FabriqueView::ConfigureByFabrique(int fabriqueId) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "rules/definitions/GameItem.h"
-#include "rules/items/GameItemsStack.h"
-#include "shell/Shell.h"
+#include "screens/inventory/InventoryView.h"
 
 namespace ConcreteSharedLogic {
 class FabriquesModule;
@@ -17,36 +15,36 @@ namespace Core {
 enum class FabriqueSlotType : int32_t { Result = 0, Fire = 1, Item = 2 };
 
 /// One place of a workshop: the input, the fuel of an oven, or the result. It draws the stack of the workshop's storage
-/// afresh every frame, and an empty result shows the coming product faintly.
-class FabriqueSlot : public Component {
+/// afresh every frame, and an empty result shows the coming product faintly. Items come and go by drag and drop with
+/// the inventory's cells; a click selects the input or the result, and a double click is the inventory screen's.
+class FabriqueSlot : public Component, public IGameItemReciever, public IStoragableSlot {
 public:
     /// Raises for a type that is no place.
     static int IndexOf(FabriqueSlotType type);
-    int IndexOfStack() const { return IndexOf(SlotType); }
 
     void Configure(const std::shared_ptr<ConcreteFabriqueState>& state);
     /// Forgets the workshop, whose storage may be gone by the next showing.
     void Unbind();
     void Clear();
-    /// What it takes from a stack of another place: the result takes nothing.
-    bool CanRecieveFrom(bool fromResult) const;
-    /// Exchanges or merges the stacks of the two places.
-    void RecieveFrom(int storageIndex, int indexOfStack);
-    void SetSelected(bool on);
-    void HideForDrag(bool on);
     /// The part of the fuel unit now burning that is still to burn; 0 for an unlit oven.
     static float FuelGauge(const ConcreteFabriqueState& oven, int64_t now);
+
+    /// An inventory cell or another workshop place; the result takes nothing.
+    bool CanRecieve(IGameItemReciever& sender) override;
+    void RecieveGameItem(IGameItemReciever& sender) override;
+    UIGameItemTouchHandler& GetTouchHandler() override { return *_touchHandler; }
+    void SetSelected(bool value) override;
+    void HideForDrag(bool hide) override;
+    const GameItem* Item() const override { return _item; }
+    int StorageIndex() const override { return _storageIndex; }
+    int IndexOfStack() const override { return IndexOf(SlotType); }
 
     FabriqueSlotType SlotType = FabriqueSlotType::Item;
     Ref<Image> _image;
     Ref<Label> _countText;
     Ref<Image> _fireImage;  ///< the fuel slot's gauge
     Ref<Image> _selectedImage;
-
-    int StorageIndex = -1;  ///< -1 while unbound
-    StackPtr StorageStack;
-    const GameItem* Item = nullptr;
-    std::string ItemId;
+    Ref<UIGameItemTouchHandler> _touchHandler;
 
 private:
     void OnCreate() override;
@@ -54,10 +52,20 @@ private:
     void OnDisable() override { Unbind(); }
     void DrawCount(int count);
     void DrawItem();
+    void Send(IGameItemReciever& target);
+    void FirstClick(IGameItemReciever& sender);
+    void SecondClick(IGameItemReciever& sender);
+    InventoryView* Inventory();
 
     SpritePtr _defaultIcon;
     std::shared_ptr<ConcreteFabriqueState> _fabriqueState;
     ConcreteSharedLogic::StoragesModule* _storagesModule = nullptr;
+    Ref<InventoryView> _inventoryView;
+    int _storageIndex = -1;  ///< -1 while unbound
+    const GameItem* _item = nullptr;
+    std::string _itemId;
+    Ref<IGameItemReciever> _sender;
+    bool _canSelect = false;
     bool _dragged = false;
     std::string _currItem;
     float _lastGauge = 0;
@@ -66,7 +74,7 @@ private:
 /// The inventory screen's panel of one workshop: its places, the progress of the cycle with the time left, a button
 /// that finishes it for coins, and one that lists what the workshop makes. Once created it advances every workshop
 /// every ten seconds, shown or not.
-class FabriqueView : public Component {
+class FabriqueView : public Component, public IInventoryPanel {
 public:
     static constexpr std::string_view TimeFormatText = "time_format_key";
     static constexpr std::string_view SpeedUpFormatKey = "speed_up_format_key";
@@ -74,7 +82,8 @@ public:
 
     /// Raises for a workshop that the rules do not hold.
     void ConfigureByFabrique(int fabriqueId);
-    void DeselectAll();
+    void DeselectAll() override;
+    void ConfigureFor(int id, const std::string& name, InventoryView& view) override;
     int Fabriqueindex() const { return _fabriqueindex; }
 
     Ref<Button> _speedUpButton, _reciepeButton;

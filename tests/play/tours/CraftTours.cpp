@@ -10,6 +10,7 @@
 #include "rules/statistics/StatisticModule.h"
 #include "screens/craft/FabriqueView.h"
 #include "screens/craft/ReciepesView.h"
+#include "screens/inventory/InventoryView.h"
 #include "shell/screens/Dialog.h"
 #include "shell/screens/SimpleUI.h"
 
@@ -41,15 +42,9 @@ const Tour recipeList("recipe_list", {}, [](PlayDriver& game, const Look& look) 
     look("recipes_campfire");
 });
 
-/// The inventory screen shows the panel beside the pockets; here it stands alone in the middle.
 FabriqueView& ShowWorkshopPanel(int fabrique) {
-    SceneObject& panel = Templates::Load("Inventory/FabriqueView").Instantiate(&SimpleUI::Instance()->Object());
-    auto& rectangle = panel.Require<RectTransform>();
-    rectangle.SetAnchors(Vec2(0.5f), Vec2(0.5f));
-    rectangle.SetSizeDelta({560, 460});
-    rectangle.SetAnchoredPosition({0, 0});
-    panel.Require<FabriqueView>().ConfigureByFabrique(fabrique);
-    return panel.Require<FabriqueView>();
+    SimpleUI::Instance()->Get<InventoryView>()->ShowWithFabrique(fabrique);
+    return *SceneObject::FindFirst<FabriqueView>();
 }
 
 const Tour workshop("workshop", {}, [](PlayDriver& game, const Look& look) {
