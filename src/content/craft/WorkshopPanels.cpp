@@ -3,6 +3,8 @@
 #include "content/theme/Theme.h"
 #include "engine/ui/Image.h"
 #include "screens/craft/FabriqueView.h"
+#include "screens/craft/TradePanels.h"
+#include "screens/inventory/HintView.h"
 #include "screens/inventory/UIGameItemTouchHandler.h"
 
 namespace Content {
@@ -83,10 +85,115 @@ void BuildFabriquePanel(SceneObject& root) {
         .BuildOn(root);
 }
 
+constexpr float TradeCell = 100;
+
+template <typename Cell>
+Template<Cell> TradeCellTemplate() {
+    return CellTemplate<Cell>("TradeCell", [](Cell& cell) {
+        cell._selected = ThemeSprite("cell_green");
+        cell._unselected = ThemeSprite("cell");
+        return Column{
+            Content::Cell({CellIcon(cell.Icon)}, TradeCell).Bind(cell.BackGround),
+            Label(cell.Counter).Bold().OneLine().Height(28),
+            Stack{}.Named("NoDrag").Size(1).Add<UIGameItemTouchHandler>(cell._noDrag).Hidden(),
+        }
+            .Gap(4)
+            .Width(TradeCell)
+            .Touchable();
+    });
+}
+
+Node Heading(Ref<Engine::Image>& picture, Ref<Engine::Label>& title, Ref<Engine::Label>& description) {
+    return Row{Stack{Image("cell_gold").Fill(), Icon(picture).Fill(12)}.Size(136),
+               Column{Title(title).Left(), Label(description).Small().Left()}
+                   .Gap(Metrics::SmallGap)
+                   .Align(Anchor::TopLeft)
+                   .Grow()}
+        .Align(Anchor::TopLeft);
+}
+
+Node CompleteButton(Node caption, Ref<Engine::Button>& button, Ref<Engine::Image>& face) {
+    return Button(std::move(caption), button, Tone::Green).Width(340).Bind(face);
+}
+
+void BuildBuildSitePanel(SceneObject& root) {
+    auto& ui = root.Add<CommonTrade>();
+    ui._greenButton = ThemeSprite("button_green");
+    ui._grayButton = ThemeSprite("button_grey");
+    Node lines = Column{}
+                     .Gap(Metrics::Gap)
+                     .Height(2 * (TradeCell + 32) + Metrics::Gap)
+                     .Owning<CommonTradeREqurrementsController>([&ui](CommonTradeREqurrementsController& controller) {
+                         ui._requirements = controller;
+                         controller._tradeElementWithCountSample = TradeCellTemplate<CommonTradeElementWithCount>();
+                         controller._elementSize = TradeCell;
+                         return std::vector<Node>{};
+                     });
+    Window(Label(ui.TopTItle), {PanelSize.x, PanelSize.y},
+           Column{
+               Heading(ui.ImageOfTradeItem, ui.TitleTExtOfTrade, ui.DescriptionOfTrade),
+               Divider(),
+               Label("trade_site_needs_key").Small().Bold().Left().Tint(Palette::Gold),
+               lines.Named("TradeLines"),
+               Spacer(),
+               CompleteButton(Row{Icon("wrench", 32), Label("trade_repair_key").OneLine()}.Gap(Metrics::SmallGap),
+                              ui._completeButton, ui._buttonImage)
+                   .Named("RepairButton"),
+           }
+               .Gap(Metrics::Gap))
+        .BuildOn(root);
+}
+
+void BuildTraderPanel(SceneObject& root) {
+    auto& ui = root.Add<TradingView>();
+    ui._greenButton = ThemeSprite("button_green");
+    ui._grayButton = ThemeSprite("button_grey");
+    Node lines = Row{}
+                     .Gap(Metrics::Gap)
+                     .Height(TradeCell + 32)
+                     .Owning<TradeRequrrementsController>([&ui](TradeRequrrementsController& controller) {
+                         ui._requirementsController = controller;
+                         controller._tradeElementWithCountSample = TradeCellTemplate<TradeElementWithCount>();
+                         return std::vector<Node>{};
+                     });
+    Node reward = Cell({CellIcon(ui._resultImage), CellCount(ui._resultCounter)}, TradeCell)
+                      .Add<ImmediateHintTouch>(ui._resulthintTouch)
+                      .Named("TraderReward");
+    Window(
+        "trader_panel_key", {PanelSize.x, PanelSize.y},
+        Column{
+            Row{Stack{Image("round_wood").Fill(), Icon("trade", 56).At(Anchor::Center).Tint(Palette::Cream)}.Size(96),
+                Paper(Label(ui._traderText).Left()).MinSize(0, 96).Grow()}
+                .Align(Anchor::TopLeft),
+            Column{
+                Label("trader_needed_key").Small().Bold().Left().Tint(Palette::Gold),
+                lines.Named("TradeLines"),
+                Divider(),
+                Row{Label("trade_reward_key").Bold().Left().Grow(), reward}.Gap(Metrics::Gap),
+                Spacer(),
+                CompleteButton(Row{Icon("gift", 32), Label("quest_collect_key").OneLine()}.Gap(Metrics::SmallGap),
+                               ui._getRewardButton, ui._buttonImage)
+                    .Named("TraderRewardButton"),
+            }
+                .Gap(Metrics::Gap)
+                .Grow()
+                .Bind(ui._tradeActive),
+            Column{Spacer(), Icon("hourglass", 96).Tint(Palette::Muted), Label("no_trade_hint_key").Small(), Spacer()}
+                .Gap(Metrics::Gap)
+                .Grow()
+                .Bind(ui._tradeInActive)
+                .Hidden(),
+        }
+            .Gap(Metrics::Gap))
+        .BuildOn(root);
+}
+
 }  // namespace
 
 void RegisterWorkshopPanels() {
     FillInventoryPanel(InventoryViewContext::Fabrique, BuildFabriquePanel);
+    FillInventoryPanel(InventoryViewContext::CommonTrade, BuildBuildSitePanel);
+    FillInventoryPanel(InventoryViewContext::TradingView, BuildTraderPanel);
 }
 
 }  // namespace Content

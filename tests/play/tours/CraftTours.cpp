@@ -1,13 +1,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "play/driver/Tour.h"
+#include "player/PlayerHooks.h"
 #include "rules/economy/SkillpointsModule.h"
+#include "rules/fabriques/BrokenFabriquesModule.h"
 #include "rules/fabriques/FabriquesModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
 #include "rules/player/ExperienceModule.h"
 #include "rules/quests/QuestModule.h"
 #include "rules/statistics/StatisticModule.h"
+#include "rules/trade/ItemsTradeModule.h"
+#include "rules/trade/TradeIslandModule.h"
 #include "screens/craft/FabriqueView.h"
 #include "screens/craft/ReciepesView.h"
 #include "screens/inventory/InventoryView.h"
@@ -59,6 +63,32 @@ const Tour workshop("workshop", {}, [](PlayDriver& game, const Look& look) {
     GetModule<StoragesModule>().Add(storage, "res_wood", 5);
     game.Wait(4);
     look("workshop_oven");
+});
+
+const Tour trades("trades", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    int sawmill = 0;
+    for (const auto& [id, workshop] : GetModule<FabriquesModule>().State.Fabriques)
+        if (workshop->FactoryId == "furniture_sawmill")
+            sawmill = id;
+    const int trade = GetModule<BrokenFabriquesModule>().GetTradeIdByFabrique(sawmill);
+    GetModule<PlayerInventoryModule>().Add("res_wood", 10);
+    GetModule<ItemsTradeModule>().AddItemsFromPlayerInvetory(trade, 0);
+    GetModule<PlayerInventoryModule>().Add("res_rope", 1);
+    playerHooks->ShowWithTrade(trade, "prebuild_sawmill");
+    game.Step(2);
+    look("trade_repair");
+    SimpleUI::Instance()->Hide("InventoryView");
+
+    playerHooks->ShowWithTrader();
+    game.Step(2);
+    look("trade_no_deal");
+    SimpleUI::Instance()->Hide("InventoryView");
+
+    GetModule<TradeIslandModule>().CreateNew();
+    playerHooks->ShowWithTrader();
+    game.Step(2);
+    look("trade_deal");
 });
 
 void TakeFirstQuest() {
