@@ -12,6 +12,7 @@
 #include "rules/statistics/StatisticModule.h"
 #include "rules/trade/ItemsTradeModule.h"
 #include "rules/trade/TradeIslandModule.h"
+#include "screens/craft/CraftView.h"
 #include "screens/craft/FabriqueView.h"
 #include "screens/craft/ReciepesView.h"
 #include "screens/inventory/InventoryView.h"
@@ -32,8 +33,27 @@ const Tour craft("craft", {}, [](PlayDriver& game, const Look& look) {
     game.Step(2);
     look("craft");
 
-    game.Tap(game.Find("Recipe (Copy)"));
+    CraftView& view = *SimpleUI::Instance()->Get<CraftView>();
+    game.Tap(game.Find("CraftButton"));
+    game.Wait(0.4f);
     look("craft_missing");
+    game.Tap(view.GetRectOf("weapon_spear_stone").Object());
+    look("craft_learn");
+    game.Tap(view.GetRectOf("decor_chair_wood").Object());
+    look("craft_locked");
+
+    inventory.Add("res_stone", 1);
+    game.Tap(view.GetRectOf("tool_axe_stone").Object());
+    game.Tap(game.Find("CraftButton"));
+    game.Wait(0.8f);
+    look("craft_running");
+    game.Wait(2);
+
+    game.Tap(view.GetRectOf("weapon_spear_stone").Object());
+    game.Tap(game.Find("LearnButton"));
+    game.Tap(game.Find("ResetButton"));
+    game.Wait(0.5f);
+    look("craft_reset");
 });
 
 const Tour recipeList("recipe_list", {}, [](PlayDriver& game, const Look& look) {
@@ -91,6 +111,14 @@ const Tour trades("trades", {}, [](PlayDriver& game, const Look& look) {
     look("trade_deal");
 });
 
+void ReadLines(PlayDriver& game) {
+    game.Step(2);
+    while (const Ref<Dialog> bubble = *Dialog::Instance) {
+        game.Tap(bubble->GetCloseButton().Object());
+        game.Step(2);
+    }
+}
+
 void TakeFirstQuest() {
     auto& quests = GetModule<QuestModule>();
     quests.TakeQuest(*quests.GetAllQuests().front());
@@ -106,6 +134,7 @@ const Tour questLog("quest_log", {}, [](PlayDriver& game, const Look& look) {
     SimpleUI::Instance()->Hide("QuestManagerUI");
 
     TakeFirstQuest();
+    ReadLines(game);
     SimpleUI::Instance()->Show("QuestManagerUI");
     game.Step(2);
     look("quests");
@@ -116,10 +145,7 @@ const Tour trackedQuest("tracked_quest", {}, [](PlayDriver& game, const Look& lo
     TakeFirstQuest();
     game.Wait(2.5f);
     look("tracked_quest_line");
-    while (const Ref<Dialog> bubble = *Dialog::Instance) {
-        game.Tap(bubble->GetCloseButton().Object());
-        game.Step(2);
-    }
+    ReadLines(game);
     look("tracked_quest");
     game.Tap(game.Find("QuestPanelButton"));
     game.Wait(0.5f);
