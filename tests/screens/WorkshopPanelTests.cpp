@@ -153,6 +153,30 @@ TEST(WorkshopPanel, ItemsAreDraggedInAndOutAndTheResultTakesNothing) {
     EXPECT_TRUE(Place(sawmill.storage, FabriquesModule::OutputSlot)->IsEmpty());
 }
 
+TEST(WorkshopPanel, APlaceEmptiedWhileItsItemIsDraggedDropsNothingAndShowsTheNextItem) {
+    PlayDriver game;
+    game.Start();
+    const Workshop sawmill = Place("furniture_sawmill");
+    FabriqueView& panel = ShowPanel(game, sawmill.id);
+    auto& storages = GetModule<StoragesModule>();
+    storages.Add(sawmill.storage, "res_hardwood", 1);
+    game.Step();
+    SceneObject& input = panel._fabriqueSlotOne->Object();
+
+    game.Press(input);
+    game.Move(PlayDriver::CenterOf(input) + Vec2(40, 0));
+    game.Move(PlayDriver::CenterOf(Pocket(0)));
+    storages.RemoveAt(sawmill.storage, FabriquesModule::InputSlot, false);
+    game.Step();
+    game.Release();
+    game.Step();
+    EXPECT_TRUE(GetModule<PlayerInventoryModule>().GetAt(0)->IsEmpty());
+
+    storages.Add(sawmill.storage, "res_stone", 2);
+    game.Step();
+    EXPECT_TRUE(panel._fabriqueSlotOne->_image->Object().IsActive());
+}
+
 TEST(WorkshopPanel, FuelGaugeShowsWhatIsLeftOfTheUnitBurning) {
     const struct {
         int64_t start, end, now;

@@ -196,8 +196,10 @@ void FabriqueSlot::OnUpdate() {
         _currItem = _item->Id;
         DrawItem();
     } else if (!_currItem.empty()) {
+        // Emptied, perhaps while its item was being dragged away: the next item must show.
         _currItem.clear();
         _item = nullptr;
+        _dragged = false;
         Clear();
     }
 
