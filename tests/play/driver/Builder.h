@@ -49,3 +49,70 @@ inline void StandAndLook(PlayDriver& game, Vec3 feetOnSite, Vec3 targetOnSite) {
 }
 
 }  // namespace Testing
+
+#include "building/BuildHud.h"
+#include "content/building/BuildingContent.h"
+#include "content/theme/Theme.h"
+
+namespace Testing {
+
+/// Build mode in the HUD; where the HUD is missing, on a canvas of its own with a stand-in for the HUD's "Build".
+inline BuildingShower& BuildMode() {
+    if (BuildingShower* shower = SceneObject::FindFirst<BuildingShower>())
+        return *shower;
+    using namespace Content;
+    SceneObject& hud = SceneObject::Create("StandInHud");
+    CanvasScreen(hud, 5,
+                 {
+                     Stack{}.Fill().Named("BuildingPanel").Hidden(),
+                     IconButton("hand", {}, 110, Tone::Green)
+                         .Named("Build")
+                         .At(Anchor::Right, {-Metrics::Margin, -110})
+                         .Add<CustomButton>([](CustomButton& button) { button._name = "Build"; }),
+                 });
+    AddBuildMode(*Ref(hud.FindChild("BuildingPanel")));
+    return *Ref(hud.GetInChildren<BuildingShower>());
+}
+
+}  // namespace Testing
+
+namespace Testing {
+
+/// The place of the site where the player stands to build, within reach of the site's mark.
+inline const Vec3 Yard{2, 0, 1};
+
+/// Opens build mode by its button, standing in the yard.
+inline void OpenBuildMode(PlayDriver& game) {
+    BuildMode();
+    Player();
+    StandAndLook(game, Yard, {2, 0, 6});
+    game.Wait(0.2f);
+    game.Tap(game.Find("BuildModeButton"));
+    game.Wait(1.6f);
+}
+
+/// Taps a category's tab: "build", "upgrade", "furniture" or "delete".
+inline void ChooseCategory(PlayDriver& game, const std::string& glyph) {
+    game.Tap(game.Find("Tab_" + glyph));
+    game.Step(2);
+}
+
+/// Taps the entry of the menu that shows this picture, such as "Wall_1_icon" or "furniture_box_wood_icon".
+inline void ChooseEntry(PlayDriver& game, std::string_view icon) {
+    for (Image* image : SceneObject::FindAll<Image>()) {
+        if (image->GetSprite() && image->GetSprite()->Name().ends_with(icon) && image->Object().Name() == "Icon") {
+            game.Tap(*image->Object().Parent());
+            game.Step(2);
+            return;
+        }
+    }
+    throw std::runtime_error(std::string("No entry shows ") + std::string(icon));
+}
+
+/// Presses and releases one of the game's buttons by a finger, as "Build" or "Delete".
+inline void Use(PlayDriver& game, const std::string& button) {
+    game.Tap(game.Find(button));
+    game.Step(2);
+}
+
+}  // namespace Testing
