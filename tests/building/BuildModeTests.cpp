@@ -26,13 +26,6 @@ int Built(std::string_view id) {
     return GetModule<StatisticModule>().GetStatisticCount(ActionType::Build, id);
 }
 
-/// Whether a notice with the text of this key waits for the feed, or was shown since the test began.
-bool Notified(std::string_view key) {
-    const std::string text = Localize(key);
-    return std::ranges::any_of(*Notifications::Queue, [&](const auto& notice) { return notice->Text == text; }) ||
-           CountLogged(text) > 0;
-}
-
 /// The piece whose origin stands at that place of the site.
 BuildUnit* PieceAt(Vec3 onSite) {
     for (BuildUnit* piece : Site().GetAllInChildren<BuildUnit>())
@@ -104,7 +97,7 @@ TEST(Placing, IsRefusedWithoutSupportOrMaterials) {
 
         Use(game, "Build");
         game.Step(3);
-        EXPECT_EQ(Notified("buildingUI_NotEnought"), c.isNoticed);
+        EXPECT_EQ(Notified(game, "buildingUI_NotEnought"), c.isNoticed);
         EXPECT_EQ(Held("res_wood"), c.wood);
         EXPECT_EQ(Built("build_found_1"), 0);
         EXPECT_EQ(Site().GetAllInChildren<BuildUnit>().size(), pieces);
@@ -137,14 +130,14 @@ TEST(Upgrading, TakesTheNextLevelsCostOnceItsBlendIsOver) {
     // Again before the blend is over: nothing, not even a notice.
     Use(game, "Build");
     EXPECT_EQ(wall.GetLevel(), 2);
-    EXPECT_FALSE(Notified("buildingUI_NotEnought"));
+    EXPECT_FALSE(Notified(game, "buildingUI_NotEnought"));
 
     game.Wait(1.1f);
     inventory.Add("res_stone_block", 2);
     inventory.Add("res_hardwood", 1);
     Use(game, "Build");
     EXPECT_EQ(wall.GetLevel(), 2);
-    EXPECT_TRUE(Notified("buildingUI_NotEnought"));
+    EXPECT_TRUE(Notified(game, "buildingUI_NotEnought"));
     EXPECT_EQ(Held("res_stone_block"), 2);
 
     inventory.Add("res_stone_block", 1);
@@ -152,7 +145,7 @@ TEST(Upgrading, TakesTheNextLevelsCostOnceItsBlendIsOver) {
     EXPECT_EQ(wall.GetLevel(), 3);
     game.Wait(1.1f);
     Use(game, "Build");
-    EXPECT_TRUE(Notified("buildingUI_upgradeFull"));
+    EXPECT_TRUE(Notified(game, "buildingUI_upgradeFull"));
     game.Step(2);
     const auto& stored = GetModule<BuildModule>().GetContainers();
     EXPECT_EQ(std::ranges::count(stored, 3, &BuildContainer::Level),

@@ -17,11 +17,6 @@ using Content::FloorHeight;
 
 const Vec3 FreeCell{1, FloorHeight, 5};
 
-bool Notified(std::string_view key) {
-    const std::string text = Localize(key);
-    return std::ranges::any_of(*Notifications::Queue, [&](const auto& notice) { return notice->Text == text; });
-}
-
 BuildUnit* PieceAt(Vec3 onSite) {
     for (BuildUnit* piece : Site().GetAllInChildren<BuildUnit>())
         if (Distance(piece->Object().Position(), OnSite(onSite)) < 0.05f)
@@ -85,13 +80,13 @@ TEST(Furniture, APlacedChestGuardsItsFloorUntilItIsEmptiedAndTakenBack) {
     ChooseCategory(game, "delete");
     StandAndLook(game, Yard, {1.6f, FloorHeight, 4.2f});
     Use(game, "Delete");
-    EXPECT_TRUE(Notified("buildingUI_CantRemoveBuild"));
+    EXPECT_TRUE(Notified(game, "buildingUI_CantRemoveBuild"));
     EXPECT_TRUE(floor.Object().IsActive());
 
     StandAndLook(game, Yard, FreeCell + Vec3(0, 0.3f, 0));
     ExpectError("Try to remove not empty furniture");
     Use(game, "Delete");
-    EXPECT_TRUE(Notified("buildingUI_ChestNotEmpty"));
+    EXPECT_TRUE(Notified(game, "buildingUI_ChestNotEmpty"));
     ASSERT_TRUE(FurnitureOf("furniture_box_wood"));
     game.Step(3);
     EXPECT_EQ(Stored(), stored + 1);
@@ -151,7 +146,7 @@ TEST(Furniture, KeepsToTheLimitOfItsRecipeAndTheLevelOfItsFloor) {
     ChooseEntry(game, "decor_statue_pig_wood_icon");
     StandAndLook(game, Yard, {1, FloorHeight, 3});
     Use(game, "Build");
-    EXPECT_TRUE(Notified("BuildingUI_LimitReached"));
+    EXPECT_TRUE(Notified(game, "BuildingUI_LimitReached"));
     EXPECT_EQ(inventory.Count("decor_statue_pig_wood"), 1);
 }
 

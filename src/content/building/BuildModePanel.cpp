@@ -11,9 +11,9 @@ namespace {
 
 constexpr float EntrySize = 80;
 constexpr float CostIcon = 28;
-constexpr float PanelWidth = 1060;
-constexpr Vec2 PanelShown{0, 12};
-constexpr Vec2 PanelHidden{0, -320};
+constexpr float PanelWidth = 820;  ///< from beside the stick to the right edge
+constexpr Vec2 PanelShown{-16, 12};
+constexpr Vec2 PanelHidden{-16, -320};
 
 /// One cost: an item's picture and how many.
 Template<> CostRow() {
@@ -101,78 +101,74 @@ Node ActionButton(const char* glyph, const char* name, Tone tone) {
     });
 }
 
+/// Where one of the HUD's own panels stands in play, and where it waits during build mode.
+BuildingShower::Slide SlideAway(SceneObject* panel, Vec2 away) {
+    if (!panel)
+        return {};
+    const Ref<RectTransform> rectangle = panel->Get<RectTransform>();
+    const Vec2 shown = rectangle->AnchoredPosition();
+    return {rectangle, shown, shown + away};
+}
+
 }  // namespace
 
 void AddBuildMode(SceneObject& panel) {
     auto& shower = panel.Add<BuildingShower>();
     Ref<ShowHideBuildButton> open;
     Ref<ShowHideBuildButton> close;
-    Ref<BuildManager> building;
-    Ref<FurnManager> furnishing;
     Ref<Engine::Toggle> tabs[4];
-    Ref<SceneObject> categories[4];
     Ref<SceneObject> deleteButton;
+    Ref<SceneObject> buildButton;
+    Ref<SceneObject> rotateButton;
     Ref<RectTransform> slide;
 
-    std::vector<Node> parts{
-        IconButton("build", {}, 96, Tone::Wood)
-            .Named("BuildModeButton")
-            .At(Anchor::Left, {Metrics::Margin, 150})
-            .Add(open)
-            .Bind(shower._buildButton)
-            .Hidden(),
-        ActionButton("rotate", "Rotate", Tone::Wood).At(Anchor::Right, {-Metrics::Margin, 40}).Hidden(),
-        ActionButton("delete", "Delete", Tone::Red)
-            .At(Anchor::Right, {-Metrics::Margin, 40})
-            .Bind(deleteButton)
-            .Hidden(),
-        Plate(Column{
-                  Row{
-                      CategoryTab("build", "buildingUI_tab_build", tabs[0]),
-                      CategoryTab("upgrade", "buildingUI_tab_upgrade", tabs[1]),
-                      CategoryTab("furniture", "buildingUI_tab_furniture", tabs[2]),
-                      CategoryTab("delete", "buildingUI_tab_remove", tabs[3]),
-                      Spacer(),
-                      IconButton("close", {}, Metrics::Touch, Tone::Red).Named("CloseBuildMode").Add(close),
-                  }
-                      .Gap(Metrics::SmallGap)
-                      .Exclusive()
-                      .Named("Categories"),
-                  Stack{
-                      Stack{}
-                          .Fill()
-                          .Named("BuildCategory")
-                          .Owning<BuildManager>(
-                              [](BuildManager& manager) -> std::vector<Node> { return {BuildCategory(manager)}; }),
-                      Stack{}
-                          .Fill()
-                          .Named("UpgradeCategory")
-                          .Owning<UpgradeUnitUI>(
-                              [](UpgradeUnitUI& ui) -> std::vector<Node> { return {UpgradeCategory(ui)}; }),
-                      Stack{}
-                          .Fill()
-                          .Named("FurnitureCategory")
-                          .Owning<FurnManager>(
-                              [](FurnManager& manager) -> std::vector<Node> { return {FurnitureCategory(manager)}; }),
-                      Stack{}
-                          .Fill()
-                          .Named("DeleteCategory")
-                          .Owning<DeleteUnitUI>(
-                              [](DeleteUnitUI& ui) -> std::vector<Node> { return {DeleteCategory(ui)}; }),
-                  }
-                      .Height(EntrySize + CostIcon + 8),
+    Plate(Column{
+              Row{
+                  CategoryTab("build", "buildingUI_tab_build", tabs[0]),
+                  CategoryTab("upgrade", "buildingUI_tab_upgrade", tabs[1]),
+                  CategoryTab("furniture", "buildingUI_tab_furniture", tabs[2]),
+                  CategoryTab("delete", "buildingUI_tab_remove", tabs[3]),
+                  Spacer(),
+                  IconButton("close", {}, Metrics::Touch, Tone::Red).Named("CloseBuildMode").Add(close),
               }
-                  .Gap(Metrics::SmallGap))
-            .Width(PanelWidth)
-            .At(Anchor::Bottom, PanelShown)
-            .Named("BuildPanel")
-            .Bind(slide),
-    };
-    for (const Node& part : parts)
-        part.AddTo(panel);
+                  .Gap(Metrics::SmallGap)
+                  .Exclusive()
+                  .Named("Categories"),
+              Stack{
+                  Stack{}.Fill().Named("BuildCategory").Owning<BuildManager>([](BuildManager& manager) {
+                      return std::vector{BuildCategory(manager)};
+                  }),
+                  Stack{}.Fill().Named("UpgradeCategory").Owning<UpgradeUnitUI>([](UpgradeUnitUI& ui) {
+                      return std::vector{UpgradeCategory(ui)};
+                  }),
+                  Stack{}.Fill().Named("FurnitureCategory").Owning<FurnManager>([](FurnManager& manager) {
+                      return std::vector{FurnitureCategory(manager)};
+                  }),
+                  Stack{}.Fill().Named("DeleteCategory").Owning<DeleteUnitUI>([](DeleteUnitUI& ui) {
+                      return std::vector{DeleteCategory(ui)};
+                  }),
+              }
+                  .Height(EntrySize + CostIcon + 8),
+              // The buttons that act on what the crosshair rests on, above the panel's right end.
+              Row{
+                  ActionButton("rotate", "Rotate", Tone::Wood).Bind(rotateButton).Hidden(),
+                  ActionButton("delete", "Delete", Tone::Red).Bind(deleteButton).Hidden(),
+                  ActionButton("check", "Build", Tone::Green).Bind(buildButton),
+              }
+                  .Gap(Metrics::Gap)
+                  .At(Anchor::TopRight, {0, -124})
+                  .Named("BuildActions"),
+          }
+              .Gap(Metrics::SmallGap))
+        .Width(PanelWidth)
+        .At(Anchor::BottomRight, {-PanelShown.x, PanelShown.y})
+        .Named("BuildPanel")
+        .Bind(slide)
+        .AddTo(panel);
 
     // The categories, in the order of their tabs; each is shown while its tab is on.
-    SceneObject& content = *Ref(panel.FindChild("BuildPanel"));
+    SceneObject& content = slide->Object();
+    Ref<SceneObject> categories[4];
     const char* names[] = {"BuildCategory", "UpgradeCategory", "FurnitureCategory", "DeleteCategory"};
     for (size_t i = 0; i < 4; ++i) {
         categories[i] = content.FindChild(names[i]);
@@ -180,15 +176,32 @@ void AddBuildMode(SceneObject& panel) {
         tabs[i]->SetOnSilently(i == 0);
         tabs[i]->OnValueChanged.Add([category = categories[i]](bool on) { category->SetActive(on); });
     }
-    tabs[3]->OnValueChanged.Add([deleteButton](bool on) { deleteButton->SetActive(on); });
-    auto& clicks = content.Add<BuildCategoriesPanel>();
-    clicks._toggles.assign(std::begin(tabs), std::end(tabs));
+    // Removing has a button of its own, and nothing to build.
+    tabs[3]->OnValueChanged.Add([deleteButton, buildButton](bool on) {
+        deleteButton->SetActive(on);
+        buildButton->SetActive(!on);
+    });
+    content.Add<BuildCategoriesPanel>()._toggles.assign(std::begin(tabs), std::end(tabs));
 
-    building = categories[0]->Get<BuildManager>();
-    furnishing = categories[2]->Get<FurnManager>();
+    const Ref<BuildManager> building = categories[0]->Get<BuildManager>();
+    const Ref<FurnManager> furnishing = categories[2]->Get<FurnManager>();
     building->SetEnabled(false);
     furnishing->SetEnabled(false);
-    furnishing->_rotateButton = panel.FindChild("Rotate");
+    furnishing->_rotateButton = rotateButton;
+
+    // The HUD's own panels make way, and its row of buttons at the bottom takes the one that opens build mode.
+    SceneObject& hud = panel.Parent() ? *panel.Parent() : panel;
+    SceneObject* bottom = hud.FindChild("BottomButtons");
+    IconButton("build", {}, 88, Tone::Dark)
+        .Named("BuildModeButton")
+        .Add(open)
+        .Bind(shower._buildButton)
+        .Hidden()
+        .AddTo(bottom ? *bottom : panel);
+    shower._buttons = SlideAway(hud.FindChild("ActionButtons"), {640, 0});
+    shower._bottomButtons = SlideAway(bottom, {0, -240});
+    shower._questPanel = SlideAway(hud.FindChild("QuestPanel"), {-520, 0});
+    shower._joystick = hud.GetInChildren<CustomJoyStick>(Search::IncludeInactive);
 
     shower._closeButton = close;
     shower._build = {slide, PanelShown, PanelHidden};
@@ -198,7 +211,6 @@ void AddBuildMode(SceneObject& panel) {
     shower._destroyingManagerObj = categories[3];
     shower.UpgradeUI = categories[1]->Get<UpgradeUnitUI>();
     shower.DeleteUI = categories[3]->Get<DeleteUnitUI>();
-    shower._joystick = panel.Root().GetInChildren<CustomJoyStick>(Search::IncludeInactive);
     slide->SetAnchoredPosition(PanelHidden);
 
     for (const Ref<ShowHideBuildButton>& button : {open, close}) {
@@ -207,6 +219,7 @@ void AddBuildMode(SceneObject& panel) {
         button->_furnManager = furnishing;
     }
     close->_isOpenHUDButton = false;
+    // Build mode watches for the player from the start; its panel waits off screen.
     panel.SetActive(true);
 }
 

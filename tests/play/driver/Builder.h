@@ -3,7 +3,6 @@
 #include "building/Savers.h"
 #include "engine/render/Camera.h"
 #include "play/driver/PlayDriver.h"
-#include "player/controls/CustomInput.h"
 #include "player/movement/FirstPersonControl.h"
 
 namespace Testing {
@@ -17,20 +16,8 @@ inline Vec3 OnSite(Vec3 local) {
     return Site().TransformPoint(local);
 }
 
-/// The player, who is spawned with the HUD; where the HUD is missing, a player and stand-ins for its buttons.
 inline SceneObject& Player() {
-    if (SceneObject* player = SceneObject::FindWithTag("Player"))
-        return *player;
-    SceneObject& standIns = SceneObject::Create("StandIns");
-    for (const char* name :
-         {"Interact", "Build", "Delete", "Rotate", "Sit", "Attack", "Fire1", "AutoHarvest", "Aiming", "Raft"})
-        if (!CustomButton::AllButtons1->contains(name))
-            standIns.AddChild(name).Add<CustomButton>(name);
-    for (const char* axis : {"Horizontal", "Vertical", "Mouse X", "Mouse Y"})
-        if (!CustomAxis::AllAxis->contains(axis))
-            CustomAxis::Register(axis, standIns);
-    const SceneObject& spawn = *Ref(SceneObject::FindWithTag("PlayerSpawn"));
-    return Templates::Load("Player/Char_arms_RIG").Instantiate(spawn.Position(), spawn.Rotation());
+    return *Ref(SceneObject::FindWithTag("Player"));
 }
 
 /// Puts the player's feet at a place of the site and turns the view to a point of the site, as the player would.
@@ -52,26 +39,16 @@ inline void StandAndLook(PlayDriver& game, Vec3 feetOnSite, Vec3 targetOnSite) {
 
 #include "building/BuildHud.h"
 #include "content/building/BuildingContent.h"
-#include "content/theme/Theme.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "shell/feed/Notifications.h"
+#include "shell/localization/GameLocalization.h"
 
 namespace Testing {
 
-/// Build mode in the HUD; where the HUD is missing, on a canvas of its own with a stand-in for the HUD's "Build".
+/// Build mode, in the HUD.
 inline BuildingShower& BuildMode() {
-    if (BuildingShower* shower = SceneObject::FindFirst<BuildingShower>())
-        return *shower;
-    using namespace Content;
-    SceneObject& hud = SceneObject::Create("StandInHud");
-    CanvasScreen(hud, 5,
-                 {
-                     Stack{}.Fill().Named("BuildingPanel").Hidden(),
-                     IconButton("hand", {}, 110, Tone::Green)
-                         .Named("Build")
-                         .At(Anchor::Right, {-Metrics::Margin, -110})
-                         .Add<CustomButton>([](CustomButton& button) { button._name = "Build"; }),
-                 });
-    AddBuildMode(*Ref(hud.FindChild("BuildingPanel")));
-    return *Ref(hud.GetInChildren<BuildingShower>());
+    return *Ref(SceneObject::FindFirst<BuildingShower>());
 }
 
 }  // namespace Testing
@@ -107,6 +84,17 @@ inline void ChooseEntry(PlayDriver& game, std::string_view icon) {
         }
     }
     throw std::runtime_error(std::string("No entry shows ") + std::string(icon));
+}
+
+/// Whether a notice with the text of this key waits for the feed or is shown, within two seconds.
+inline bool Notified(PlayDriver& game, std::string_view key) {
+    const std::string text = Localize(key);
+    return game.WaitUntil(
+        [&] {
+            return PlayDriver::FindText(text) ||
+                   std::ranges::any_of(*Notifications::Queue, [&](const auto& notice) { return notice->Text == text; });
+        },
+        2);
 }
 
 /// Presses and releases one of the game's buttons by a finger, as "Build" or "Delete".
