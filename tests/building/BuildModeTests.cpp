@@ -250,3 +250,49 @@ TEST(Removing, ACreatureWalksRoundANewFloorAndWall) {
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST(Reach, BuildModeOpensOnlyNearTheSiteAndClosesAway) {
+    PlayDriver game;
+    game.Start();
+    int ways = 0;
+    buildingHooks->ShowWay.Add([&](Vec3, Vec3 to, float seconds) {
+        ++ways;
+        EXPECT_EQ(to, Ref(SceneObject::FindWithTag("BuildingSite"))->Position());
+        EXPECT_EQ(seconds, 5);
+    });
+    const Vec3 site = Ref(SceneObject::FindWithTag("BuildingSite"))->Position();
+    const Vec3 spawn = Ref(SceneObject::FindWithTag("PlayerSpawn"))->Position();
+    const auto standAway = [&](float metres) {
+        Player().SetPosition(site + Normalized(Flat(spawn - site)) * metres + Vec3(0, 1, 0));
+        game.Wait(0.5f);
+    };
+    BuildingShower& shower = BuildMode();
+    ShowHideBuildButton& button = *Ref(game.Find("BuildModeButton").Get<ShowHideBuildButton>());
+
+    standAway(32);
+    game.Tap(game.Find("BuildModeButton"));
+    EXPECT_EQ(shower.GetBuildingUIState(), BuildingUIState::Hide);
+    EXPECT_EQ(ways, 1);
+    EXPECT_TRUE(Notified(game, "goto_buildingSite"));
+
+    standAway(12);
+    game.Tap(game.Find("BuildModeButton"));
+    EXPECT_EQ(shower.GetBuildingUIState(), BuildingUIState::Show);
+    standAway(32);
+    EXPECT_EQ(shower.GetBuildingUIState(), BuildingUIState::Hide);
+    EXPECT_EQ(ways, 1);
+
+    // The reach itself still counts as near.
+    SceneObject& mark = SceneObject::Create("Mark");
+    mark.SetPosition(site + Vec3(25, 0, 0));
+    button.playerPos = mark;
+    EXPECT_FALSE(button.CheckPosition(false));
+    mark.SetPosition(site + Vec3(25.01f, 0, 0));
+    EXPECT_TRUE(button.CheckPosition(false));
+}
+
+}  // namespace
+}  // namespace Testing

@@ -57,7 +57,7 @@ Node UpgradeCategory(UpgradeUnitUI& ui) {
         Cell({CellIcon(ui._mainIcon)}, EntrySize).Touchable(false),
         Column{
             Label(ui._textLabel).Bold().Left(),
-            Row{}.Gap(Metrics::Gap).Height(CostIcon + 8).Bind(ui._resParent),
+            Row{}.Gap(Metrics::Gap).Height(CostIcon + 8).Align(Anchor::Left).Bind(ui._resParent),
         }
             .Gap(Metrics::SmallGap)
             .Grow(),

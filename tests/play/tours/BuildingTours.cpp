@@ -40,3 +40,35 @@ const Tour placing("build_mode", {}, [](PlayDriver& game, const Look& look) {
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+const Tour panels("build_panels", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    OpenBuildMode(game);
+    ChooseCategory(game, "furniture");
+    look("build_furniture_none");
+
+    auto& inventory = GetModule<PlayerInventoryModule>();
+    for (const char* item : {"furniture_box_wood", "furniture_box_iron", "furniture_sawmill", "decor_chair_wood"})
+        inventory.Add(item, 3);
+    game.Step(2);
+    ChooseEntry(game, "furniture_box_iron_icon");
+    StandAndLook(game, Yard, {3, 0, 3});
+    look("build_furniture_limits");
+    ChooseEntry(game, "furniture_sawmill_icon");
+    StandAndLook(game, {7, 0.3f, 9.5f}, {7, 0.25f, 11});
+    look("build_furniture_on_floor");
+
+    ChooseCategory(game, "upgrade");
+    StandAndLook(game, {1.5f, 0, 5}, {4, 0.95f, 5});
+    look("build_upgrade");
+    ChooseCategory(game, "delete");
+    look("build_delete");
+    StandAndLook(game, Yard, {-3, 0, -2});
+    look("build_delete_nothing");
+});
+
+}  // namespace
+}  // namespace Testing
