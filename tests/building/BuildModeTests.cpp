@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/navigation/Navigation.h"
 #include "play/driver/Builder.h"
 #include "player/interactions/AbstractInteraction.h"
@@ -63,6 +64,7 @@ TEST(Placing, AFloorIsPaidForRaisedAndStoredTwoFramesLater) {
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(built->GetLevel(), 1);
     EXPECT_FALSE(built->IsCompleteBuilding());
+    EXPECT_TRUE(Audio::IsPlaying("Build_Wood", built->Object()));
     EXPECT_EQ(Held("res_wood"), 0);
     EXPECT_EQ(Built("build_found_1"), 1);
     EXPECT_EQ(StoredPieces(), before);
@@ -194,6 +196,7 @@ TEST(Removing, WhatRestsOnlyOnARemovedPieceFallsWithIt) {
     StandAndLook(game, Yard, {1.2f, 1.2f, 4});
     EXPECT_TRUE(PlayDriver::FindText(Localize("build_wall_1_key")));
     Use(game, "Delete");
+    EXPECT_TRUE(Audio::IsPlaying("Build_Remove"));
     game.Step(3);
     EXPECT_FALSE(PieceAt({1, FloorHeight, 4}));
     EXPECT_FALSE(PieceAt({1, FloorHeight + 2.67f, 3}));

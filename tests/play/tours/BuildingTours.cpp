@@ -68,6 +68,15 @@ const Tour panels("build_panels", {}, [](PlayDriver& game, const Look& look) {
     look("build_delete");
     StandAndLook(game, Yard, {-3, 0, -2});
     look("build_delete_nothing");
+
+    // Too far from the site, the button only points the way.
+    game.Tap(game.Find("CloseBuildMode"));
+    const Vec3 site = Ref(SceneObject::FindWithTag("BuildingSite"))->Position();
+    Player().SetPosition(site + Vec3(-8, 1, -28));
+    game.Wait(2);
+    game.Tap(game.Find("BuildModeButton"));
+    game.Wait(0.5f);
+    look("build_too_far");
 });
 
 }  // namespace
