@@ -138,6 +138,18 @@ TEST_F(ShopTest, ARerollShortOfCoinsOpensTheCoinWindowForTheMissingCoins) {
     EXPECT_EQ(money.GetMoneyAmount(), 5);  // the small purse covers 5, and is granted once
 }
 
+TEST_F(ShopTest, EveryPackFitsTheSlotsOfItsWindow) {
+    for (const ShopResource* entry : SortedShopResources()) {
+        const ShopType tab = TabOf(*entry);
+        if (!entry->IsPack || tab == ShopType::Experience || tab == ShopType::Gold || tab == ShopType::BlackMark)
+            continue;
+        BuyWindowUIBase& window = entry->IsLootbox ? static_cast<BuyWindowUIBase&>(Shop().GetLootboxBuyWindowUI())
+                                                   : static_cast<BuyWindowUIBase&>(Shop().GetBuyWindowUI());
+        EXPECT_NO_THROW(window.Show(*entry, nullptr, {})) << entry->id;
+        game.Step();
+    }
+}
+
 TEST(CoinWindow, OffersTheFewestCoinsThatCoverTheShortfallElseTheMost) {
     PlayDriver game;
     game.Launch();
