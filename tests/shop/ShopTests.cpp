@@ -7,6 +7,7 @@
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/mail/MailStorageModule.h"
 #include "rules/shop/ShopModule.h"
+#include "rules/shop/SpecialOfferModule.h"
 #include "shell/screens/SimpleUI.h"
 #include "shop/BuyWindowUI.h"
 #include "shop/CurrencyPacks.h"
@@ -148,6 +149,37 @@ TEST_F(ShopTest, EveryPackFitsTheSlotsOfItsWindow) {
         EXPECT_NO_THROW(window.Show(*entry, nullptr, {})) << entry->id;
         game.Step();
     }
+}
+
+TEST_F(ShopTest, AnOfferCardCountsItsTakeAndLeavesNoEndActionBehind) {
+    auto& offers = GetModule<SpecialOfferModule>();
+    offers.StartOffer("SpecialOfferSmith");
+    offers.FirstShowOffer("SpecialOfferSmith");
+    Shop().UpdateShop();
+    game.Tap(PlayDriver::Find("ShopTab_Resource"));
+    game.Step();
+    SceneObject& offerCard = *Shop().GetShopContents().GetShopContent(ShopType::Resource).Children().front();
+    game.Tap(*offerCard.FindChild("PackBuyButton"));
+    game.Wait(0.3f);
+    game.Tap(Shop().GetBuyWindowUI()._buttonClose->Object());
+    game.Wait(0.5f);
+    ASSERT_TRUE(offers.IsOfferActive("SpecialOfferSmith"));
+
+    Shop().GetBuyWindowUI().Show(RequireShopResource("ShopMedicine"), nullptr, {});
+    game.Wait(0.3f);
+    game.Tap(PlayDriver::Find("BuyWindowTake"));
+    game.Wait(0.8f);
+    EXPECT_TRUE(offers.IsOfferActive("SpecialOfferSmith"));
+    game.Tap(PlayDriver::Find("BuyWindowOk"));
+    game.Wait(0.5f);
+
+    SceneObject& again = *Shop().GetShopContents().GetShopContent(ShopType::Resource).Children().front();
+    game.Tap(*again.FindChild("PackBuyButton"));
+    game.Wait(0.3f);
+    game.Tap(PlayDriver::Find("BuyWindowTake"));
+    game.Wait(0.3f);
+    EXPECT_FALSE(offers.IsOfferActive("SpecialOfferSmith"));  // its one purchase is used
+    EXPECT_EQ(Mailed("res_nails"), 12);
 }
 
 TEST(CoinWindow, OffersTheFewestCoinsThatCoverTheShortfallElseTheMost) {
