@@ -8,7 +8,9 @@
 #include "rules/mail/MailStorageModule.h"
 #include "rules/shop/ShopModule.h"
 #include "rules/shop/SpecialOfferModule.h"
+#include "rules/statistics/StatisticModule.h"
 #include "shell/screens/SimpleUI.h"
+#include "shop/AdsManager.h"
 #include "shop/BuyWindowUI.h"
 #include "shop/CurrencyPacks.h"
 #include "shop/LootboxWindows.h"
@@ -180,6 +182,23 @@ TEST_F(ShopTest, AnOfferCardCountsItsTakeAndLeavesNoEndActionBehind) {
     game.Wait(0.3f);
     EXPECT_FALSE(offers.IsOfferActive("SpecialOfferSmith"));  // its one purchase is used
     EXPECT_EQ(Mailed("res_nails"), 12);
+}
+
+TEST_F(ShopTest, APackForAnAdvertIsGrantedWhenTheAdvertEndsAndWaitsForItsRefresh) {
+    const ShopResource& hamper = RequireShopResource("ShopAppChestFood");
+    auto& shop = GetModule<ShopModule>();
+    auto& statistics = GetModule<StatisticModule>();
+    const size_t mailBefore = GetModule<MailStorageModule>().GetAllItems().size();
+    Shop().GetBuyWindowUI().Show(hamper, nullptr, {});
+    game.Wait(1.3f);  // the advert loads
+    game.Tap(PlayDriver::Find("BuyWindowAd"));
+    game.Wait(AdPlaceholder::CountdownSeconds + 3.0f);
+    EXPECT_GT(GetModule<MailStorageModule>().GetAllItems().size(), mailBefore);
+    EXPECT_GT(shop.GetTimeLeft(hamper), 0);
+    EXPECT_EQ(statistics.GetStatisticCount(ActionType::ItemBought, hamper.id), 0);
+    game.Tap(PlayDriver::Find("BuyWindowOk"));
+    game.Wait(0.5f);
+    EXPECT_NO_THROW(PlayDriver::Find("AdWait"));  // the card counts down to the next one
 }
 
 TEST(CoinWindow, OffersTheFewestCoinsThatCoverTheShortfallElseTheMost) {
