@@ -1,13 +1,19 @@
 #include "content/Content.h"
 
+#include "content/building/BuildingContent.h"
+#include "content/craft/CraftContent.h"
 #include "content/creatures/CreatureContent.h"
 #include "content/hud/HudContent.h"
+#include "content/inventory/InventoryContent.h"
 #include "content/islands/Islands.h"
 #include "content/map/MapContent.h"
 #include "content/player/PlayerContent.h"
+#include "content/quests/QuestContent.h"
 #include "content/shell/ShellContent.h"
 #include "content/shop/ShopContent.h"
+#include "content/tools/ToolsContent.h"
 #include "shell/boot/SceneNames.h"
+#include "tools/cheats/DeveloperMenu.h"
 
 namespace Content {
 
@@ -19,8 +25,14 @@ void StartGame() {
     RegisterIslands();
     RegisterCreatures();
     RegisterHud();
+    RegisterInventory();
+    RegisterCraft();
+    RegisterQuests();
+    RegisterBuilding();
     RegisterShop();
+    RegisterTools();
 
+    DeveloperMenu::PlaceWhenWanted();
     Scenes::Load(SceneNames::PrivacyPolicyScene);
 }
 

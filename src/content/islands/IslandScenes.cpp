@@ -1,3 +1,4 @@
+#include "content/building/BuildingContent.h"
 #include "content/islands/Islands.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionMesh.h"
@@ -99,9 +100,8 @@ void BuildIsland(SceneObject& root, const std::string& scene) {
     // What only some islands have.
     if (const SceneObject* stall = markers.FindChild("Trader"))
         Templates::Load("Mobs/Trader").Instantiate(stall->Position(), stall->Rotation(), &root);
-    if (scene == SceneNames::HomeScene) {
-        // The building site and the tutorial.
-    }
+    if (scene == SceneNames::HomeScene)
+        AddBuildingSite(root, markers);
 }
 
 }  // namespace
