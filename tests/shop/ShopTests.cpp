@@ -201,6 +201,17 @@ TEST_F(ShopTest, APackForAnAdvertIsGrantedWhenTheAdvertEndsAndWaitsForItsRefresh
     EXPECT_NO_THROW(PlayDriver::Find("AdWait"));  // the card counts down to the next one
 }
 
+TEST_F(ShopTest, TheCoinWindowOpenedByNameOffersTheSmallestPurse) {
+    SimpleUI::Instance()->Show("CoinsShopUI");
+    game.Wait(0.5f);
+    const int64_t held = GetModule<MoneyModule>().GetMoneyAmount();
+    EXPECT_NE(PlayDriver::FindText(Format("You have {0} coins.\nTake a purse of 5 coins and try again.", held)),
+              nullptr);
+    game.Tap(PlayDriver::Find("CoinsWindowTake"));
+    game.Wait(0.5f);
+    EXPECT_EQ(GetModule<MoneyModule>().GetMoneyAmount(), held + 5);
+}
+
 TEST(CoinWindow, OffersTheFewestCoinsThatCoverTheShortfallElseTheMost) {
     PlayDriver game;
     game.Launch();
