@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "play/driver/PlayDriver.h"
 #include "rules/economy/BlackMarkModule.h"
 #include "rules/economy/MoneyModule.h"
@@ -9,6 +10,7 @@
 #include "rules/shop/ShopModule.h"
 #include "rules/shop/SpecialOfferModule.h"
 #include "rules/statistics/StatisticModule.h"
+#include "rules/tutorial/TutorialModule.h"
 #include "shell/screens/SimpleUI.h"
 #include "shop/AdsManager.h"
 #include "shop/BuyWindowUI.h"
@@ -210,6 +212,22 @@ TEST_F(ShopTest, TheCoinWindowOpenedByNameOffersTheSmallestPurse) {
     game.Tap(PlayDriver::Find("CoinsWindowTake"));
     game.Wait(0.5f);
     EXPECT_EQ(GetModule<MoneyModule>().GetMoneyAmount(), held + 5);
+}
+
+TEST_F(ShopTest, TabsCountAdvertsAndOffersOnlyOnceTheTutorialIsDone) {
+    GetModule<SpecialOfferModule>().StartOffer("SpecialOfferSmith");
+    const ShopContents::ToggleObject& supplies = Shop().GetShopContents().GetToggleObject(ShopType::Resource);
+    Shop().UpdateShop();
+    EXPECT_TRUE(supplies.NotifyBadge->IsActiveSelf());
+    EXPECT_EQ(supplies.CountOfNotif->Text(), "2");  // the smithy's advert and the smith's offer
+
+    GetModule<TutorialModule>().SetStep(TutorialStep::EyeControl);
+    Shop().UpdateShop();
+    for (const ShopContents::ToggleObject& tab : Shop().GetShopContents()._allToggles) {
+        if (tab.ShopType != ShopType::Mail) {
+            EXPECT_FALSE(tab.NotifyBadge->IsActiveSelf()) << NameOf(tab.ShopType);
+        }
+    }
 }
 
 TEST(CoinWindow, OffersTheFewestCoinsThatCoverTheShortfallElseTheMost) {
