@@ -123,6 +123,22 @@ TEST_F(ShopTest, ARerollTakesBackExactlyWhatTheLastRollMailed) {
     game.Tap(PlayDriver::Find("LootboxOkButton"));
 }
 
+TEST_F(ShopTest, SkippingARollLateEndsItASecondLater) {
+    GetModule<MailStorageModule>().AddLootbox("lootbox_common", 2, "LootboxFromShop", true, -1);
+    LootboxBuyWindowUI& window = Shop().GetLootboxBuyWindowUI();
+    window.OpenFromMail(RequireShopResource("ShopLootboxCommon"));
+    game.Wait(0.3f);
+    game.Tap(PlayDriver::Find("LootboxOpenButton"));
+    game.Wait(1.5f);  // the first tiles have faded and gone
+    game.Tap(PlayDriver::Find("LootboxSkipButton"));
+    EXPECT_EQ(window.State(), LootboxBuyWindowUI::LootboxStates::None);
+    game.Wait(0.8f);
+    EXPECT_EQ(window.State(), LootboxBuyWindowUI::LootboxStates::None);
+    game.Wait(0.4f);
+    EXPECT_EQ(window.State(), LootboxBuyWindowUI::LootboxStates::LootboxOtherRoll);  // one lootbox is left
+    EXPECT_EQ(window._allObjects.size(), 3u);
+}
+
 TEST_F(ShopTest, ARerollShortOfCoinsOpensTheCoinWindowForTheMissingCoins) {
     GetModule<MailStorageModule>().AddLootbox("lootbox_common", 1, "LootboxFromShop", true, -1);
     auto& money = GetModule<MoneyModule>();
