@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Renderer.h"
+#include "play/driver/Hands.h"
 #include "play/driver/Wildlife.h"
+#include "player/PlayerHooks.h"
 #include "player/creatures/AnimalInputs.h"
 #include "player/creatures/HumanoidInput.h"
 #include "player/interactions/BoxInteraction.h"
+#include "player/objects/TreeBreaker.h"
 #include "rules/definitions/Definitions.h"
+#include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
+#include "rules/mail/MailStorageModule.h"
 #include "rules/player/PlayerStatsModule.h"
 #include "shell/boot/SceneNames.h"
 
@@ -13,7 +19,7 @@ namespace Testing {
 namespace {
 
 SceneObject& Player() {
-    return *Ref(SceneObject::FindWithTag("Player"));
+    return PlayerObject();
 }
 
 /// Puts the player on the ground at a distance from a creature, in front of it or behind it.
@@ -158,6 +164,129 @@ TEST(Creatures, TheDeadLeaveLootThatOutlastsARestart) {
     ASSERT_TRUE(goat);
     EXPECT_EQ(LootOf(*goat), loot);
     EXPECT_LT(Distance(goat->Object().Position(), fell), 0.5f);
+}
+
+struct Harvest {
+    const char* id;
+    const char* tool;
+};
+
+/// Whether a harvestable of that kind stands where one stood.
+bool StandsAt(std::string_view id, Vec3 place) {
+    return std::ranges::any_of(SceneObject::FindAll<ChopInteraction>(), [&](const ChopInteraction* chop) {
+        return chop->Object().Name().starts_with(id) && Distance(chop->Object().Position(), place) < 0.01f;
+    });
+}
+
+// Held "Interact" takes a tree or a stone down; it dissolves in 0.75 s, stays away for its renewal time of 600 s,
+// through restarts, and stands again after it.
+TEST(IslandObjects, TreesAndStonesDieDissolveAndRenewOnTime) {
+    for (const Harvest harvest :
+         {Harvest{"tree_palm", "tool_axe_stone"}, Harvest{"rock_stone", "tool_pickaxe_stone"}}) {
+        SCOPED_TRACE(harvest.id);
+        PlayDriver game;
+        game.Start();
+        GetModule<PlayerInventoryModule>().Add(harvest.tool, 1);
+        ChopInteraction& target = NearestHarvest(harvest.id);
+        const Ref<SceneObject> object = &target.Object();
+        const Vec3 place = object->Position();
+        StandBefore(game, target);
+        game.Press(game.Find("InteractButton"));
+        game.Await(
+            "the first crack", [&] { return object->Get<Terminator>() != nullptr; }, 60);
+        game.Release();
+
+        game.Wait(0.375f - PlayDriver::FrameTime);
+        const MaterialPtr& material = object->GetInChildren<MeshRenderer>()->OwnMaterials().front();
+        EXPECT_NEAR(material->GetFloat("_dissolve"), 0.25f, 0.03f);
+        game.Wait(0.4f);
+        EXPECT_FALSE(object);
+        EXPECT_FALSE(StandsAt(harvest.id, place));
+
+        game.Restart(590);
+        game.GoTo("HomeLocation");
+        EXPECT_FALSE(StandsAt(harvest.id, place));
+        game.Restart(15);
+        game.GoTo("HomeLocation");
+        EXPECT_TRUE(StandsAt(harvest.id, place));
+    }
+}
+
+using Contents = std::vector<std::pair<std::string, int>>;
+
+Contents ContentsOf(int storage) {
+    Contents contents;
+    for (const auto& stack : GetModule<StoragesModule>().GetAllElements(storage))
+        if (!stack->IsEmpty())
+            contents.emplace_back(stack->ItemId(), stack->Count());
+    return contents;
+}
+
+BoxInteraction& Chest(std::string_view name) {
+    return NearestTo<BoxInteraction>(Player().Position(),
+                                     [&](const BoxInteraction& box) { return box.Object().Name().starts_with(name); });
+}
+
+/// Looks at a chest and taps "Interact": the opening then takes the chest's time while the crosshair stays on it.
+void TapChest(PlayDriver& game, BoxInteraction& chest) {
+    StandBefore(game, chest.Object().Position(), chest.Object(), 1.6f);
+    ASSERT_EQ(AbstractInteraction::CurrentSelected->Get(), &chest);
+    game.Tap(game.Find("InteractButton"));
+}
+
+// The starting chest opens after a second of holding and shows its storage; what is left in it is still there after
+// a restart, and it then opens at once without being filled again.
+// The progress circle of timed openings is still to come on the HUD.
+TEST(IslandObjects, DISABLED_AChestKeepsItsContentsAcrossRestarts) {
+    PlayDriver game;
+    game.Start();
+    BoxInteraction& chest = Chest("Common");
+    const int storage = chest.Id;
+    const Contents filled = ContentsOf(storage);
+    ASSERT_GE(filled.size(), 2u);
+    TapChest(game, chest);
+    game.Wait(0.7f);
+    EXPECT_FALSE(playerHooks->IsInventoryOpen()) << "the chest opens only after its time";
+    game.Wait(0.5f);
+    ASSERT_TRUE(playerHooks->IsInventoryOpen());
+    GetModule<StoragesModule>().TakeAllFromConcreteStackToPlayerInventory(storage, 0);
+    const Contents left = ContentsOf(storage);
+    ASSERT_EQ(left.size(), filled.size() - 1);
+    game.Tap(game.Find("Close"));
+
+    game.Restart();
+    BoxInteraction& again = Chest("Common");
+    EXPECT_EQ(again.Id, storage);
+    EXPECT_EQ(ContentsOf(storage), left);
+    StandBefore(game, again.Object().Position(), again.Object(), 1.6f);
+    game.Tap(game.Find("InteractButton"));
+    EXPECT_TRUE(playerHooks->IsInventoryOpen());
+}
+
+// The home island's supply chest sends what it holds to the mail once and vanishes; its storage stays its own, so no
+// later container is emptied in its name.
+TEST(IslandObjects, DISABLED_ASupplyChestMailsItsContentsOnceAndVanishes) {
+    PlayDriver game;
+    game.Start();
+    auto& mail = GetModule<MailStorageModule>();
+    const size_t letters = mail.GetAllItems().size();
+    BoxInteraction& chest = Chest("Supply");
+    const Ref<SceneObject> object = &chest.Object();
+    const int storage = chest.Id;
+    TapChest(game, chest);
+    game.Wait(2);
+    EXPECT_GT(mail.GetAllItems().size(), letters);
+    EXPECT_FALSE(object);
+    auto& storages = GetModule<StoragesModule>();
+    EXPECT_TRUE(storages.Contains(storage));
+    EXPECT_TRUE(storages.IsEmpty(storage));
+    const size_t mailed = mail.GetAllItems().size();
+
+    game.Restart();
+    const int other = storages.RegisterStorage(3);
+    EXPECT_NE(other, storage);
+    EXPECT_THROW(Chest("Supply"), std::runtime_error);
+    EXPECT_EQ(mail.GetAllItems().size(), mailed);
 }
 
 }  // namespace
