@@ -37,22 +37,32 @@ inline ChopInteraction& NearestHarvest(std::string_view id) {
     });
 }
 
-/// Puts the player on the ground some way from a point, on the side where he stands, and turns his view until it
-/// rests on the target.
-inline void StandBefore(PlayDriver& game, Vec3 point, SceneObject& target, float distance = 1.9f) {
+/// Turns the body and the view to a point, as a finger on the pad would.
+inline void LookAt(PlayDriver& game, Vec3 point) {
     SceneObject& player = PlayerObject();
-    Vec3 away = player.Position() - point;
+    SceneObject& pivot = player.Require<FirstPersonControl>().CameraParent();
+    const Vec3 way = Normalized(point - pivot.Position());
+    player.SetEulerAngles({0, glm::degrees(std::atan2(way.x, way.z)), 0});
+    pivot.SetLocalEulerAngles({-glm::degrees(std::asin(way.y)), 0, 0});
+    game.Step(2);
+}
+
+/// Puts the player on the ground some way from a point, on the side where he stands or on the given side, and turns
+/// his view until it rests on the target.
+inline void StandBefore(PlayDriver& game, Vec3 point, SceneObject& target, float distance = 1.9f,
+                        std::optional<Vec3> side = {}) {
+    SceneObject& player = PlayerObject();
+    Vec3 away = side.value_or(player.Position() - point);
     away.y = 0;
     away = glm::length(away) > 0.01f ? Normalized(away) : Vec3(0, 0, -1);
-    const Vec3 above = point + away * distance + Vec3(0, 20, 0);
-    const auto ground = Physics::Raycast({above, Axis::Down}, 40, AllLayers, Triggers::Ignore);
+    // Where a walker can stand, not on a roof over the spot.
+    const Vec3 above = point + away * distance + Vec3(0, 3, 0);
+    const auto ground = Physics::Raycast({above, Axis::Down}, 6, AllLayers, Triggers::Ignore);
     if (!ground)
         throw std::runtime_error("There is no ground before the target");
     player.SetPosition(ground->point + Vec3(0, 0.05f, 0));
-    auto& control = player.Require<FirstPersonControl>();
-    control.SetLookAtTarget(&target);
-    game.Wait(1.5f);
-    control.SetLookAtTarget(nullptr);
+    game.Step();
+    LookAt(game, target.Position());
 }
 
 inline void StandBefore(PlayDriver& game, ChopInteraction& harvest) {
