@@ -7,9 +7,18 @@
 #include "player/interactions/Interactions.h"
 #include "player/movement/PlayerAutoHarvester.h"
 #include "player/objects/InteractableIslandObject.h"
+#include "player/stats/DieControllers.h"
+#include "player/stats/PlayerStats.h"
+#include "player/weapons/Attackers.h"
+#include "player/weapons/TargetFinders.h"
+#include "rules/islands/IslandObjectsModule.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
+#include "rules/items/StoragesModule.h"
+#include "rules/player/PlayerStatsModule.h"
+#include "rules/tutorial/TutorialModule.h"
 #include "screens/inventory/InventoryView.h"
+#include "shell/boot/SceneNames.h"
 #include "shell/screens/SimpleUI.h"
 
 namespace Testing {
@@ -174,6 +183,161 @@ TEST(Interactions, TheHousesWorkshopAndChestOpenTheirPanels) {
         game.Step(2);
         EXPECT_EQ(OpenContext(), furnishing.opens);
     }
+}
+
+struct Weapon {
+    const char* id;
+    float distance;  ///< from the goat
+    int durability;  ///< at the start
+    bool breaks;
+};
+
+// A club swung or a pistol fired at a goat strikes at the hit frame of the attack clip, not when the button goes down;
+// each hit wears the weapon by one, and the last point breaks it out of the hands.
+TEST(Weapons, StrikeAtTheClipsEventWearOutAndBreak) {
+    for (const Weapon& weapon :
+         {Weapon{"weapon_club_wood", 1.6f, 70, false}, Weapon{"weapon_club_wood", 1.6f, 1, true},
+          Weapon{"firearm_handmade_pistol_iron", 7, 45, false}, Weapon{"firearm_handmade_pistol_iron", 7, 1, true}}) {
+        SCOPED_TRACE(std::string(weapon.id) + " " + std::to_string(weapon.durability));
+        int frame = 0;
+        int eventFrame = -1;
+        int hitFrame = -1;
+        PlayDriver game;
+        game.Start();
+        game.GoTo("PalmCove");
+        Pockets().Add(weapon.id, 1);
+        Equipment().EquipWeapon(PlayerInventoryModule::PlayerInventoryId, Pockets().GetIndexOf(weapon.id));
+        Equipment().GetEquip(EquipType::weapon)->Internal().SetDurability(weapon.durability);
+        const Ref<IslandMob> goat = KeepOnly("mob_goat");
+        ASSERT_TRUE(goat);
+        game.Wait(1.5f);
+        SceneObject& aim = goat->GetRangedAimPoint();
+        StandBefore(game, goat->Object().Position(), aim, weapon.distance, goat->Object().Forward());
+        const float health = goat->GetHealth();
+        PlayerObject().Require<FPCharacterAttacker>().OnAttack.Add([&] {
+            if (eventFrame < 0)
+                eventFrame = frame;
+        });
+
+        game.Press(game.Find("AttackButton"));
+        for (; frame < 90 && hitFrame < 0; ++frame) {
+            game.Step();
+            if (goat->GetHealth() < health)
+                hitFrame = frame;
+        }
+        game.Release();
+        EXPECT_GE(eventFrame, 3) << "the clip reaches its blow after a while";
+        EXPECT_EQ(hitFrame, eventFrame);
+        const StackPtr held = Equipment().GetEquip(EquipType::weapon);
+        if (weapon.breaks)
+            EXPECT_FALSE(held->Holds(weapon.id));
+        else
+            EXPECT_EQ(held->Durability(), weapon.durability - 1);
+    }
+}
+
+// The aim button turns the view onto a goat beside the line of sight, and a second tap lets the view go.
+TEST(Weapons, AimAssistTurnsTheViewOntoACreatureInSight) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo("PalmCove");
+    const Ref<IslandMob> goat = KeepOnly("mob_goat");
+    ASSERT_TRUE(goat);
+    game.Wait(1);
+    SceneObject& aim = goat->GetRangedAimPoint();
+    StandBefore(game, goat->Object().Position(), aim, 6, goat->Object().Forward());
+    SceneObject& player = PlayerObject();
+    player.SetEulerAngles(player.EulerAngles() + Vec3(0, 35, 0));
+    game.Step(2);
+    SceneObject& pivot = player.Require<FirstPersonControl>().CameraParent();
+    const auto offAxis = [&] {
+        return glm::degrees(std::acos(glm::dot(pivot.Forward(), Normalized(aim.Position() - pivot.Position()))));
+    };
+    ASSERT_GT(offAxis(), 25);
+
+    game.Tap(game.Find("Aiming"));
+    game.Wait(1);
+    EXPECT_TRUE(player.Require<FPTargetFinder>().IsActive());
+    EXPECT_LT(offAxis(), 8);
+    game.Tap(game.Find("Aiming"));
+    EXPECT_FALSE(player.Require<FPTargetFinder>().IsActive());
+    EXPECT_FALSE(player.Require<FirstPersonControl>()._currentTarget);
+}
+
+// Auto-play walks the player to something that he can gather and gathers it; a touch of the stick ends it.
+TEST(AutoHarvest, WalksToTheNearestHarvestGathersItAndStopsAtTheStick) {
+    PlayDriver game;
+    game.Start();
+    Pockets().Add("tool_axe_stone", 1);
+    SceneObject& player = PlayerObject();
+    const Vec3 start = player.Position();
+    const int items = GetModule<StoragesModule>().GetFreeStacksCount(PlayerInventoryModule::PlayerInventoryId);
+    auto& harvester = player.Require<PlayerAutoHarvester>();
+    harvester.SetEnabled(true);
+    game.Await(
+        "something gathered",
+        [&] {
+            return GetModule<StoragesModule>().GetFreeStacksCount(PlayerInventoryModule::PlayerInventoryId) < items;
+        },
+        60);
+    EXPECT_GT(Distance(player.Position(), start), 2) << "it walked there";
+    EXPECT_TRUE(harvester.IsEnabled());
+
+    const Vec2 stick = game.CenterOf(game.Find("Stick"));
+    game.Press(stick);
+    game.Move(stick + Vec2(0, 60));
+    game.Step(2);
+    EXPECT_FALSE(harvester.IsEnabled());
+    EXPECT_FALSE(CustomButton::Named("Interact").GetButton());
+    game.Release();
+}
+
+// Hunger and thirst fall by one every fifteen seconds, but not before the tutorial is over.
+TEST(Stats, HungerAndThirstFallOnlyAfterTheTutorial) {
+    PlayDriver game({.tutorialDone = false});
+    game.Start();
+    auto& stats = GetModule<PlayerStatsModule>();
+    const auto needs = [&] { return std::pair(stats.GetHunger(), stats.GetThirst()); };
+    const auto full = needs();
+    game.Wait(31);
+    EXPECT_EQ(needs(), full);
+    GetModule<TutorialModule>().SetStep(TutorialStep::Completed);
+    game.Wait(14);
+    EXPECT_EQ(needs(), full);
+    game.Wait(2);
+    EXPECT_EQ(needs(), std::pair(full.first - 1, full.second - 1));
+}
+
+// Killed on an island and revived without his things, the player finds them in his corpse, which lies where he fell,
+// opens at once, and once emptied can no longer be opened.
+TEST(Corpse, ADeathLeavesOneThatCanBeLooted) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo("PalmCove");
+    Pockets().Add("res_rope", 3);
+    SceneObject& player = PlayerObject();
+    const Vec3 fell = player.Position();
+    player.Require<DamageReceiver>().Damage(10'000, nullptr);
+    game.Await(
+        "the death window", [] { return PlayDriver::FindText("dead_title_key") != nullptr; }, 10);
+    ASSERT_TRUE(GetModule<IslandObjectsModule>().GetDieInfo());
+    game.Wait(1);
+    game.Tap(game.Find("ReviveAdButton"));
+    game.Wait(0.5f);
+    game.Tap(game.Find("AdSkipButton"));
+    game.AwaitScene(SceneNames::WorldMap);
+    EXPECT_EQ(Pockets().Count("res_rope"), 0);
+    game.GoTo("PalmCove");
+    DeadPlayer& corpse = NearestTo<DeadPlayer>(fell);
+    EXPECT_LT(Distance(corpse.Object().Position(), fell), 2);
+    TapOn(game, corpse.Object(), 1.6f, 0.3f);
+    game.Step(2);
+    ASSERT_EQ(OpenContext(), InventoryViewContext::OtherStorage);
+    game.Tap(game.Find("TakeAllButton"));
+    game.Wait(0.5f);
+    EXPECT_EQ(Pockets().Count("res_rope"), 3);
+    EXPECT_FALSE(GetModule<IslandObjectsModule>().GetDieInfo());
+    EXPECT_TRUE(SceneObject::FindAll<DeadPlayer>().empty());
 }
 
 }  // namespace
