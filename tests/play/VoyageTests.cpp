@@ -5,13 +5,23 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Label.h"
 #include "play/driver/Hands.h"
+#include "rules/islands/RandomIslandsGeneratorModule.h"
+#include "rules/items/PlayerInventoryModule.h"
+#include "rules/player/ExperienceModule.h"
+#include "rules/statistics/StatisticModule.h"
 #include "rules/travel/EnergyModule.h"
+#include "rules/travel/GlobalMapRegionModule.h"
 #include "rules/travel/RaftTravelModule.h"
 #include "shell/boot/SceneNames.h"
+#include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
 #include "worldmap/island/IslandRaft.h"
+#include "worldmap/markers/IslandMarkers.h"
 #include "worldmap/regions/AreaIsland.h"
+#include "worldmap/regions/EventIslands.h"
+#include "worldmap/travel/CameraMover.h"
 #include "worldmap/travel/RaftMover.h"
 #include "worldmap/travel/TravelManager.h"
 
@@ -147,6 +157,105 @@ TEST(Voyage, ARouteGoesRoundTheLandInBetween) {
         "the route", [] { return Route().size() >= 2; }, 3);
     for (const auto& island : TravelManager::Get().AllIslands())
         EXPECT_GT(Clearance(Route(), *island), 1) << island->nameKey;
+}
+
+// The lighthouse wants its planks, copper and coal; reaching it clears the fog from the north, whose islands can then
+// be picked, also after a restart. The lighthouse itself cannot be entered.
+TEST(Voyage, TheLighthouseOpensTheSecondRegion) {
+    PlayDriver game;
+    game.Start();
+    auto& pockets = GetModule<PlayerInventoryModule>();
+    for (const auto& [item, count] : {std::pair("res_plank", 12), {"res_ingot_copper", 4}, {"res_coal", 10}})
+        pockets.Add(item, count);
+    GetModule<EnergyModule>().AddEnergyReward(50);
+    game.GoTo(SceneNames::WorldMap);
+    game.Wait(1);
+    auto& regions = GetModule<GlobalMapRegionModule>();
+    const AreaIsland& fang = TravelManager::Get().GetIslandByName("region2_iron_fang");
+    ASSERT_FALSE(regions.IsRegionActive("SecondRegion"));
+    EXPECT_FALSE(fang.CanTravel());
+    EXPECT_TRUE(game.Find("Fog").IsActive());
+
+    TravelManager::Get().ShowStartTripInformationCanvas("region1_lighthouse");
+    game.Step(2);
+    game.Tap(game.Find("FastTripButton"));
+    game.Await(
+        "the arrival", [] { return !Trip().GetIsTravel(); }, 10);
+    EXPECT_EQ(pockets.Count("res_coal"), 0) << "the lighthouse took its coal";
+    game.Wait(1.5f);
+    EXPECT_TRUE(regions.IsRegionActive("SecondRegion"));
+    EXPECT_TRUE(fang.CanTravel());
+    EXPECT_FALSE(SceneObject::FindByName("Fog"));
+    EXPECT_FALSE(SceneObject::FindByName("IslandButton")) << "nothing to go ashore on";
+
+    game.Restart();
+    game.AwaitScene(SceneNames::WorldMap);
+    EXPECT_TRUE(TravelManager::Get().GetIslandByName("region2_iron_fang").CanTravel());
+}
+
+struct Calling {
+    int level;
+    bool sawTheRidge;  ///< has been to the copper ridge
+    const char* island;
+    int lifetime;  ///< seconds
+};
+
+/// The countdown over an event island.
+std::string CountdownOver(const AreaIsland& island) {
+    for (const OnIslandTimer* timer : SceneObject::FindAll<OnIslandTimer>())
+        if (timer->_text && Distance(Vec2(MapCamera().WorldToScreenPoint(island.Object().Position())),
+                                     Vec2(timer->Object().Position())) < 200)
+            return timer->_text->Text();
+    return "";
+}
+
+// When the player's progress calls for it, an event island rises on the map with an announcement, counts its time
+// down, and sinks when the time is up.
+TEST(EventIslands, AppearCountDownAndSink) {
+    for (const Calling& calling : {Calling{4, false, "event_wreck", 2400}, Calling{5, true, "trader_wharf", 3600}}) {
+        SCOPED_TRACE(calling.island);
+        PlayDriver game;
+        game.Start();
+        auto& experience = GetModule<ExperienceModule>();
+        experience.AddExp(experience.XpForLevel(calling.level) - static_cast<int>(experience.GetXP()));
+        if (calling.sawTheRidge)
+            GetModule<StatisticModule>().StoreStatitic(ActionType::Travel, "region1_copper_ridge", 1);
+        ASSERT_EQ(experience.GetLvl(), calling.level);
+        game.GoTo(SceneNames::WorldMap);
+        game.Wait(1);
+
+        auto& islands = GetModule<RandomIslandsGeneratorModule>();
+        ASSERT_TRUE(islands.GetIslandActive(calling.island));
+        const Ref<EventIslandShow> announcement = SimpleUI::Instance()->Get<EventIslandShow>();
+        ASSERT_TRUE(announcement && announcement->Object().IsActive());
+        const AreaIsland& node = TravelManager::Get().GetIslandByName(calling.island);
+        const Ref<SceneObject> model = node._islandModel;
+        EXPECT_TRUE(model->IsActive());
+        game.Tap(game.Find("ShowIslandButton"));
+        game.Wait(3);
+        EXPECT_LT(Distance(Flat(MapCamera().Object().Position() - GlobalMap::CameraMover::Get()._camOffset),
+                           Flat(node.Object().Position())),
+                  3)
+            << "the map looks at it";
+
+        const auto clock = [](int left) {
+            return Format("{0:00}:{1:00}:{2:00}", left / 3600, left / 60 % 60, left % 60);
+        };
+        // The countdown is written ten times a second.
+        const auto shows = [&] { return CountdownOver(node) == clock(islands.GetTimeLeft(calling.island)); };
+        EXPECT_GT(islands.GetTimeLeft(calling.island), calling.lifetime - 10);
+        EXPECT_TRUE(game.WaitUntil(shows, 0.2f)) << CountdownOver(node);
+        const std::string before = CountdownOver(node);
+        game.Wait(2);
+        EXPECT_TRUE(game.WaitUntil(shows, 0.2f)) << CountdownOver(node);
+        EXPECT_NE(CountdownOver(node), before);
+        game.SkipTime(calling.lifetime);
+        game.Wait(1.5f);
+        EXPECT_FALSE(islands.GetIslandActive(calling.island));
+        EXPECT_TRUE(model->IsActive()) << "it sinks slowly";
+        game.Wait(4);
+        EXPECT_FALSE(model->IsActive());
+    }
 }
 
 }  // namespace
