@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "play/driver/PlayDriver.h"
 #include "player/PlayerHooks.h"
+#include "rules/fabriques/FabriquesModule.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
@@ -15,6 +16,8 @@
 #include "screens/inventory/InventoryElement.h"
 #include "screens/inventory/InventoryElementsController.h"
 #include "screens/inventory/InventoryView.h"
+#include "screens/inventory/UIGameItemTouchHandler.h"
+#include "shell/boot/EngineSharedLogic.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
 #include "worldmap/MapHooks.h"
@@ -167,6 +170,31 @@ TEST(Inventory, TheBagGridAlwaysShowsFifteenPlaces) {
     EXPECT_EQ(PlayDriver::Find("Bag").ChildCount(), 15);
 }
 
+TEST(Inventory, TheBagComesOffOnlyEmptyAndNeverIntoItself) {
+    Inventory inventory;
+    Inventory::Items().Add("bag_grass", 1);
+    Inventory::Items().Add("res_wood", 3);
+    inventory.OpenDoll();
+    auto& bag = *PlayDriver::Find("Bag").Get<InventoryElementsController>();
+    const int capacity = Inventory::Items().GetBugSize();
+    ASSERT_GT(capacity, 1);
+
+    inventory.game.Drag(Inventory::Pocket(0), bag.Cells()[0]->Object());
+    EXPECT_EQ(Inventory::At(PlayerInventoryModule::PocketSize), "res_wood 3");
+    inventory.game.Drag(Inventory::Slot("bag"), Inventory::Pocket(1));
+    EXPECT_FALSE(GetModule<EquipmentModule>().GetEquip(EquipType::bag)->IsEmpty()) << "the bag holds wood";
+
+    inventory.game.Drag(bag.Cells()[0]->Object(), Inventory::Pocket(0));
+    inventory.game.Drag(Inventory::Slot("bag"), bag.Cells()[1]->Object());
+    EXPECT_FALSE(GetModule<EquipmentModule>().GetEquip(EquipType::bag)->IsEmpty()) << "not into its own cells";
+    inventory.game.Drag(Inventory::Slot("bag"), Inventory::Pocket(1));
+    EXPECT_TRUE(GetModule<EquipmentModule>().GetEquip(EquipType::bag)->IsEmpty());
+    EXPECT_EQ(Inventory::At(1), "bag_grass 1");
+    EXPECT_EQ(bag.Cells().size(), 0u);
+    EXPECT_EQ(bag.LockedCount(), 15);
+    EXPECT_EQ(Inventory::Slot("bag").Get<UIGameItemTouchHandler>()->Item(), nullptr) << "an empty slot offers nothing";
+}
+
 TEST(Inventory, SplitMovesTheSmallerHalfAndDeleteAsksFirst) {
     Inventory inventory;
     Inventory::Items().Add("res_wood", 5);
@@ -176,6 +204,12 @@ TEST(Inventory, SplitMovesTheSmallerHalfAndDeleteAsksFirst) {
     inventory.game.Tap(PlayDriver::Find("SeparateButton"));
     EXPECT_EQ(Inventory::At(0), "res_wood 3");
     EXPECT_EQ(Inventory::At(1), "res_wood 2");
+    inventory.game.Drag(Inventory::Pocket(1), Inventory::Pocket(0));
+    EXPECT_EQ(Inventory::At(0), "res_wood 5") << "the same item merges";
+    EXPECT_EQ(Inventory::At(1), "");
+    inventory.game.Wait(0.5f);
+    inventory.game.Tap(Inventory::Pocket(0));
+    inventory.game.Tap(PlayDriver::Find("SeparateButton"));
 
     inventory.game.Wait(0.5f);
     inventory.game.Tap(Inventory::Pocket(1));
@@ -331,6 +365,22 @@ TEST(Inventory, GivesOtherScreensAPlaceForTheirPanels) {
     EXPECT_TRUE(PlayDriver::Find("PlayerDoll").IsActive());
 }
 
+TEST(Inventory, ADoubleTapAtAWorkshopFillsItsInput) {
+    Inventory inventory;
+    auto& workshops = GetModule<FabriquesModule>();
+    const int smelter = workshops.RegisterNew("furniture_smelter", FabriqueState::Normal);
+    Inventory::Items().Add("res_ore_copper", 4);
+    playerHooks->ShowWithFabrique(smelter);
+    inventory.game.Step();
+    EXPECT_EQ(Inventory::View().CurrentContext, InventoryViewContext::Fabrique);
+
+    inventory.game.Tap(Inventory::Pocket(0));
+    inventory.game.Tap(Inventory::Pocket(0));
+    const int storage = workshops.GetConcreteFabriqueinfo(smelter)->InventoryId;
+    EXPECT_EQ(GetModule<StoragesModule>().Count(storage, "res_ore_copper"), 4);
+    EXPECT_EQ(Inventory::At(0), "");
+}
+
 TEST(Inventory, ASwipeScrollsTheChestAndASidewaysDragMovesTheItem) {
     Inventory inventory;
     PlayDriver& game = inventory.game;
@@ -375,6 +425,29 @@ TEST(Inventory, TheFlyHintSkipsWhatNoCellHoldsAndPlaysTheRestInTurn) {
 
     Inventory::View().PlayEquipingAnim();
     EXPECT_EQ(SceneObject::FindByName("FlyingItem"), nullptr) << "there is no machete";
+}
+
+TEST(Inventory, OutlastsAResetOfAllProgressWhileItIsOpen) {
+    Inventory inventory;
+    std::vector<std::string> errors;
+    const Log::Sink previous = Log::Redirect([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error)
+            errors.emplace_back(message);
+    });
+    auto& storages = GetModule<StoragesModule>();
+    const int box = storages.RegisterStorage(4);
+    storages.Add(box, "res_rope", 2);
+    Inventory::Items().Add("res_wood", 2);
+    playerHooks->ShowWithOtherStorage(box, "");
+    inventory.game.Step();
+
+    EngineSharedLogic::Instance()->DeleteSave();
+    inventory.game.Wait(8);
+    Inventory::Items().Add("res_stone", 1);
+    inventory.OpenDoll();
+    EXPECT_EQ(Inventory::At(0), "res_stone 1");
+    Log::Redirect(previous);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST(ItemHint, IsPlacedAboveThePressOrBesideItUnderTheTop) {

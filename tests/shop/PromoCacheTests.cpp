@@ -222,6 +222,21 @@ TEST_F(PromoCache, ACachedFileThatNoLongerDecodesGivesNoSprite) {
     EXPECT_EQ(CountLogged("Failed to load sprite : "), 1);
 }
 
+TEST_F(PromoCache, TheTestModeReadsItsConfigurationFromTheResources) {
+    for (const auto& [path, banners] : std::vector<std::pair<std::string, size_t>>{
+             {"Configs\\CrossPromo\\TestBannerConfig", 1}, {"Configs\\None", 0}}) {
+        SCOPED_TRACE(path);
+        BannerConfigLoader local("", true, path);
+        std::optional<bool> answer;
+        local.Load([&](bool isSuccess) { answer = isSuccess; });
+        EXPECT_EQ(answer, true);
+        EXPECT_EQ(local.Config().has_value(), banners > 0);
+        if (local.Config()) {
+            EXPECT_EQ(local.Config()->Banners.size(), banners);
+        }
+    }
+}
+
 TEST_F(PromoCache, ASlowAnswerHoldsUpNoFrame) {
     server.Serve("/slow.json", "{}", 200, 60s);
     configLoader = std::make_shared<BannerConfigLoader>(server.Url("/slow.json"), false, "");

@@ -37,12 +37,12 @@ protected:
         game.Start();
         game.Tap(game.Find("DeveloperButton"));
         game.Step();
-        return *DeveloperMenu::Instance()->Panel();
+        return *(*DeveloperMenu::Instance)->Panel();
     }
 
     void Press(const std::string& name) {
         SceneObject& control = game.Find(name);
-        auto* list = DeveloperMenu::Instance()->Panel()->Object().GetInChildren<ScrollView>();
+        auto* list = (*DeveloperMenu::Instance)->Panel()->Object().GetInChildren<ScrollView>();
         for (float position = 1; !game.CanTouch(control) && position >= 0; position -= 0.25f) {
             list->SetVerticalPosition(position);
             game.Step();
@@ -65,12 +65,12 @@ TEST(DeveloperTools, AreThereOnlyWhenTheBuildHasThem) {
         PlayDriver game(WithTools(false));
         game.Start();
         EXPECT_FALSE(SceneObject::FindByName("DeveloperButton"));
-        EXPECT_FALSE(DeveloperMenu::HasInstance());
+        EXPECT_FALSE(*DeveloperMenu::Instance);
     }
     PlayDriver game(WithTools());
     game.Start();
     game.Tap(game.Find("DeveloperButton"));
-    const Ref<CheatsManager> panel = DeveloperMenu::Instance()->Panel();
+    const Ref<CheatsManager> panel = (*DeveloperMenu::Instance)->Panel();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(game.CanTouch(game.Find("CheatDamage")));
     game.Tap(panel->_closeButton->Object());
@@ -80,6 +80,18 @@ TEST(DeveloperTools, AreThereOnlyWhenTheBuildHasThem) {
     game.Tap(game.Find("DeveloperButton"));
     EXPECT_TRUE(panel && panel->Object().IsActive());
     EXPECT_EQ(SceneObject::FindAll<DeveloperMenu>().size(), 1u);
+}
+
+TEST_F(Cheats, DeletingTheSaveStartsANewGameAndKeepsThePanel) {
+    Open();
+    GetModule<MoneyModule>().AddMoney(500);
+    const int64_t fresh = GetModule<MoneyModule>().GetMoneyAmount() - 500;
+    Press("CheatDeleteSave");
+    game.AwaitScene(SceneNames::HomeScene);
+    EXPECT_EQ(GetModule<MoneyModule>().GetMoneyAmount(), fresh);
+    EXPECT_TRUE(*DeveloperMenu::Instance);
+    Press("CheatCoinAdd");
+    EXPECT_EQ(GetModule<MoneyModule>().GetMoneyAmount(), fresh + 1);
 }
 
 TEST_F(Cheats, EachButtonChangesTheStateByItsAmount) {
@@ -209,6 +221,7 @@ TEST_F(Cheats, CompletingTheTrackedQuestCountsEveryItemOfEveryTask) {
     auto& quests = GetModule<QuestModule>();
     auto& statistics = GetModule<StatisticModule>();
     Press("CheatCompleteQuest");  // none is tracked: nothing happens
+    quests.TakeQuest(*quests.GetQuestByID("quest_campfire"));
     quests.SetQuestState(QuestParameterType::IsTracked, "quest_campfire", true);
     Press("CheatCompleteQuest");
     for (const char* bag : {"bag_grass", "bag_leather", "bag_sailor"})
@@ -218,15 +231,12 @@ TEST_F(Cheats, CompletingTheTrackedQuestCountsEveryItemOfEveryTask) {
 
 TEST_F(Cheats, OffersIslandsAndTheTutorialFollowThePanel) {
     CheatsManager& panel = Open();
-    int offersStarted = 0;
     int tutorialSkips = 0;
-    CheatsManager::OnOfferStarted->Add([&] { ++offersStarted; });
     CheatsManager::OnSkipTutorial->Add([&] { ++tutorialSkips; });
 
     Choose(panel._specialOffersDropdown, "SpecialOfferSmith");
     Press("CheatStartOffer");
     EXPECT_TRUE(GetModule<SpecialOfferModule>().IsOfferActive("SpecialOfferSmith"));
-    EXPECT_EQ(offersStarted, 1);
     Press("CheatStopOffer");
     EXPECT_FALSE(GetModule<SpecialOfferModule>().IsOfferActive("SpecialOfferSmith"));
 
@@ -243,6 +253,15 @@ TEST_F(Cheats, OffersIslandsAndTheTutorialFollowThePanel) {
     Press("CheatSkipTutorial");
     EXPECT_EQ(tutorialSkips, 1);
     EXPECT_TRUE(GetModule<TutorialModule>().IsTutorialCompleted());
+}
+
+TEST_F(Cheats, AnOfferStartedOnTheMapIsShownThere) {
+    CheatsManager& panel = Open();
+    game.GoTo(SceneNames::WorldMap);
+    GetModule<SpecialOfferModule>().StopOffer("SpecialOfferSmith");
+    Choose(panel._specialOffersDropdown, "SpecialOfferSmith");
+    Press("CheatStartOffer");
+    EXPECT_TRUE(GetModule<SpecialOfferModule>().CanBuyOffer("SpecialOfferSmith"));
 }
 
 TEST_F(Cheats, ListsAndTheClockAreAsTheDataAndTheClockSay) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "content/inventory/InventoryContent.h"
 #include "content/theme/Theme.h"
 #include "engine/ui/Image.h"
@@ -191,35 +193,40 @@ Node DollPanel(InventoryView& ui) {
 }
 
 Node ChestPanel(InventoryView& ui, Ref<ScrollView>& scroll) {
-    return Window(Label(ui._otherInventoryName), {ContextWidth, PanelHeight},
-                  Column{}.Owning<OtherInventory>([&ui, &scroll](OtherInventory& chest) -> std::vector<Node> {
-                      ui._otherInventory = chest;
-                      chest._inventoryFullNotifData = {.DelayTime = 1.6f, .MovementStartPos = {0, -20, 0}};
-                      return {
-                          Inset(List(ItemGrid(6, GridWidth(6), chest._inventoryElementsController).Align(Anchor::Top),
-                                     scroll))
-                              .Grow(),
-                          Stack{
-                              Stack{}
-                                  .Fill()
-                                  .Named("Notification")
-                                  .Hidden()
-                                  .Owning<NotificationView>([&chest](NotificationView& notice) -> std::vector<Node> {
-                                      chest._notif = notice;
-                                      return {Plate(Row{Icon(notice._icon, 32),
-                                                        Label(notice._label).Bold().Tint(Palette::Orange)})
-                                                  .At(Anchor::Left)
-                                                  .Bind(notice._transformToMove)
-                                                  .Bind(notice._bgImage)};
-                                  }),
-                              Button(Row{Icon("take_all", 34).Tint(Palette::Cream), Label("take_all_key")},
-                                     chest._takeAllButton, Tone::Green)
-                                  .At(Anchor::Right)
-                                  .Named("TakeAllButton"),
-                          }
-                              .Height(Metrics::Touch),
-                      };
-                  }))
+    return Window(
+               Label(ui._otherInventoryName), {ContextWidth, PanelHeight},
+               Column{}.Owning<OtherInventory>([&ui, &scroll](OtherInventory& chest) -> std::vector<Node> {
+                   ui._otherInventory = chest;
+                   chest._inventoryFullNotifData = {.DelayTime = 1.6f, .MovementStartPos = {0, -20, 0}};
+                   return {
+                       Stack{
+                           Inset(List(ItemGrid(6, GridWidth(6), chest._inventoryElementsController).Align(Anchor::Top),
+                                      scroll))
+                               .Fill(),
+                           Stack{}
+                               .Height(64)
+                               .At(Anchor::Bottom, {0, Metrics::Margin})
+                               .FillWidth(Metrics::Margin)
+                               .Named("Notification")
+                               .Hidden()
+                               .Owning<NotificationView>([&chest](NotificationView& notice) -> std::vector<Node> {
+                                   chest._notif = notice;
+                                   return {Plate(Row{Icon(notice._icon, 32),
+                                                     Label(notice._label).Bold().Tint(Palette::Orange)})
+                                               .At(Anchor::Center)
+                                               .Bind(notice._transformToMove)
+                                               .Bind(notice._bgImage)};
+                               }),
+                       }
+                           .Grow(),
+                       Row{
+                           Spacer(),
+                           Button(Row{Icon("take_all", 34).Tint(Palette::Cream), Label("take_all_key")},
+                                  chest._takeAllButton, Tone::Green)
+                               .Named("TakeAllButton"),
+                       },
+                   };
+               }))
         .Named("OtherInventory")
         .Hidden()
         .Bind(ui._otherInventoryPanel);

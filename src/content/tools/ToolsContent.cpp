@@ -2,7 +2,13 @@
 
 #include "content/shell/ShellContent.h"
 #include "content/theme/Theme.h"
+#include "content/world/Outdoors.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ModelInstance.h"
+#include "shell/boot/SceneNames.h"
 #include "tools/cheats/DeveloperMenu.h"
+#include "tools/trailer/TrailerComponents.h"
 
 namespace Content {
 
@@ -112,11 +118,54 @@ void BuildDeveloperMenu(SceneObject& root) {
                  {IconButton("wrench", menu._openButton).At(Anchor::Left, {4, 0}).Named("DeveloperButton")});
 }
 
+/// A stretch of open sea where a camera flies a loop round a raft that sails a curve: a place to try the trailer
+/// components.
+void BuildTestScene(SceneObject& scene) {
+    SceneObject& root = scene.AddChild("TestScene");
+    AddMapOutdoors(root);
+
+    SceneObject& eye = root.AddChild("Trailer camera", {0, 20, -60});
+    eye.Add<Camera>();
+    auto& flight = root.Add<CameraMoverForTrailer>();
+    flight._trailerCamera = eye;
+    flight._cameraSpeed = 0.2f;
+    const std::pair<Vec3, Vec3> points[] = {{{0, 20, -60}, {15, 0, 0}},
+                                            {{50, 12, -10}, {10, -70, 0}},
+                                            {{0, 25, 50}, {20, 180, 0}},
+                                            {{-50, 12, -10}, {10, 70, 0}},
+                                            {{0, 20, -60}, {15, 0, 0}}};
+    for (const auto& [position, angles] : points) {
+        SceneObject& point = root.AddChild("Way point", position);
+        point.SetEulerAngles(angles);
+        flight._cameraPoints.emplace_back(point);
+    }
+
+    SceneObject& raft = root.AddChild("Raft");
+    AddModel(raft, "Models/Landmarks/raft");
+    auto& sailing = raft.Add<ShipMoverTest>();
+    const Vec3 curve[] = {{-30, 0, -20}, {-10, 0, 40}, {10, 0, -40}, {30, 0, 20}};
+    Ref<SceneObject>* controls[] = {&sailing.tP0, &sailing.tP1, &sailing.tP2, &sailing.tP3};
+    for (size_t i = 0; i < std::size(curve); ++i) {
+        *controls[i] = root.AddChild("Curve point", curve[i]);
+        (*controls[i])->Add<GizmosOnObject>();
+    }
+    sailing.speed = 0.5f;
+
+    SceneObject& probes = root.AddChild("Probes");
+    probes.Add<TestStateController>();
+    probes.Add<DialogTester>();
+    probes.Add<FPS>();
+    probes.Add<Restarter>();
+    probes.Add<Cheats>();
+}
+
 }  // namespace
 
 void RegisterTools() {
     Templates::Register(std::string(DeveloperMenu::PanelPath), BuildPanel);
-    Templates::Register("Singletones/" + std::string(DeveloperMenu::TypeName), BuildDeveloperMenu);
+    Templates::Register(std::string(DeveloperMenu::TemplatePath), BuildDeveloperMenu);
+    if (Application::Build().cheats)
+        Scenes::Register(ScenePathConfig::TestScene, BuildTestScene);
 }
 
 }  // namespace Content

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -21,7 +22,7 @@ void RequireInside(const PixelRect& region, int width, int height) {
 
 Pixel ToPixel(const glm::vec4& color) {
     const auto channel = [](float value) {
-        return value > 0 ? static_cast<int>(std::min(value, 1.f) * 255 + 0.5f) : 0;
+        return value > 0 ? static_cast<int>(std::lround(std::min(value, 1.f) * 255)) : 0;
     };
     return Pixel(channel(color.x), channel(color.y), channel(color.z), channel(color.w));
 }

@@ -44,6 +44,8 @@ void EquipmentSlot::SetEmpty() {
     // Without this the empty slot would still hint and drag what it held.
     _touchHandler->Clear();
     SetCount(1);
+    if (_type == EquipType::fastslot)
+        Log::Info("Set empty");
 }
 
 void EquipmentSlot::SetCount(int count) {
@@ -94,6 +96,8 @@ void EquipmentSlot::ConfigureByModule() {
     _durabilityGo->SetActive(_isDurable);
     _touchHandler->Configure(this, _item, nullptr);
     _isEmpty = false;
+    if (_type == EquipType::fastslot)
+        Log::Info("Set not empty");
 
     _touchHandler->DragStartedEvent.Add(*this, [this](IGameItemReciever&, const GameItem&) {
         if (const Ref<InventoryView> view = View())

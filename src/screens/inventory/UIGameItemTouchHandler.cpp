@@ -24,6 +24,8 @@ IGameItemReciever* RecieverAt(SceneObject* object) {
 
 void UIGameItemTouchHandler::OnCreate() {
     _imageOfThis = _draggableImage ? _draggableImage.Get() : Object().Get<Image>();
+    // So a press right after the place appears counts as the second of a double click.
+    _lastTimeClick = Time::UnscaledNow();
 }
 
 void UIGameItemTouchHandler::Configure(IGameItemReciever* owner, const GameItem* item, ScrollView* scrollRect) {
@@ -90,7 +92,7 @@ void UIGameItemTouchHandler::OnPointerDown(const PointerEvent& event) {
 Routine UIGameItemTouchHandler::HoldTimer() {
     while (_timepressed <= TimeLongClick) {
         co_await EndOfFrame{};
-        _timepressed += Time::DeltaTime();
+        _timepressed += Time::UnscaledDeltaTime();
     }
     if (canExecute)
         ShowHint();

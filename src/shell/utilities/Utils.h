@@ -80,6 +80,9 @@ struct SomeUtils {
 };
 
 struct Utils {
+    /// A progress over time; the developer tools define it.
+    class Timer;
+
     /// "Box (1) (Copy)" becomes "Box".
     static std::string RemoveBracketsInText(std::string_view txt);
     static void RemoveBracketsFromName(SceneObject& object) { object.SetName(RemoveBracketsInText(object.Name())); }

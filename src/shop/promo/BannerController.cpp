@@ -23,10 +23,9 @@ void BannerController::OnStart() {
     _promoDirector->LoadPromo();
     if (!_privacyPolicyController)
         return;
-    auto listener = std::make_shared<ListenerId>();
-    *listener = _privacyPolicyController->OnAgreement.Add(*this, [this, listener](bool) {
+    _privacyPolicyController->OnAgreement.Add(*this, [this](bool) {
         if (_privacyPolicyController)
-            _privacyPolicyController->OnAgreement.Remove(*listener);
+            _privacyPolicyController->OnAgreement.Remove(*this);
         StartRoutine(ShowWhenLoaded());
     });
 }

@@ -25,6 +25,7 @@
 #include "shell/boot/EngineSharedLogic.h"
 #include "shell/boot/SceneLoader.h"
 #include "shell/boot/SceneNames.h"
+#include "shop/SpecialOffers.h"
 
 namespace Core {
 
@@ -270,7 +271,9 @@ void CheatsManager::Complete(const std::string& questId) {
 void CheatsManager::StartOffer() {
     if (const std::string* offer = Selected(_specialOffersDropdown, _specialOffersIDs)) {
         GetModule<SpecialOfferModule>().StartOffer(*offer);
-        (*OnOfferStarted)();
+        // The map's icons and window follow.
+        if (auto* manager = SceneObject::FindFirst<SpecialOfferManager>())
+            manager->SetSpecialOffers();
     }
 }
 
@@ -316,7 +319,8 @@ std::string CheatsManager::ClockLine() {
     const SharedLogic::DateTime date = SharedLogic::SharedTime::DateTimeFromMs(now);
     const int64_t day = now / 86'400'000;
     const int seconds = date.MillisecondOfDay / 1000;
-    return Format("{0}, {1} {2} {3} {4:00}:{5:00}:{6:00}\n{7}", WeekDays[day % 7], date.Day, Months[date.Month - 1],
+    // The full date and long time of the invariant culture; 0001-01-01 was a Monday.
+    return Format("{0}, {1:00} {2} {3:0000} {4:00}:{5:00}:{6:00}\n{7}", WeekDays[day % 7], date.Day, Months[date.Month - 1],
                   date.Year, seconds / 3600, seconds / 60 % 60, seconds % 60,
                   SharedLogic::SharedTime::GetDiffWithServer() / 1000);
 }

@@ -19,10 +19,8 @@ public:
     static constexpr std::string_view TypeName = "CheatsManager";
     static constexpr int64_t MailLifeTime = 2'592'000;  ///< seconds
 
-    /// The scene's tutorial manager and offer manager follow these: the first is raised before the tutorial is
-    /// marked done, the second after an offer was started.
+    /// Raised before the tutorial is marked done, for the scene's tutorial manager to finish its step.
     static inline Global<Signal<>> OnSkipTutorial;
-    static inline Global<Signal<>> OnOfferStarted;
 
     void DoDamage(int damage);
     void Thirst(int thirst);

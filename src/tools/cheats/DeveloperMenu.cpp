@@ -6,11 +6,13 @@
 namespace Core {
 
 void DeveloperMenu::PlaceWhenWanted() {
-    if (Application::Build().cheats)
-        Instance();
+    if (Application::Build().cheats && !*Instance)
+        Templates::Load(TemplatePath).Instantiate();
 }
 
-void DeveloperMenu::OnAwake() {
+void DeveloperMenu::OnCreate() {
+    Instance = this;
+    Object().KeepAcrossScenes();
     if (_openButton)
         _openButton->OnClick.Add(*this, [this] {
             Toggle();

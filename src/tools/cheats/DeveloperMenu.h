@@ -1,16 +1,19 @@
 #pragma once
 
-#include "shell/singletons/SingletonBehaviour.h"
 #include "tools/cheats/CheatsManager.h"
 
 namespace Core {
 
 /// The small button at the left edge of the screen that opens and closes the cheat panel, on every scene. Only builds
-/// with the developer tools make it.
-class DeveloperMenu : public SingletonBehaviour<DeveloperMenu> {
+/// with the developer tools make it. It is no singleton of the game, so that it outlasts a full reload, such as the
+/// one that deleting the save brings.
+class DeveloperMenu : public Component {
 public:
-    static constexpr std::string_view TypeName = "DeveloperMenu";
+    static constexpr std::string_view TemplatePath = "UI/DeveloperMenu";
     static constexpr std::string_view PanelPath = "UI/CheatsManager";
+
+    /// None in a build without the developer tools.
+    static inline Global<Ref<DeveloperMenu>> Instance;
 
     /// Makes the menu when the build has the developer tools.
     static void PlaceWhenWanted();
@@ -22,7 +25,7 @@ public:
     Ref<Button> _openButton;
 
 private:
-    void OnAwake() override;
+    void OnCreate() override;
 
     Ref<CheatsManager> _panel;
 };

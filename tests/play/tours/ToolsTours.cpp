@@ -1,5 +1,7 @@
+#include "engine/scene/Scenes.h"
 #include "engine/ui/ScrollView.h"
 #include "play/driver/Tour.h"
+#include "shell/boot/SceneNames.h"
 #include "tools/cheats/DeveloperMenu.h"
 
 namespace Testing {
@@ -16,9 +18,16 @@ const Tour cheats("cheats", WithTools(), [](PlayDriver& game, const Look& look) 
     look("developer_button");
     game.Tap(game.Find("DeveloperButton"));
     look("cheats_top");
-    DeveloperMenu::Instance()->Panel()->Object().GetInChildren<ScrollView>()->SetVerticalPosition(0);
+    (*DeveloperMenu::Instance)->Panel()->Object().GetInChildren<ScrollView>()->SetVerticalPosition(0);
     game.Step();
     look("cheats_bottom");
+});
+
+const Tour trailer("trailer", WithTools(), [](PlayDriver& game, const Look& look) {
+    game.Launch();
+    Scenes::Load(ScenePathConfig::TestScene);
+    game.Wait(2);
+    look("trailer_scene");
 });
 
 }  // namespace

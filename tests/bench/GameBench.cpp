@@ -1,0 +1,296 @@
+// game_bench: measures the release build at 1280 x 720, prints a table and writes build/bench.json.
+// Run it from the repository's root (`./dev bench` does).
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "base/Files.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Display.h"
+#include "engine/render/Quality.h"
+#include "play/driver/PlayDriver.h"
+#include "player/creatures/Mobs.h"
+#include "player/movement/FirstPersonControl.h"
+#include "rules/definitions/Definitions.h"
+#include "rules/definitions/IslandMap.h"
+#include "rules/definitions/NamedDefinitions.h"
+#include "rules/islands/IslandObjectsModule.h"
+#include "rules/player/PlayerStatsModule.h"
+#include "shell/boot/EngineSharedLogic.h"
+#include "shell/boot/PrivacyPolicy.h"
+#include "shell/boot/SceneNames.h"
+#include "support/LateGame.h"
+#include "worldmap/island/IslandMapTool.h"
+
+namespace Testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double Percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[std::min(values.size() - 1, static_cast<size_t>(share * values.size()))];
+}
+
+/// Peak resident memory of this process, in megabytes.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+/// The islands that can be entered, by scene name.
+std::vector<std::string> IslandScenes() {
+    std::vector<std::string> scenes;
+    for (const auto& island : Definitions::GetAll<Island>())
+        if (island->SceneName != "UnderConstr" && !island->SceneName.empty() &&
+            std::ranges::find(scenes, island->SceneName) == scenes.end())
+            scenes.push_back(island->SceneName);
+    return scenes;
+}
+
+SceneObject& Player() {
+    return *SceneObject::FindWithTag("Player");
+}
+
+void KeepAlive() {
+    GetModule<PlayerStatsModule>().Refill();
+}
+
+/// Wall-clock time of each of `frames` frames, without drawing.
+std::vector<double> LogicFrames(PlayDriver& game, int frames) {
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i) {
+        if (i % 30 == 0)
+            KeepAlive();
+        const auto start = Clock::now();
+        game.Step();
+        times.push_back(Milliseconds(Clock::now() - start));
+    }
+    return times;
+}
+
+/// Puts the player a few metres from the island's first aggressive creature, so that it comes to fight.
+void StartAFight(PlayDriver& game) {
+    for (IslandMob* mob : SceneObject::FindAll<IslandMob>()) {
+        if (!mob->IsAgressive() || mob->IsDead)
+            continue;
+        const Vec3 at = mob->Object().Position() + Vec3(3, 0, 0);
+        if (const auto ground = Physics::Raycast({at + Vec3(0, 30, 0), Axis::Down}, 60, AllLayers, Triggers::Ignore))
+            Player().SetPosition(ground->point + Vec3(0, 0.05f, 0));
+        break;
+    }
+    game.Wait(2);
+}
+
+/// Nine more of every tree and stone, spread round the first.
+void MultiplyHarvestables() {
+    auto* tool = SceneObject::FindFirst<IslandGeneration::IslandMapTool>();
+    const auto map = InslandsMapping::GetMap(SceneNames::CurrentScene());
+    int nextId = 1'000'000;
+    for (const auto& [id, entry] : map.Objects) {
+        if (!entry.IsActive || !Definitions::GetIIslandSpawnable(entry.ConfigID)->AsKind<IslandTemplates>())
+            continue;
+        for (int copy = 1; copy < 10; ++copy) {
+            IslandObjectConfig more = entry;
+            more.ObjectID = nextId++;
+            const float angle = static_cast<float>(copy) * 0.7f;
+            more.SpawnPosition.X += std::cos(angle) * 6 * static_cast<float>(copy % 3 + 1);
+            more.SpawnPosition.Z += std::sin(angle) * 6 * static_cast<float>(copy % 3 + 1);
+            tool->SpawnIslandObject(more);
+        }
+    }
+}
+
+struct DrawFigures {
+    int draws = 0;
+    int triangles = 0;
+};
+
+/// The most that any view of any island sends: from its spawn point, all round, and from a few steps out.
+DrawFigures WorstView(PlayDriver& game, const std::vector<std::string>& scenes, int quality) {
+    DrawFigures worst;
+    for (const std::string& scene : scenes) {
+        game.GoTo(scene);
+        Quality::SetLevel(quality);
+        SceneObject& player = Player();
+        const Vec3 spawn = player.Position();
+        for (const Vec3& offset : {Vec3(0, 0, 0), Vec3(15, 0, 0), Vec3(-15, 0, 10), Vec3(0, 0, -15)}) {
+            if (const auto ground =
+                    Physics::Raycast({spawn + offset + Vec3(0, 40, 0), Axis::Down}, 80, AllLayers, Triggers::Ignore))
+                player.SetPosition(ground->point + Vec3(0, 0.05f, 0));
+            for (int turn = 0; turn < 8; ++turn) {
+                player.SetRotation(Euler({0, 45.0f * static_cast<float>(turn), 0}));
+                game.DrawFrame();
+                const FrameStatistics figures = Display::Statistics();
+                worst.draws = std::max(worst.draws, figures.drawCalls);
+                worst.triangles = std::max(worst.triangles, figures.triangles);
+            }
+        }
+    }
+    return worst;
+}
+
+/// The median whole frame, drawn, while the player walks across the home island by the stick.
+double WalkFrame(PlayDriver& game, int quality) {
+    game.GoTo(SceneNames::HomeScene);
+    Quality::SetLevel(quality);
+    SceneObject& stick = PlayDriver::Find("Joystick");
+    const Vec2 middle = PlayDriver::CenterOf(stick);
+    game.Press(middle);
+    game.Move(middle + Vec2(0, 60));
+    std::vector<double> times;
+    for (int i = 0; i < 240; ++i) {
+        const auto start = Clock::now();
+        game.DrawFrame();
+        times.push_back(Milliseconds(Clock::now() - start));
+        if (i == 120)
+            game.Move(middle + Vec2(50, 40));
+    }
+    game.Release();
+    return Median(times);
+}
+
+/// From the start of the program to the first drawn frame of the home island, with the agreement given and a save.
+double LaunchSeconds(const std::string& program, const std::filesystem::path& dataFolder) {
+    const std::filesystem::path log = dataFolder / "launch.log";
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        if (!freopen(log.c_str(), "w", stderr))
+            _exit(127);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    double seconds = -1;
+    const std::string marker = program.ends_with("wrackholt") ? "scene HomeLocation ready" : "first frame";
+    while (Milliseconds(Clock::now() - start) < 60'000) {
+        std::ifstream file(log);
+        const std::string text((std::istreambuf_iterator<char>(file)), {});
+        if (text.find(marker) != std::string::npos) {
+            seconds = Milliseconds(Clock::now() - start) / 1000;
+            break;
+        }
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    // The game saves when it is asked to quit; the bare window has nothing to keep.
+    kill(child, program.ends_with("wrackholt") ? SIGTERM : SIGKILL);
+    waitpid(child, nullptr, 0);
+    return seconds;
+}
+
+double LaunchRatio() {
+    // A returning player: the agreement was given, and the first start below leaves a save.
+    const TemporaryFolder folder;
+    const std::filesystem::path data = folder.Path();
+    const int version = AgreementConfig::FromJson(Resources::LoadText("Configs/PrivacyPolicy")).Version;
+    std::filesystem::create_directories(data / "wrackholt");
+    std::ofstream(data / "wrackholt/preferences.json") << "{\"PrivacyPolicyVersion\": " << version << "}\n";
+    // The first of each also warms the disk cache.
+    LaunchSeconds("build/release/wrackholt", data);
+    LaunchSeconds("build/release/bare_window", data);
+    std::vector<double> game, bare;
+    for (int run = 0; run < 5; ++run) {
+        game.push_back(LaunchSeconds("build/release/wrackholt", data));
+        bare.push_back(LaunchSeconds("build/release/bare_window", data));
+    }
+    const double ratio = Median(game) / Median(bare);
+    std::cout << "launch: " << Median(game) << " s, a bare window " << Median(bare) << " s\n";
+    return ratio;
+}
+
+}  // namespace
+}  // namespace Testing
+
+int main() {
+    using namespace Testing;
+    Log::Redirect([](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error)
+            std::cerr << message << '\n';
+    });
+    nlohmann::ordered_json results;
+
+    PlayDriver game;
+    game.Start();
+    results["launch_ratio"] = LaunchRatio();
+    const std::vector<std::string> scenes = IslandScenes();
+
+    // A change of scene from the map to the largest island.
+    std::string largest;
+    size_t most = 0;
+    for (const std::string& scene : scenes)
+        if (const size_t count = InslandsMapping::GetMap(scene).Objects.size(); count > most)
+            most = count, largest = scene;
+    std::vector<double> changes;
+    for (int run = 0; run < 3; ++run) {
+        game.GoTo(SceneNames::WorldMap);
+        const auto start = Clock::now();
+        game.GoTo(largest);
+        changes.push_back(Milliseconds(Clock::now() - start));
+    }
+    results["scene_change_ms"] = Median(changes);
+
+    // Logic alone, on the busiest island, in a fight; then with ten times the trees and stones.
+    game.GoTo(largest);
+    StartAFight(game);
+    const std::vector<double> logic = LogicFrames(game, 900);
+    results["logic_ms_median"] = Median(logic);
+    results["logic_ms_p99"] = Percentile(logic, 0.99);
+    MultiplyHarvestables();
+    game.Wait(2);
+    results["logic_growth"] = Median(LogicFrames(game, 900)) / Median(logic);
+
+    for (const int quality : {0, 2, 5}) {
+        const DrawFigures worst = WorstView(game, scenes, quality);
+        results[Format("draws_q{0}", quality)] = worst.draws;
+        results[Format("triangles_q{0}", quality)] = worst.triangles;
+    }
+    results["frame_ms_q0"] = WalkFrame(game, 0);
+    results["frame_ms_q2"] = WalkFrame(game, 2);
+
+    for (const std::string& scene : scenes)
+        game.GoTo(scene);
+    game.GoTo(SceneNames::WorldMap);
+    results["peak_rss_mb"] = PeakResidentMegabytes();
+
+    // A late-game save, encoded and durably written.
+    MakeLateGame(EngineSharedLogic::Instance()->SharedLogic());
+    std::vector<double> saves;
+    for (int run = 0; run < 50; ++run) {
+        const auto start = Clock::now();
+        EngineSharedLogic::Instance()->Save();
+        saves.push_back(Milliseconds(Clock::now() - start));
+    }
+    results["save_ms"] = Median(saves);
+
+    for (const auto& [key, value] : results.items())
+        std::cout << std::left << std::setw(18) << key << value.dump() << '\n';
+    Toolkit::Files::WriteDurably("build/bench.json", results.dump(2) + "\n");
+    return 0;
+}
