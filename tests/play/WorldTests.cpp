@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "play/driver/Hands.h"
 #include "play/driver/Wildlife.h"
 #include "player/PlayerHooks.h"
+#include "player/controls/CustomInput.h"
 #include "player/creatures/AnimalInputs.h"
 #include "player/creatures/HumanoidInput.h"
 #include "player/interactions/BoxInteraction.h"
+#include "player/movement/CharacterMover.h"
 #include "player/objects/TreeBreaker.h"
+#include "player/sound/ObjectSounds.h"
+#include "player/weapons/Attackers.h"
 #include "rules/definitions/Definitions.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
 #include "rules/mail/MailStorageModule.h"
 #include "rules/player/PlayerStatsModule.h"
+#include "rules/tutorial/TutorialModule.h"
 #include "shell/boot/SceneNames.h"
 
 namespace Testing {
@@ -98,6 +104,66 @@ TEST(Creatures, APirateHearsChasesAndStrikes) {
         "the pirate to turn on the player", [&] { return input.IsAgressive(); }, 5);
     game.Await(
         "the pirate's blow", [&] { return Health() < health; }, 20);
+}
+
+// A pirate's blows make his own body rig run; they leave the crouching player crouching, and his "Sit" button alone.
+TEST(Creatures, APiratesBlowsLeaveACrouchingPlayerCrouching) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo("SmugglersBay");
+    const Ref<IslandMob> pirate = KeepOnly("mob_pirate_deckhand");
+    ASSERT_TRUE(pirate);
+    auto& input = pirate->Object().Require<HumanoidInput>();
+    game.Await(
+        "the pirate's machine", [&] { return input.FSM.has_value(); }, 2);
+    PlaceNear(game, pirate->Object(), 1.5f, false);
+    auto& control = Player().Require<FirstPersonControl>();
+    control.SetMoveStyle(FirstPersonControl::MoveStyle::Crouch);
+    int blows = 0;
+    bool sitReleased = false;
+    const auto hurt = [&](float health) {
+        sitReleased = sitReleased || CustomButton::Named("Sit").GetButtonUp();
+        return Health() < health;
+    };
+    for (float health = Health(); blows < 2 && game.WaitUntil([&] { return hurt(health); }, 10); health = Health())
+        ++blows;
+    ASSERT_EQ(blows, 2);
+    EXPECT_EQ(control.CurrentMoveStyle(), FirstPersonControl::MoveStyle::Crouch);
+    EXPECT_FALSE(sitReleased);
+    EXPECT_EQ(pirate->Object().Require<MoveStyleManager>().GetMoveStyle(), MoveStyle::Run);
+}
+
+// A boar's death cry is heard although its sounds are switched off as it dies, even a cry that follows the body.
+TEST(Creatures, APredatorIsHeardDying) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo("CopperRidge");
+    const Ref<IslandMob> boar = KeepOnly("mob_boar");
+    ASSERT_TRUE(boar);
+    game.Wait(1);
+    auto& sounds = boar->Object().Require<IslandObjectSoundController>();
+    const auto cry = std::ranges::find(sounds._soundDatas, SoundType::Death, &SoundData::Type);
+    ASSERT_NE(cry, sounds._soundDatas.end());
+    cry->PlayOnTransform = true;
+    boar->Damage(10'000, &Player());
+    game.Step();
+    EXPECT_FALSE(sounds.IsEnabled());
+    EXPECT_TRUE(Audio::IsPlaying(cry->Name, boar->Object()));
+}
+
+// A pirate struck down during the tutorial, before he has begun to think, still dies.
+TEST(Creatures, APirateKilledBeforeHeThinksStillDies) {
+    PlayDriver game({.tutorialDone = false});
+    game.Start();
+    game.GoTo("SmugglersBay");
+    const Ref<IslandMob> pirate = KeepOnly("mob_pirate_deckhand");
+    ASSERT_TRUE(pirate);
+    game.Step();
+    ASSERT_FALSE(pirate->Object().Require<HumanoidInput>().FSM);
+    pirate->Damage(10'000, &Player());
+    game.Step(2);
+    EXPECT_TRUE(pirate->IsDead);
+    EXPECT_FALSE(pirate->Object().Require<HumanoidInput>().IsEnabled());
 }
 
 Ref<AggroIslandMob> Hunter() {
