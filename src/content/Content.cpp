@@ -5,6 +5,7 @@
 #include "content/map/MapContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/shell/ShellContent.h"
+#include "content/tutorial/TutorialContent.h"
 #include "shell/boot/SceneNames.h"
 
 namespace Content {
@@ -16,6 +17,7 @@ void StartGame() {
     RegisterMap();
     RegisterIslands();
     RegisterCreatures();
+    RegisterTutorial();
 
     Scenes::Load(SceneNames::PrivacyPolicyScene);
 }

@@ -1,4 +1,5 @@
 #include "content/islands/Islands.h"
+#include "content/tutorial/TutorialContent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/platform/Resources.h"
@@ -101,6 +102,7 @@ void BuildIsland(SceneObject& root, const std::string& scene) {
         Templates::Load("Mobs/Trader").Instantiate(stall->Position(), stall->Rotation(), &root);
     if (scene == SceneNames::HomeScene) {
         // The building site and the tutorial.
+        AddTutorial(root, layout, markers);
     }
 }
 

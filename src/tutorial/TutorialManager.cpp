@@ -1,0 +1,151 @@
+#include "tutorial/TutorialManager.h"
+
+#include "engine/ui/RectTransform.h"
+#include "player/controls/CustomInput.h"
+#include "player/movement/FirstPersonControl.h"
+#include "player/weapons/TargetFinders.h"
+#include "rules/tutorial/TutorialModule.h"
+#include "shell/analytics/AnalManager.h"
+#include "shell/boot/SceneNames.h"
+#include "shell/screens/SimpleUI.h"
+#include "tutorial/TutorialSteps.h"
+
+namespace Core {
+
+const std::vector<std::string_view>& TutorialManager::ControlNames() {
+    static const std::vector<std::string_view> names = {
+        "Action",    "Aiming",   "Auto",  "AutoBody",   "Build", "Craft", "FastSlot", "Interaction",
+        "Inventory", "Joystick", "Quest", "QuestPanel", "Raft",  "Shop",  "Sneak",    "Touchpad",
+    };
+    return names;
+}
+
+void TutorialManager::ChangeStep(TutorialStep newState) {
+    AnalManager::TutorialSteps(newState);
+    GetModule<TutorialModule>().SetStep(newState);
+    GetBorderManager().SetupBorders(newState);
+    FSM->ChangeState(newState);
+}
+
+TutorialStep TutorialManager::CurrentStep() const {
+    const auto* step = FSM ? FSM->GetCurrentState() : nullptr;
+    return step ? step->StateID() : GetModule<TutorialModule>().GetStep();
+}
+
+TargetManager& TutorialManager::GetTargetManager() {
+    if (!_tutTargetManager)
+        _tutTargetManager = SceneObject::FindFirst<TargetManager>();
+    return *_tutTargetManager;
+}
+
+BorderManager& TutorialManager::GetBorderManager() {
+    if (!_tutBorderManager)
+        _tutBorderManager = SceneObject::FindFirst<BorderManager>();
+    return *_tutBorderManager;
+}
+
+TutorialMessage& TutorialManager::GetTutMessageManager() {
+    if (!_tutMessageManager)
+        _tutMessageManager = Templates::Load(TutorialMessage::ResourcePath).Instantiate().Require<TutorialMessage>();
+    return *_tutMessageManager;
+}
+
+SceneObject& TutorialManager::Player() {
+    SceneObject* player = SceneObject::FindWithTag("Player");
+    if (!player)
+        throw std::runtime_error("The tutorial needs the player, and there is none");
+    return *player;
+}
+
+FirstPersonControl& TutorialManager::PlayerControl() {
+    return Player().Require<FirstPersonControl>();
+}
+
+void TutorialManager::SetTargetFinder(bool enabled) {
+    if (SceneObject* player = SceneObject::FindWithTag("Player"))
+        if (auto* finder = player->Get<FPTargetFinder>())
+            finder->SetEnabled(enabled);
+}
+
+void TutorialManager::SetLookTarget(SceneObject* target) {
+    if (SceneObject* player = SceneObject::FindWithTag("Player"))
+        player->Require<FirstPersonControl>()._currentTarget = target;
+}
+
+void TutorialManager::LockMove(bool locked) {
+    FirstPersonControl::IsLockMove = locked;
+}
+
+void TutorialManager::OnStart() {
+    StartRoutine(Begin());
+}
+
+Routine TutorialManager::Begin() {
+    const TutorialStep saved = GetModule<TutorialModule>().GetStep();
+    if (saved == TutorialStep::Completed || SceneNames::CurrentScene() != SceneNames::HomeScene) {
+        DestroyThis();
+        co_return;
+    }
+    // The boot scene puts the player and the HUD in place as the scene opens.
+    while (!SceneObject::FindWithTag("Player") || !SimpleUI::Instance()->Find("HUDView"))
+        co_await NextFrame{};
+
+    BindControls();
+    FSM.emplace(*this);
+    for (std::unique_ptr<TutorialStepBase>& step : MakeTutorialSteps())
+        FSM->RegisterState(std::move(step));
+    ChangeStep(saved);
+}
+
+void TutorialManager::BindControls() {
+    SceneObject& hud = *SimpleUI::Instance()->Find("HUDView");
+    _tutButtonsManager->_buttonUnits.clear();
+    for (const std::string_view name : ControlNames())
+        if (SceneObject* control = hud.FindChild(name))
+            _tutButtonsManager->_buttonUnits.emplace_back(std::string(name), control);
+    _tutButtonsManager->InitAllButtons();
+
+    const auto attack = CustomButton::AllButtons1->find("Attack");
+    SceneObject* attackButton = attack != CustomButton::AllButtons1->end() && attack->second
+                                    ? &attack->second->Object()
+                                    : _tutButtonsManager->GetButtonObj("Action");
+    AttackButtonRect = attackButton ? RectTransform::Of(*attackButton) : nullptr;
+    if (SceneObject* build = _tutButtonsManager->GetButtonObj("Build"))
+        BuildButtonRect = RectTransform::Of(*build);
+}
+
+void TutorialManager::OnUpdate() {
+    if (FSM)
+        FSM->Update();
+}
+
+void TutorialManager::OnDestroy() {
+    CleanUp();
+}
+
+void TutorialManager::CleanUp() {
+    auto* step = FSM ? dynamic_cast<TutorialStepBase*>(FSM->GetCurrentState()) : nullptr;
+    if (!step)
+        return;
+    step->Abandon();
+    if (step->StateID() == TutorialStep::Completed)
+        return;
+    // The scene was left in the middle of a step: nothing of it may stay with the HUD, which lives on.
+    LockMove(false);
+    if (SimpleUI::HasInstance()) {
+        _tutButtonsManager->SetToStartingStateAllButtons();
+        _tutButtonsManager->SetActiveOfButton("Joystick", true);
+        if (SceneObject* action = _tutButtonsManager->GetButtonObj("Action"))
+            for (CustomButton* button : action->GetAllInChildren<CustomButton>(Search::IncludeInactive))
+                button->SetEnabled(true);
+        if (SceneObject* stick = _tutButtonsManager->GetButtonObj("Joystick"))
+            if (auto* joystick = stick->GetInChildren<CustomJoyStick>(Search::IncludeInactive))
+                joystick->SetNewType(0);
+        if (SceneObject* hud = SimpleUI::Instance()->Find("HUDView"))
+            for (const char* overlay : {"TutorEyeHole", "TutorMoveHole"})
+                if (SceneObject* hole = hud->FindChild(overlay))
+                    hole->SetActive(false);
+    }
+}
+
+}  // namespace Core
