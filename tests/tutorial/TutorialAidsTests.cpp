@@ -49,7 +49,8 @@ TEST_F(TutorialAids, OnlyTheStepsBordersStandAndItsFirstUnitGivesTheSpawnPoint) 
     SceneObject& spot = world.AddChild("Spot");
     auto& borders = world.Add<BorderManager>();
     using enum TutorialStep;
-    borders._borderUnits = {{Chop, landing, nullptr}, {Chop, grove, spot}, {Completed, grove, spot}, {War, nullptr, spot}};
+    borders._borderUnits = {
+        {Chop, landing, nullptr}, {Chop, grove, spot}, {Completed, grove, spot}, {War, nullptr, spot}};
 
     const struct {
         TutorialStep step;

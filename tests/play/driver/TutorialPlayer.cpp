@@ -1,0 +1,214 @@
+#include "play/driver/TutorialPlayer.h"
+
+#include "engine/platform/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "player/creatures/Mobs.h"
+#include "player/interactions/AbstractInteraction.h"
+#include "player/interactions/ChopInteraction.h"
+#include "player/interactions/Interactions.h"
+#include "player/movement/FirstPersonControl.h"
+#include "rules/tutorial/TutorialModule.h"
+#include "shell/screens/Dialog.h"
+#include "shell/screens/SimpleUI.h"
+#include "tutorial/TutorialAids.h"
+
+namespace Testing {
+
+namespace {
+
+/// A quiet spot of the look pad, clear of every button.
+constexpr Vec2 LookPlace{900, 420};
+
+float YawTo(Vec3 from, Vec3 to) {
+    const Vec3 way = to - from;
+    return glm::degrees(std::atan2(way.x, way.z));
+}
+
+/// The nearest enabled interaction of a kind, by the registry's order among equals.
+template <typename T>
+T* Nearest(Vec3 from) {
+    T* nearest = nullptr;
+    for (const auto& [object, interaction] : AbstractInteraction::Interactions(InteractionType::Default))
+        if (auto* found = dynamic_cast<T*>(interaction.Get()))
+            if (!nearest || Distance(found->Object().Position(), from) < Distance(nearest->Object().Position(), from))
+                nearest = found;
+    return nearest;
+}
+
+}  // namespace
+
+TutorialStep TutorialPlayer::Step() {
+    return GetModule<TutorialModule>().GetStep();
+}
+
+void TutorialPlayer::AwaitStep(TutorialStep step, float seconds) {
+    _game.Await(
+        Format("tutorial step {0}", NameOf(step)), [&] { return Step() == step; }, seconds);
+}
+
+SceneObject& TutorialPlayer::Player() {
+    SceneObject* player = SceneObject::FindWithTag("Player");
+    if (!player)
+        throw std::runtime_error("There is no player");
+    return *player;
+}
+
+Vec3 TutorialPlayer::TargetPosition(std::string_view name) {
+    auto* targets = SceneObject::FindFirst<TargetManager>();
+    SceneObject* target = targets ? targets->GetTargetObj(name) : nullptr;
+    if (!target)
+        throw std::runtime_error(Format("There is no tutorial target {0}", name));
+    return target->Position();
+}
+
+void TutorialPlayer::AnswerMentor(float seconds) {
+    for (int frames = RoundToInt(seconds / PlayDriver::FrameTime); frames > 0; --frames) {
+        if (*Dialog::Instance) {
+            _game.Tap(_game.Find("BubbleNextButton"));
+            frames = RoundToInt(seconds / PlayDriver::FrameTime);
+        } else {
+            _game.Step();
+        }
+    }
+}
+
+void TutorialPlayer::Look(Vec2 pixels) {
+    _game.Drag(LookPlace, LookPlace + pixels, 6);
+}
+
+void TutorialPlayer::TurnTo(Vec3 point) {
+    auto& control = Player().Require<FirstPersonControl>();
+    for (int tries = 0; tries < 40; ++tries) {
+        const SceneObject& eye = control.CameraParent();
+        const float yaw = DeltaAngle(eye.EulerAngles().y, YawTo(eye.Position(), point));
+        const Vec3 way = point - eye.Position();
+        const float pitch =
+            glm::degrees(std::atan2(-way.y, glm::length(Vec2(way.x, way.z)))) - DeltaAngle(0, eye.EulerAngles().x);
+        if (std::abs(yaw) < 2 && std::abs(pitch) < 2)
+            return;
+        // A pixel turns the view by a little less than a tenth of a degree.
+        Look({std::clamp(yaw * 5, -300.f, 300.f), std::clamp(-pitch * 5, -200.f, 200.f)});
+        _game.Step(4);
+    }
+    throw std::runtime_error("Could not turn the view to the point");
+}
+
+Vec2 TutorialPlayer::StickCenter() const {
+    return _game.CenterOf(_game.Find("Stick"));
+}
+
+void TutorialPlayer::WalkTo(Vec3 point, float within, float seconds) {
+    const Vec2 center = StickCenter();
+    _game.Press(center);
+    const bool arrived = _game.WaitUntil(
+        [&] {
+            SceneObject& player = Player();
+            if (Distance(Flat(player.Position()), Flat(point)) < within)
+                return true;
+            const Vec3 local = Normalized(Flat(player.InverseTransformDirection(point - player.Position())));
+            Input::MoveTouch(0, center + Vec2(local.x, local.z) * 70.f);
+            return false;
+        },
+        seconds);
+    _game.Release();
+    if (!arrived)
+        throw std::runtime_error(Format("Could not walk to within {0} of the point", within));
+}
+
+void TutorialPlayer::TapThrough(std::string_view control) {
+    SceneObject& widget = _game.Find(control);
+    if (!_game.CanTouch(widget))
+        throw std::runtime_error(Format("The tutorial does not let \"{0}\" be touched", control));
+    _game.Tap(widget);
+}
+
+void TutorialPlayer::HoldThrough(std::string_view control, float seconds) {
+    SceneObject& widget = _game.Find(control);
+    if (!_game.CanTouch(widget))
+        throw std::runtime_error(Format("The tutorial does not let \"{0}\" be touched", control));
+    _game.Hold(widget, seconds);
+}
+
+void TutorialPlayer::PlayThrough(TutorialStep last) {
+    for (;;) {
+        const TutorialStep step = Step();
+        if (step == TutorialStep::Completed)
+            return;
+        PlayStep(step);
+        _game.Await(
+            Format("the end of tutorial step {0}", NameOf(step)), [&] { return Step() != step; }, 30);
+        if (step == last)
+            return;
+    }
+}
+
+void TutorialPlayer::PlayStep(TutorialStep step) {
+    using enum TutorialStep;
+    AnswerMentor();
+    switch (step) {
+    case EyeControl: Look({300, 0}); break;
+    case MoveControl: {
+        const Vec2 center = StickCenter();
+        _game.Press(center);
+        _game.Move(center + Vec2(0, 70));
+        _game.Wait(1.2f);
+        _game.Release();
+        break;
+    }
+    case MoveControlToChest:
+        _game.Wait(2.2f);  // the mentor turns the view to the chest first
+        WalkTo(TargetPosition("StartChest"), 2.6f);
+        break;
+    case OpenContainer:
+        TurnTo(TargetPosition("StartChest") + Vec3(0, 0.3f, 0));
+        TapThrough("InteractButton");
+        _game.Wait(2);
+        break;
+    case ResourceCollection: {
+        _game.Wait(2.2f);
+        auto* pickup = Nearest<PickupInteraction>(Player().Position());
+        if (!pickup)
+            throw std::runtime_error("There is nothing to pick up");
+        const Vec3 place = pickup->Object().Position();
+        WalkTo(place, 1.6f);
+        TurnTo(place);
+        TapThrough("InteractButton");
+        break;
+    }
+    case Chop: {
+        _game.Wait(2.2f);
+        auto* tree = Nearest<ChopInteraction>(Player().Position());
+        if (!tree)
+            throw std::runtime_error("There is no tree to chop");
+        const Vec3 place = tree->Object().Position();
+        WalkTo(place, 2);
+        TurnTo(place + Vec3(0, 1.2f, 0));
+        AnswerMentor();
+        HoldThrough("InteractButton", 12);
+        break;
+    }
+    case War: {
+        _game.Await("the pirate", [] { return SceneObject::FindFirst<TutorIslandMob>() != nullptr; });
+        auto& pirate = *SceneObject::FindFirst<TutorIslandMob>();
+        AnswerMentor();
+        _game.Await(
+            "the pirate to come near", [&] { return Distance(pirate.Object().Position(), Player().Position()) < 3; },
+            20);
+        for (int blows = 0; blows < 40 && pirate.Health > 0; ++blows)
+            HoldThrough("AttackButton", 0.6f);
+        break;
+    }
+    case OpenPirateContainer: {
+        auto& body = *SceneObject::FindFirst<TutorIslandMob>();
+        AnswerMentor();
+        WalkTo(body.Object().Position(), 2);
+        TurnTo(body.Object().Position() + Vec3(0, 0.3f, 0));
+        TapThrough("InteractButton");
+        _game.Wait(1);
+        break;
+    }
+    default: throw std::runtime_error(Format("The tutorial player cannot play step {0} yet", NameOf(step)));
+    }
+}
+
+}  // namespace Testing

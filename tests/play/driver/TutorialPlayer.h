@@ -1,0 +1,42 @@
+#pragma once
+
+#include "play/driver/PlayDriver.h"
+#include "rules/tutorial/TutorialState.h"
+
+namespace Testing {
+
+/// Plays the tutorial as a newcomer would: through the stick, the look pad, the buttons and the mentor's dialogs,
+/// only where the blocker lets a touch through. What cannot be done raises an error that says why.
+class TutorialPlayer {
+public:
+    explicit TutorialPlayer(PlayDriver& game) : _game(game) {}
+
+    static TutorialStep Step();
+    void AwaitStep(TutorialStep step, float seconds = 10);
+
+    /// Answers every dialog that the mentor shows within the time, with its Next button.
+    void AnswerMentor(float seconds = 1);
+    /// Drags the look pad by this many pixels.
+    void Look(Vec2 pixels);
+    /// Turns the view to a point, by the look pad.
+    void TurnTo(Vec3 point);
+    /// Holds the stick over towards a point until the player stands within the distance.
+    void WalkTo(Vec3 point, float within, float seconds = 20);
+    /// Taps a control that the blocker must let through.
+    void TapThrough(std::string_view control);
+    void HoldThrough(std::string_view control, float seconds);
+
+    /// Plays from the step that is current to the end of `last`.
+    void PlayThrough(TutorialStep last);
+
+    static SceneObject& Player();
+    static Vec3 TargetPosition(std::string_view name);
+
+private:
+    void PlayStep(TutorialStep step);
+    Vec2 StickCenter() const;
+
+    PlayDriver& _game;
+};
+
+}  // namespace Testing
