@@ -12,17 +12,23 @@ namespace Core {
 
 // The button registry
 
-void TutorialButtonsManager::ButtonUnit::ImageUnit::SetImage(bool state) const {
+void TutorialButtonsManager::ButtonUnit::ImageUnit::SetImage(bool state) {
     if (!_image)
         return;
-    _image->SetTakesTouches(state);
+    // A hidden image takes no touches anyway. Its own flag is left alone, since the HUD also switches it (the use
+    // and attack buttons take turns), and going back must not undo that.
+    if (state && !_image->TakesTouches()) {
+        _image->SetTakesTouches(true);
+        _touchesGiven = true;
+    }
     _image->SetEnabled(state);
 }
 
-void TutorialButtonsManager::ButtonUnit::ImageUnit::SetToStartingState() const {
+void TutorialButtonsManager::ButtonUnit::ImageUnit::SetToStartingState() {
     if (!_image)
         return;
-    _image->SetTakesTouches(_startRaycastTarget);
+    if (std::exchange(_touchesGiven, false))
+        _image->SetTakesTouches(_startRaycastTarget);
     _image->SetEnabled(_startImageVisibility);
     _image->Object().SetLocalScale(_startScale);
 }
@@ -53,22 +59,22 @@ void TutorialButtonsManager::ButtonUnit::Init() {
     _initComplete = true;
 }
 
-void TutorialButtonsManager::ButtonUnit::DisableButton() const {
-    for (const ImageUnit& image : _imageUnits)
+void TutorialButtonsManager::ButtonUnit::DisableButton() {
+    for (ImageUnit& image : _imageUnits)
         image.DisableImage();
     for (const TextUnit& text : _textUnits)
         text.DisableText();
 }
 
-void TutorialButtonsManager::ButtonUnit::EnableButton() const {
-    for (const ImageUnit& image : _imageUnits)
+void TutorialButtonsManager::ButtonUnit::EnableButton() {
+    for (ImageUnit& image : _imageUnits)
         image.EnableImage();
     for (const TextUnit& text : _textUnits)
         text.EnableText();
 }
 
-void TutorialButtonsManager::ButtonUnit::SetToStartingState() const {
-    for (const ImageUnit& image : _imageUnits)
+void TutorialButtonsManager::ButtonUnit::SetToStartingState() {
+    for (ImageUnit& image : _imageUnits)
         image.SetToStartingState();
     for (const TextUnit& text : _textUnits)
         text.SetToStartingState();
@@ -89,17 +95,17 @@ TutorialButtonsManager::ButtonUnit* TutorialButtonsManager::GetCorrectButtonUnit
 }
 
 void TutorialButtonsManager::DisableButton(std::string_view btnName) {
-    if (const ButtonUnit* unit = GetCorrectButtonUnit(btnName))
+    if (ButtonUnit* unit = GetCorrectButtonUnit(btnName))
         unit->DisableButton();
 }
 
 void TutorialButtonsManager::EnableButton(std::string_view btnName) {
-    if (const ButtonUnit* unit = GetCorrectButtonUnit(btnName))
+    if (ButtonUnit* unit = GetCorrectButtonUnit(btnName))
         unit->EnableButton();
 }
 
 void TutorialButtonsManager::SetToStartingStateButton(std::string_view btnName) {
-    if (const ButtonUnit* unit = GetCorrectButtonUnit(btnName))
+    if (ButtonUnit* unit = GetCorrectButtonUnit(btnName))
         unit->SetToStartingState();
 }
 

@@ -21,10 +21,12 @@ public:
             Vec3 _startScale{1};
 
             /// Touches and drawing alike; nothing once the image is gone.
-            void SetImage(bool state) const;
-            void DisableImage() const { SetImage(false); }
-            void EnableImage() const { SetImage(true); }
-            void SetToStartingState() const;
+            void SetImage(bool state);
+            void DisableImage() { SetImage(false); }
+            void EnableImage() { SetImage(true); }
+            void SetToStartingState();
+
+            bool _touchesGiven = false;  ///< by `EnableImage`, to an image that took none
         };
 
         struct TextUnit {
@@ -41,9 +43,9 @@ public:
 
         /// Notes the present state of everything under the container, once.
         void Init();
-        void DisableButton() const;
-        void EnableButton() const;
-        void SetToStartingState() const;
+        void DisableButton();
+        void EnableButton();
+        void SetToStartingState();
         void SetActiveOfButton(bool state) const;
 
         RectTransform* GetButtonRect() const { return _rect.Get(); }

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerRouter.h"
 #include "support/UiTest.h"
 #include "tutorial/TutorialAids.h"
 
@@ -22,7 +23,7 @@ TEST_F(TutorialAids, AControlGoesBackToHowItWasWhateverTheStepsDid) {
 
     buttons.DisableButton("Craft");
     EXPECT_FALSE(frame.IsEnabled());
-    EXPECT_FALSE(frame.TakesTouches());
+    EXPECT_NE(PointerRouter::Hit(RectOf(control).ScreenCenter()), &control);
     EXPECT_EQ(caption.GetColor(), Color::Clear());
 
     buttons.EnableButton("Craft");
@@ -35,6 +36,12 @@ TEST_F(TutorialAids, AControlGoesBackToHowItWasWhateverTheStepsDid) {
     EXPECT_FALSE(hiddenGlyph.TakesTouches());
     EXPECT_TRUE(frame.IsEnabled());
     EXPECT_TRUE(frame.TakesTouches());
+
+    // The HUD switches the touches of its use button by itself; going back keeps what it set last.
+    control.Require<Image>().SetTakesTouches(false);
+    buttons.DisableButton("Craft");
+    buttons.SetToStartingStateButton("Craft");
+    EXPECT_FALSE(frame.TakesTouches());
 
     // Names that it does not know change nothing, but a highlight needs one.
     buttons.DisableButton("Nothing");

@@ -16,12 +16,14 @@ PlaySettings NewGame() {
 }
 
 TEST(Tutorial, ANewGameIsLedFromLookingAroundToTheChest) {
+    if (!Templates::Find("UI/HUDView"))
+        GTEST_SKIP() << "The tutorial is played on the HUD";
     PlayDriver game(NewGame());
     game.Start();
     TutorialPlayer player(game);
     player.AwaitStep(EyeControl);
-    player.PlayThrough(MoveControlToChest);
-    EXPECT_EQ(player.Step(), OpenContainer);
+    player.PlayThrough(OpenContainer);
+    EXPECT_EQ(player.Step(), GetItemsFromContainer);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "play/driver/TutorialPlayer.h"
 
 #include "engine/platform/Input.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "player/creatures/Mobs.h"
 #include "player/interactions/AbstractInteraction.h"
@@ -9,6 +11,7 @@
 #include "player/movement/FirstPersonControl.h"
 #include "rules/tutorial/TutorialModule.h"
 #include "shell/screens/Dialog.h"
+#include "shell/screens/ModalBlockerUI.h"
 #include "shell/screens/SimpleUI.h"
 #include "tutorial/TutorialAids.h"
 
@@ -76,15 +79,17 @@ void TutorialPlayer::Look(Vec2 pixels) {
     _game.Drag(LookPlace, LookPlace + pixels, 6);
 }
 
-void TutorialPlayer::TurnTo(Vec3 point) {
+void TutorialPlayer::TurnTo(Vec3 point, bool untilSelected) {
     auto& control = Player().Require<FirstPersonControl>();
     for (int tries = 0; tries < 40; ++tries) {
+        if (untilSelected && *AbstractInteraction::CurrentSelected)
+            return;
         const SceneObject& eye = control.CameraParent();
         const float yaw = DeltaAngle(eye.EulerAngles().y, YawTo(eye.Position(), point));
         const Vec3 way = point - eye.Position();
         const float pitch =
             glm::degrees(std::atan2(-way.y, glm::length(Vec2(way.x, way.z)))) - DeltaAngle(0, eye.EulerAngles().x);
-        if (std::abs(yaw) < 2 && std::abs(pitch) < 2)
+        if (!untilSelected && std::abs(yaw) < 2 && std::abs(pitch) < 2)
             return;
         // A pixel turns the view by a little less than a tenth of a degree.
         Look({std::clamp(yaw * 5, -300.f, 300.f), std::clamp(-pitch * 5, -200.f, 200.f)});
@@ -99,11 +104,12 @@ Vec2 TutorialPlayer::StickCenter() const {
 
 void TutorialPlayer::WalkTo(Vec3 point, float within, float seconds) {
     const Vec2 center = StickCenter();
+    const TutorialStep step = Step();
     _game.Press(center);
     const bool arrived = _game.WaitUntil(
         [&] {
             SceneObject& player = Player();
-            if (Distance(Flat(player.Position()), Flat(point)) < within)
+            if (Distance(Flat(player.Position()), Flat(point)) < within || Step() != step)
                 return true;
             const Vec3 local = Normalized(Flat(player.InverseTransformDirection(point - player.Position())));
             Input::MoveTouch(0, center + Vec2(local.x, local.z) * 70.f);
@@ -112,21 +118,32 @@ void TutorialPlayer::WalkTo(Vec3 point, float within, float seconds) {
         seconds);
     _game.Release();
     if (!arrived)
-        throw std::runtime_error(Format("Could not walk to within {0} of the point", within));
+        throw std::runtime_error(Format("Could not walk from {0} {1} {2} to within {3} of {4} {5} {6}",
+                                        Player().Position().x, Player().Position().y, Player().Position().z, within,
+                                        point.x, point.y, point.z));
+}
+
+SceneObject& TutorialPlayer::Reachable(std::string_view name) const {
+    SceneObject& widget = _game.Find(name);
+    if (_game.CanTouch(widget))
+        return widget;
+    // The blocker's hole passes a touch to what lies under the blocker.
+    const std::vector<SceneObject*> hits = PointerRouter::HitAll(_game.CenterOf(widget));
+    const Control* control = widget.GetInParents<Control>();
+    if (hits.size() >= 3 && hits[0]->Get<ModalBlockerHole>() && hits[2]->IsWithin(control ? control->Object() : widget))
+        return widget;
+    std::string seen;
+    for (const SceneObject* hit : hits)
+        seen += " " + hit->Name();
+    throw std::runtime_error(Format("The tutorial does not let \"{0}\" be touched; there are{1}", name, seen));
 }
 
 void TutorialPlayer::TapThrough(std::string_view control) {
-    SceneObject& widget = _game.Find(control);
-    if (!_game.CanTouch(widget))
-        throw std::runtime_error(Format("The tutorial does not let \"{0}\" be touched", control));
-    _game.Tap(widget);
+    _game.Tap(Reachable(control));
 }
 
 void TutorialPlayer::HoldThrough(std::string_view control, float seconds) {
-    SceneObject& widget = _game.Find(control);
-    if (!_game.CanTouch(widget))
-        throw std::runtime_error(Format("The tutorial does not let \"{0}\" be touched", control));
-    _game.Hold(widget, seconds);
+    _game.Hold(Reachable(control), seconds);
 }
 
 void TutorialPlayer::PlayThrough(TutorialStep last) {
@@ -157,10 +174,10 @@ void TutorialPlayer::PlayStep(TutorialStep step) {
     }
     case MoveControlToChest:
         _game.Wait(2.2f);  // the mentor turns the view to the chest first
-        WalkTo(TargetPosition("StartChest"), 2.6f);
+        WalkTo(TargetPosition("StartChest"), 3.3f);
         break;
     case OpenContainer:
-        TurnTo(TargetPosition("StartChest") + Vec3(0, 0.3f, 0));
+        TurnTo(TargetPosition("StartChest") + Vec3(0, 0.3f, 0), true);
         TapThrough("InteractButton");
         _game.Wait(2);
         break;
@@ -171,7 +188,7 @@ void TutorialPlayer::PlayStep(TutorialStep step) {
             throw std::runtime_error("There is nothing to pick up");
         const Vec3 place = pickup->Object().Position();
         WalkTo(place, 1.6f);
-        TurnTo(place);
+        TurnTo(place, true);
         TapThrough("InteractButton");
         break;
     }
@@ -182,7 +199,7 @@ void TutorialPlayer::PlayStep(TutorialStep step) {
             throw std::runtime_error("There is no tree to chop");
         const Vec3 place = tree->Object().Position();
         WalkTo(place, 2);
-        TurnTo(place + Vec3(0, 1.2f, 0));
+        TurnTo(place + Vec3(0, 1.2f, 0), true);
         AnswerMentor();
         HoldThrough("InteractButton", 12);
         break;
@@ -202,7 +219,7 @@ void TutorialPlayer::PlayStep(TutorialStep step) {
         auto& body = *SceneObject::FindFirst<TutorIslandMob>();
         AnswerMentor();
         WalkTo(body.Object().Position(), 2);
-        TurnTo(body.Object().Position() + Vec3(0, 0.3f, 0));
+        TurnTo(body.Object().Position() + Vec3(0, 0.3f, 0), true);
         TapThrough("InteractButton");
         _game.Wait(1);
         break;

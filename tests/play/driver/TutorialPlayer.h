@@ -18,9 +18,9 @@ public:
     void AnswerMentor(float seconds = 1);
     /// Drags the look pad by this many pixels.
     void Look(Vec2 pixels);
-    /// Turns the view to a point, by the look pad.
-    void TurnTo(Vec3 point);
-    /// Holds the stick over towards a point until the player stands within the distance.
+    /// Turns the view to a point by the look pad, or until the crosshair rests on something.
+    void TurnTo(Vec3 point, bool untilSelected = false);
+    /// Holds the stick over towards a point until the player stands within the distance, or the step is over.
     void WalkTo(Vec3 point, float within, float seconds = 20);
     /// Taps a control that the blocker must let through.
     void TapThrough(std::string_view control);
@@ -34,6 +34,8 @@ public:
 
 private:
     void PlayStep(TutorialStep step);
+    /// The active widget of that name, where a touch on its middle would reach it.
+    SceneObject& Reachable(std::string_view name) const;
     Vec2 StickCenter() const;
 
     PlayDriver& _game;
