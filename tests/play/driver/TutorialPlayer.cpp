@@ -1,5 +1,6 @@
 #include "play/driver/TutorialPlayer.h"
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/PointerRouter.h"
@@ -20,7 +21,9 @@ namespace Testing {
 namespace {
 
 /// A quiet spot of the look pad, clear of every button.
-constexpr Vec2 LookPlace{900, 420};
+Vec2 LookPlace() {
+    return Application::ScreenSize() * Vec2(0.6f, 0.55f);
+}
 
 float YawTo(Vec3 from, Vec3 to) {
     const Vec3 way = to - from;
@@ -75,8 +78,8 @@ void TutorialPlayer::AnswerMentor(float seconds) {
     }
 }
 
-void TutorialPlayer::Look(Vec2 pixels) {
-    _game.Drag(LookPlace, LookPlace + pixels, 6);
+void TutorialPlayer::LookBy(Vec2 pixels) {
+    _game.Drag(LookPlace(), LookPlace() + pixels, 6);
 }
 
 void TutorialPlayer::TurnTo(Vec3 point, bool untilSelected) {
@@ -92,7 +95,7 @@ void TutorialPlayer::TurnTo(Vec3 point, bool untilSelected) {
         if (!untilSelected && std::abs(yaw) < 2 && std::abs(pitch) < 2)
             return;
         // A pixel turns the view by a little less than a tenth of a degree.
-        Look({std::clamp(yaw * 5, -300.f, 300.f), std::clamp(-pitch * 5, -200.f, 200.f)});
+        LookBy({std::clamp(yaw * 5, -300.f, 300.f), std::clamp(-pitch * 5, -200.f, 200.f)});
         _game.Step(4);
     }
     throw std::runtime_error("Could not turn the view to the point");
@@ -161,9 +164,18 @@ void TutorialPlayer::PlayThrough(TutorialStep last) {
 
 void TutorialPlayer::PlayStep(TutorialStep step) {
     using enum TutorialStep;
+    if (_look) {
+        // The first step's name has a Cyrillic letter, which a file name had better not.
+        const std::string title = step == EyeControl ? "EyeControl" : NameOf(step);
+        const std::string name = Format("tutorial_{0:00}_{1}", static_cast<int>(step), title);
+        if (_game.WaitUntil([] { return static_cast<bool>(*Dialog::Instance); }, 0.5f))
+            _look(name + "_mentor");
+        AnswerMentor();
+        _look(name);
+    }
     AnswerMentor();
     switch (step) {
-    case EyeControl: Look({300, 0}); break;
+    case EyeControl: LookBy({300, 0}); break;
     case MoveControl: {
         const Vec2 center = StickCenter();
         _game.Press(center);

@@ -9,7 +9,10 @@ namespace Testing {
 /// only where the blocker lets a touch through. What cannot be done raises an error that says why.
 class TutorialPlayer {
 public:
-    explicit TutorialPlayer(PlayDriver& game) : _game(game) {}
+    /// Called with a name at each step's first dialog and once the dialogs are answered, for the tours.
+    using Shot = std::function<void(const std::string& name)>;
+
+    explicit TutorialPlayer(PlayDriver& game, Shot look = {}) : _game(game), _look(std::move(look)) {}
 
     static TutorialStep Step();
     void AwaitStep(TutorialStep step, float seconds = 10);
@@ -17,7 +20,7 @@ public:
     /// Answers every dialog that the mentor shows within the time, with its Next button.
     void AnswerMentor(float seconds = 1);
     /// Drags the look pad by this many pixels.
-    void Look(Vec2 pixels);
+    void LookBy(Vec2 pixels);
     /// Turns the view to a point by the look pad, or until the crosshair rests on something.
     void TurnTo(Vec3 point, bool untilSelected = false);
     /// Holds the stick over towards a point until the player stands within the distance, or the step is over.
@@ -39,6 +42,7 @@ private:
     Vec2 StickCenter() const;
 
     PlayDriver& _game;
+    Shot _look;
 };
 
 }  // namespace Testing
