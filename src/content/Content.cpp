@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/creatures/CreatureContent.h"
+#include "content/hud/HudContent.h"
 #include "content/islands/Islands.h"
 #include "content/map/MapContent.h"
 #include "content/player/PlayerContent.h"
@@ -17,6 +18,7 @@ void StartGame() {
     RegisterMap();
     RegisterIslands();
     RegisterCreatures();
+    RegisterHud();
     RegisterTutorial();
 
     Scenes::Load(SceneNames::PrivacyPolicyScene);

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +73,11 @@ int CountLogged(std::string_view fragment) {
 }  // namespace Testing
 
 int main(int argc, char** argv) {
+    // The graphics drivers are unloaded at exit before the leak check, which then counts what they still held as lost.
+    // Kept loaded, their memory stays reachable.
+    for (const char* driver : {"libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                               "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"})
+        dlopen(driver, RTLD_LAZY | RTLD_NODELETE);
     testing::InitGoogleTest(&argc, argv);
     // The list takes ownership.
     testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<Testing::LogWatcher>().release());

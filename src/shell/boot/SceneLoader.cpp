@@ -42,13 +42,11 @@ SceneObject& Tagged(std::string_view tag) {
 }
 
 void SpawnOnIsland() {
-    if (Templates::Find("UI/HUDView"))  // INTERIM
-        SimpleUI::Instance()->Show("HUDView");
+    SimpleUI::Instance()->Show("HUDView");
 
     Ref<SceneObject> spawn = Tagged("PlayerSpawn");
     shellHooks->ChooseSpawnPoint(GetModule<TutorialModule>().GetStep(), spawn);
-    if (Templates::Find("UI/HUDView"))  // INTERIM
-        Templates::Load("Player/Char_arms_RIG").Instantiate(spawn->Position(), spawn->Rotation()).SetActive(true);
+    Templates::Load("Player/Char_arms_RIG").Instantiate(spawn->Position(), spawn->Rotation()).SetActive(true);
     if (Templates::Find("Raft/island_raft"))  // INTERIM
         Templates::Load("Raft/island_raft").Instantiate(&Tagged("RaftSpawn")).SetActive(true);
     shellHooks->IslandSpawned();
@@ -156,8 +154,7 @@ Routine SceneLoader::LoadScseneAsync() {
 
     PrepareScreens();
     if (scene != SceneNames::WorldMap) {
-        if (Templates::Find("UI/HUDView"))  // INTERIM
-            SimpleUI::Instance()->Preload("HUDView");
+        SimpleUI::Instance()->Preload("HUDView");
         GetModule<IslandObjectsModule>().EnterIsland(scene);
         AnalManager::OnEnterIsland(scene, PlayerLevel());
     }
