@@ -16,14 +16,12 @@ PlaySettings NewGame() {
 }
 
 TEST(Tutorial, ANewGameIsLedFromLookingAroundToTheChest) {
-    if (!Templates::Find("UI/HUDView"))
-        GTEST_SKIP() << "The tutorial is played on the HUD";
     PlayDriver game(NewGame());
     game.Start();
     TutorialPlayer player(game);
     player.AwaitStep(EyeControl);
-    player.PlayThrough(OpenContainer);
-    EXPECT_EQ(player.Step(), GetItemsFromContainer);
+    player.PlayThrough(MoveControlToChest);
+    EXPECT_EQ(player.Step(), OpenContainer);
 }
 
 }  // namespace

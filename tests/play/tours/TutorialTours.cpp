@@ -13,8 +13,6 @@ PlaySettings NewGame() {
 /// Looking about, walking and the first chest, as a newcomer plays them.
 const Tour start("tutorial_start", NewGame(), [](PlayDriver& game, const Look& look) {
     game.Start();
-    if (!Templates::Find("UI/HUDView"))  // INTERIM: the tutorial is played on the HUD
-        return;
     TutorialPlayer(game, look).PlayThrough(TutorialStep::MoveControlToChest);
     look("tutorial_04_OpenContainer_mentor");
 });
