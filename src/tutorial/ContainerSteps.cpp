@@ -1,7 +1,16 @@
 #include "engine/animation/Animator.h"
+#include "engine/platform/Input.h"
 #include "player/creatures/Mobs.h"
 #include "player/interactions/AbstractInteraction.h"
+#include "rules/items/EquipmentModule.h"
+#include "rules/items/PlayerInventoryModule.h"
+#include "rules/items/StoragesModule.h"
+#include "shell/screens/ModalBlockerUI.h"
+#include "shell/screens/SimpleUI.h"
 #include "tutorial/TutorialSteps.h"
+#if __has_include("screens/inventory/InventoryView.h")
+#include "screens/inventory/InventoryView.h"
+#endif
 
 namespace Core {
 
@@ -120,11 +129,210 @@ private:
     Ref<SceneObject> _mobObj;
 };
 
+#if __has_include("screens/inventory/InventoryView.h")  // INTERIM: until the inventory screen is in
+
+/// The inventory screen, when it is open.
+InventoryView* OpenInventory() {
+    InventoryView& view = SimpleUI::Instance()->GetOrCreate<InventoryView>();
+    return view.Object().IsActive() ? &view : nullptr;
+}
+
+void ShowHole(RectTransform& rect) {
+    SimpleUI& screens = *SimpleUI::Instance();
+    screens.GetOrCreate<ModalBlockerUI>().ActivateHole(rect, 1);
+    screens.Show<ModalBlockerUI>();
+}
+
+void HideBlocker() {
+    SimpleUI::Instance()->Hide<ModalBlockerUI>();
+}
+
+/// Steps 5 and 16: take everything out of the opened container.
+class TakeEverythingStep : public TutorialStepBase {
+protected:
+    TakeEverythingStep(TutorialStep next, TutorialStep back) : _next(next), _back(back) {}
+
+    void OnEnter() override { TutorialManager::LockMove(true); }
+
+    void OnExecute() override {
+        InventoryView* view = OpenInventory();
+        if (!view) {
+            ChangeStep(_back);
+            return;
+        }
+        ShowHole(view->GetTakeAllBtnRect());
+        if (GetModule<StoragesModule>().IsEmpty(view->GetOtherInventoryIndex()))
+            ChangeStep(_next);
+    }
+
+    void OnExit() override {
+        SimpleUI::Instance()->GetOrCreate<InventoryView>().Object().SetActive(false);
+        HideBlocker();
+        TutorialManager::LockMove(false);
+    }
+
+private:
+    const TutorialStep _next;
+    const TutorialStep _back;
+};
+
+class GetItemsFromContainerStep : public TakeEverythingStep {
+public:
+    GetItemsFromContainerStep() : TakeEverythingStep(TutorialStep::OpenInvetory, TutorialStep::OpenContainer) {}
+    TutorialStep StateID() const override { return TutorialStep::GetItemsFromContainer; }
+};
+
+class GetItemsFromPirateStep : public TakeEverythingStep {
+public:
+    GetItemsFromPirateStep() : TakeEverythingStep(TutorialStep::Build, TutorialStep::OpenPirateContainer) {}
+    TutorialStep StateID() const override { return TutorialStep::GetPirateLoot; }
+
+private:
+    void OnExit() override {
+        TakeEverythingStep::OnExit();
+        // The looted body goes.
+        if (SceneObject* body = Targets().GetTargetObj(PirateTarget))
+            body->Destroy();
+    }
+};
+
+/// Step 6: open the inventory on the doll.
+class OpenInventoryStep : public TutorialStepBase {
+public:
+    TutorialStep StateID() const override { return TutorialStep::OpenInvetory; }
+
+private:
+    void OnEnter() override {
+        DisableButtons(
+            {"Sneak", "Auto", "Craft", "Shop", "Aiming", "Build", "FastSlot", "Quest", "QuestPanel", "Raft"});
+        Buttons().SetActiveOfButton("Joystick", false);
+        Buttons().DisableButton("Touchpad");
+        Buttons().ActiveButtonOn("Inventory", 1);
+        TutorialManager::LockMove(true);
+        NextFrame([this] {
+            AddFadeGroup();
+            ShowDialog();
+        });
+    }
+
+    void ShowDialog() {
+        SetFade(0);
+        ShowMentor(Speaker::Second, "tutorial_mentor_inventory_intro", [this] {
+            SetFade(1);
+            RepeatLater([this] { ShowDialog(); });
+        });
+    }
+
+    void OnExecute() override {
+        if (const InventoryView* view = OpenInventory();
+            view && view->CurrentContext == InventoryViewContext::PlayerDoll)
+            ChangeStep(TutorialStep::ItemsEquiping);
+    }
+
+    void OnExit() override {
+        Buttons().SetActiveOfButton("Joystick", true);
+        Buttons().SetToStartingStateAllButtons();
+        TutorialManager::LockMove(false);
+    }
+};
+
+/// Step 7: use the amulet, then put the machete in the weapon slot.
+class ItemsEquipingStep : public TutorialStepBase {
+public:
+    TutorialStep StateID() const override { return TutorialStep::ItemsEquiping; }
+
+private:
+    static constexpr float ReplayAfter = 5;  ///< seconds without a touch or a key
+
+    void OnEnter() override {
+        SimpleUI::Instance()->GetOrCreate<InventoryView>().ShowWtihPlayerDoll();
+        TutorialManager::LockMove(true);
+    }
+
+    void OnExecute() override {
+        InventoryView* view = OpenInventory();
+        if (!view) {
+            ChangeStep(TutorialStep::OpenInvetory);
+            return;
+        }
+        if (!_amuletGetted && GetModule<PlayerInventoryModule>().Count(Amulet) == 0) {
+            HideBlocker();
+            _amuletGetted = true;
+            view->PlayEquipingAnim();
+            ShowMentorWithoutAnswer(Speaker::Second, "tutorial_mentor_equip_intro");
+        }
+        if (!_amuletGetted) {
+            RectTransform* place =
+                view->IsSelectedItemByName(Amulet) ? &view->GetUseBtnRect() : view->GetRectTransformByName(Amulet);
+            if (place)
+                ShowHole(*place);
+            return;
+        }
+        if (const StackPtr weapon = GetModule<EquipmentModule>().GetEquip(EquipType::weapon);
+            weapon && !weapon->IsEmpty())
+            ChangeStep(TutorialStep::CloseInventory);
+        if (Input::TouchCount() > 0 || IsAnyKeyHeld()) {
+            view->StopPlayingEquipingAnim();
+            IdleTime = 0;
+        } else if ((IdleTime += Time::DeltaTime()) >= ReplayAfter) {
+            view->PlayEquipingAnim();
+            IdleTime = 0;
+        }
+    }
+
+    static bool IsAnyKeyHeld() {
+        for (int key = 0; key < static_cast<int>(Key::Count); ++key)
+            if (Input::GetKey(static_cast<Key>(key)))
+                return true;
+        return false;
+    }
+
+    void OnExit() override {
+        IdleTime = 0;
+        TutorialManager::LockMove(false);
+    }
+
+    static constexpr std::string_view Amulet = "amulet";
+    bool _amuletGetted = false;  ///< once for the manager's life
+    float IdleTime = 0;
+};
+
+/// Step 8: close the inventory.
+class CloseInventoryStep : public TutorialStepBase {
+public:
+    TutorialStep StateID() const override { return TutorialStep::CloseInventory; }
+
+private:
+    void OnEnter() override { TutorialManager::LockMove(true); }
+
+    void OnExecute() override {
+        if (InventoryView* view = OpenInventory())
+            ShowHole(view->GetCloseBtnRect());
+        else
+            ChangeStep(TutorialStep::ResourceCollection);
+    }
+
+    void OnExit() override {
+        Buttons().SetToStartingStateAllButtons();
+        HideBlocker();
+        TutorialManager::LockMove(false);
+    }
+};
+
+#endif
+
 }  // namespace
 
 void AddContainerSteps(TutorialSteps& steps) {
     steps.push_back(std::make_unique<OpenContainer>());
     steps.push_back(std::make_unique<OpenPirateContainer>());
+#if __has_include("screens/inventory/InventoryView.h")
+    steps.push_back(std::make_unique<GetItemsFromContainerStep>());
+    steps.push_back(std::make_unique<OpenInventoryStep>());
+    steps.push_back(std::make_unique<ItemsEquipingStep>());
+    steps.push_back(std::make_unique<CloseInventoryStep>());
+    steps.push_back(std::make_unique<GetItemsFromPirateStep>());
+#endif
 }
 
 }  // namespace Core
