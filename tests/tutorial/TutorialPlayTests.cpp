@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "play/driver/TutorialPlayer.h"
+#include "rules/items/EquipmentModule.h"
+#include "rules/items/PlayerInventoryModule.h"
 #include "rules/tutorial/TutorialModule.h"
 #include "shell/boot/SceneNames.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Testing {
 namespace {
@@ -22,6 +26,52 @@ TEST(Tutorial, ANewGameIsLedFromLookingAroundToTheChest) {
     player.AwaitStep(EyeControl);
     player.PlayThrough(MoveControlToChest);
     EXPECT_EQ(player.Step(), OpenContainer);
+}
+
+/// A game saved in the middle of the tutorial, with what the steps before would have given.
+void ResumeAt(PlayDriver& game, TutorialStep step) {
+    game.Launch();
+    GetModule<TutorialModule>().SetStep(step);
+    auto& pockets = GetModule<PlayerInventoryModule>();
+    if (step > ItemsEquiping) {
+        pockets.Add("weapon_machete_iron", 1);
+        GetModule<EquipmentModule>().EquipWeapon(PlayerInventoryModule::PlayerInventoryId,
+                                                 pockets.GetIndexOf("weapon_machete_iron"));
+    }
+    if (step > CraftAxe)
+        pockets.Add("tool_axe_stone", 1);
+    game.Start();
+}
+
+TEST(Tutorial, ARestartedGameGoesOnAtTheSavedStep) {
+    const struct {
+        TutorialStep resumed, last;
+    } cases[] = {
+        {MoveControlToChest, MoveControlToChest},
+        {Chop, Chop},
+        {War, War},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(NameOf(c.resumed));
+        PlayDriver game(NewGame());
+        ResumeAt(game, c.resumed);
+        TutorialPlayer player(game);
+        EXPECT_EQ(player.Step(), c.resumed);
+        player.PlayThrough(c.last);
+        EXPECT_GT(player.Step(), c.last);
+    }
+}
+
+TEST(Tutorial, TheSceneKeepsNoTutorialOnceItIsCompleted) {
+    PlayDriver game;
+    game.Start();
+    game.Step(3);
+    EXPECT_EQ(SceneObject::FindFirst<TutorialManager>(), nullptr);
+    for (const std::string_view control : {"Inventory", "Aiming", "Raft"}) {
+        const SceneObject& found = PlayDriver::Find(control);
+        for (const Image* image : found.GetAllInChildren<Image>())
+            EXPECT_TRUE(image->IsEnabled()) << control;
+    }
 }
 
 }  // namespace

@@ -105,25 +105,34 @@ Vec2 TutorialPlayer::StickCenter() const {
     return _game.CenterOf(_game.Find("Stick"));
 }
 
-void TutorialPlayer::WalkTo(Vec3 point, float within, float seconds) {
+void TutorialPlayer::WalkTo(Vec3 point, float within, const std::function<bool()>& stop) {
     const Vec2 center = StickCenter();
     const TutorialStep step = Step();
-    _game.Press(center);
-    const bool arrived = _game.WaitUntil(
-        [&] {
-            SceneObject& player = Player();
-            if (Distance(Flat(player.Position()), Flat(point)) < within || Step() != step)
-                return true;
-            const Vec3 local = Normalized(Flat(player.InverseTransformDirection(point - player.Position())));
-            Input::MoveTouch(0, center + Vec2(local.x, local.z) * 70.f);
-            return false;
-        },
-        seconds);
-    _game.Release();
-    if (!arrived)
-        throw std::runtime_error(Format("Could not walk from {0} {1} {2} to within {3} of {4} {5} {6}",
-                                        Player().Position().x, Player().Position().y, Player().Position().z, within,
-                                        point.x, point.y, point.z));
+    bool pressed = false;
+    for (int frames = RoundToInt(20 / PlayDriver::FrameTime); frames > 0; --frames) {
+        SceneObject& player = Player();
+        if (Distance(Flat(player.Position()), Flat(point)) < within || Step() != step || (stop && stop())) {
+            if (pressed)
+                _game.Release();
+            return;
+        }
+        // The mentor may speak up on the way, and the player stands still while he does.
+        if (*Dialog::Instance) {
+            if (std::exchange(pressed, false))
+                _game.Release();
+            AnswerMentor(0.2f);
+            continue;
+        }
+        if (!std::exchange(pressed, true))
+            _game.Press(center);
+        const Vec3 local = Normalized(Flat(player.InverseTransformDirection(point - player.Position())));
+        _game.Move(center + Vec2(local.x, local.z) * 70.f);
+    }
+    if (pressed)
+        _game.Release();
+    throw std::runtime_error(Format("Could not walk from {0} {1} {2} to within {3} of {4} {5} {6}",
+                                    Player().Position().x, Player().Position().y, Player().Position().z, within,
+                                    point.x, point.y, point.z));
 }
 
 SceneObject& TutorialPlayer::Reachable(std::string_view name) const {
@@ -201,8 +210,14 @@ void TutorialPlayer::PlayStep(TutorialStep step) {
         if (!pickup)
             throw std::runtime_error("There is nothing to pick up");
         const Vec3 place = pickup->Object().Position();
-        WalkTo(place, 1.6f);
-        TurnTo(place, true);
+        // The player stops still as soon as something to pick up is in the crosshair.
+        const auto selected = [] {
+            return dynamic_cast<PickupInteraction*>(AbstractInteraction::CurrentSelected->Get());
+        };
+        if (!selected()) {
+            WalkTo(place, 1.6f, selected);
+            TurnTo(place, true);
+        }
         TapThrough("InteractButton");
         break;
     }
@@ -212,8 +227,13 @@ void TutorialPlayer::PlayStep(TutorialStep step) {
         if (!tree)
             throw std::runtime_error("There is no tree to chop");
         const Vec3 place = tree->Object().Position();
-        WalkTo(place, 2);
-        TurnTo(place + Vec3(0, 1.2f, 0), true);
+        // The blocker comes up, and the stick goes dark, as soon as a tree is in the crosshair.
+        const auto selected = [] {
+            return dynamic_cast<ChopInteraction*>(AbstractInteraction::CurrentSelected->Get());
+        };
+        WalkTo(place, 2, selected);
+        if (!selected())
+            TurnTo(place + Vec3(0, 1.2f, 0), true);
         AnswerMentor();
         HoldThrough("InteractButton", 12);
         break;

@@ -23,8 +23,9 @@ public:
     void LookBy(Vec2 pixels);
     /// Turns the view to a point by the look pad, or until the crosshair rests on something.
     void TurnTo(Vec3 point, bool untilSelected = false);
-    /// Holds the stick over towards a point until the player stands within the distance, or the step is over.
-    void WalkTo(Vec3 point, float within, float seconds = 20);
+    /// Holds the stick over towards a point until the player stands within the distance, the step is over, or `stop`
+    /// says so.
+    void WalkTo(Vec3 point, float within, const std::function<bool()>& stop = {});
     /// Taps a control that the blocker must let through.
     void TapThrough(std::string_view control);
     void HoldThrough(std::string_view control, float seconds);
