@@ -1,13 +1,20 @@
 #include "content/Content.h"
 
+#include "content/building/BuildingContent.h"
+#include "content/craft/CraftContent.h"
 #include "content/creatures/CreatureContent.h"
 #include "content/hud/HudContent.h"
+#include "content/inventory/InventoryContent.h"
 #include "content/islands/Islands.h"
 #include "content/map/MapContent.h"
 #include "content/player/PlayerContent.h"
+#include "content/quests/QuestContent.h"
 #include "content/shell/ShellContent.h"
+#include "content/shop/ShopContent.h"
+#include "content/tools/ToolsContent.h"
 #include "content/tutorial/TutorialContent.h"
 #include "shell/boot/SceneNames.h"
+#include "tools/cheats/DeveloperMenu.h"
 
 namespace Content {
 
@@ -19,8 +26,15 @@ void StartGame() {
     RegisterIslands();
     RegisterCreatures();
     RegisterHud();
+    RegisterInventory();
+    RegisterCraft();
+    RegisterQuests();
+    RegisterBuilding();
+    RegisterShop();
     RegisterTutorial();
+    RegisterTools();
 
+    DeveloperMenu::PlaceWhenWanted();
     Scenes::Load(SceneNames::PrivacyPolicyScene);
 }
 

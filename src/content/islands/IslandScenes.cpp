@@ -1,3 +1,4 @@
+#include "content/building/BuildingContent.h"
 #include "content/islands/Islands.h"
 #include "content/tutorial/TutorialContent.h"
 #include "engine/physics/Collider.h"
@@ -101,7 +102,7 @@ void BuildIsland(SceneObject& root, const std::string& scene) {
     if (const SceneObject* stall = markers.FindChild("Trader"))
         Templates::Load("Mobs/Trader").Instantiate(stall->Position(), stall->Rotation(), &root);
     if (scene == SceneNames::HomeScene) {
-        // The building site and the tutorial.
+        AddBuildingSite(root, markers);
         AddTutorial(root, layout, markers);
     }
 }

@@ -1,5 +1,6 @@
 #include "content/shell/ShellContent.h"
 
+#include "content/promo/PromoContent.h"
 #include "content/theme/Theme.h"
 #include "engine/ui/Image.h"
 #include "shell/boot/PrivacyPolicy.h"
@@ -36,6 +37,7 @@ void BuildConsentScene(SceneObject& scene) {
                          .Hidden()
                          .Bind(ui._viewObj),
                  });
+    AddCrossPromotion(scene);
 }
 
 void BuildBootScene(SceneObject& scene) {

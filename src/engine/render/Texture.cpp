@@ -11,8 +11,6 @@
 namespace Engine {
 namespace {
 
-constexpr int MaxSide = 8192;
-
 void RequireInside(const PixelRect& region, int width, int height) {
     if (region.x < 0 || region.y < 0 || region.width < 0 || region.height < 0 || region.width > width - region.x ||
         region.height > height - region.y)
@@ -34,7 +32,7 @@ Texture::Texture(int width, int height, Pixel fill) : _width(width), _height(hei
     _pixels.assign(static_cast<size_t>(width) * height, fill);
 }
 
-TexturePtr Texture::Decode(std::string_view bytes) {
+TexturePtr Texture::Decode(std::string_view bytes, int maxSide) {
     if (bytes.size() > INT_MAX)
         return nullptr;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
@@ -42,8 +40,8 @@ TexturePtr Texture::Decode(std::string_view bytes) {
     int width = 0;
     int height = 0;
     // The header first: a small download may claim to be an enormous picture.
-    if (!stbi_info_from_memory(data, size, &width, &height, nullptr) || width <= 0 || height <= 0 || width > MaxSide ||
-        height > MaxSide)
+    if (!stbi_info_from_memory(data, size, &width, &height, nullptr) || width <= 0 || height <= 0 ||
+        width > std::min(maxSide, MaxSide) || height > std::min(maxSide, MaxSide))
         return nullptr;
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(data, size, &width, &height, nullptr, 4), stbi_image_free);

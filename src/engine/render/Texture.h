@@ -39,8 +39,10 @@ public:
 
     Texture(int width, int height, Pixel fill = {0, 0, 0, 0});
 
-    /// Reads a PNG or JPEG file's bytes. Null when they are no picture.
-    static TexturePtr Decode(std::string_view bytes);
+    static constexpr int MaxSide = 8192;
+
+    /// Reads a PNG or JPEG file's bytes. Null when they are no picture, or one with a side longer than `maxSide`.
+    static TexturePtr Decode(std::string_view bytes, int maxSide = MaxSide);
     std::string EncodePng() const;
 
     int Width() const { return _width; }

@@ -43,6 +43,8 @@ public:
     std::filesystem::path GetSavePath() const;
     void PrintSavePath() const;
 
+    /// Whether a server was given: otherwise the game runs in the local mode.
+    bool IsServerMode() const { return _server != nullptr; }
     // These do nothing in the local mode.
     Networking::ConnectionState GetConnectionState() const;
     /// Seconds since the connection was last up.

@@ -70,6 +70,10 @@ public:
     void Subscribe(std::function<void(bool)> callback) { _callback = std::move(callback); }
     void LoadAndShow();
     static void CleanAgreenmentVersion() { _verify.CleanVersion(); }
+    /// Whether the stored consent is for the agreement that this director has loaded.
+    bool IsCurrentVersionAgreed() const {
+        return _agreementConfig.Version != 0 && _verify.CompareVersion(_agreementConfig.Version);
+    }
 
 private:
     void CheckVersion();
@@ -88,6 +92,8 @@ public:
     /// Whatever version it was given for.
     static bool IsAgreementConfirmed() { return PrivacyPolicyDirector::_verify.HasVersion(); }
     static void CleanAgreenmentVersion() { PrivacyPolicyDirector::CleanAgreenmentVersion(); }
+    /// Consent for this very version, unlike `IsAgreementConfirmed`.
+    bool IsCurrentVersionAgreed() const { return _director && _director->IsCurrentVersionAgreed(); }
 
     /// Raised with true when consent is found or given.
     Signal<bool> OnAgreement;

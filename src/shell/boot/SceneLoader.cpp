@@ -175,9 +175,10 @@ Routine SceneLoader::LoadScseneAsync() {
 void SceneLoader::PrepareScreens() {
     SimpleUI& screens = *SimpleUI::Instance();
     screens.CloseAll();
-    for (const char* screen : {"InventoryView", "CraftView", "ShopManagerUI", "CoinsShopUI", "ShowDamageUI"})
-        if (Templates::Find(std::string("UI/") + screen))  // INTERIM
-            screens.Preload(screen);
+    for (const char* screen : {"InventoryView", "CraftView", "ShopManagerUI", "CoinsShopUI"})
+        screens.Preload(screen);
+    if (Templates::Find("UI/ShowDamageUI"))  // INTERIM
+        screens.Preload("ShowDamageUI");
 
     const Ref<FadeView> fade = screens.GetOrCreate<FadeView>();
     fade->Show(

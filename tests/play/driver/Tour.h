@@ -32,6 +32,9 @@ struct Tour {
     std::function<void(PlayDriver&, const Look&)> walk;
 };
 
+/// Labels under an object with this tag show data as it stands, such as ids, and may look like keys.
+inline constexpr std::string_view RawTextTag = "RawText";
+
 /// What is wrong with the labels on screen: texts that overflow their boxes, and keys that have no text.
 std::vector<std::string> FindLabelFaults();
 

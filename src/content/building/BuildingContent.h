@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/islands/IslandLayout.h"
+
+namespace Content {
+
+/// The building pieces under "Builds/", the furniture under "Furnitures/" and the older path's previews.
+void RegisterBuilding();
+
+/// The home island's building site, at the layout's markers: the saver with its ground support and anchors, the
+/// furniture's saver, the site's mark and the effect shown in build mode.
+void AddBuildingSite(SceneObject& root, SceneObject& markers);
+
+/// Fills `panel`, a full-screen object of the HUD, with build mode: the category tabs and their menus, the upgrade
+/// and delete panels, and the close button. `openButton` is the HUD's build button.
+void AddBuildMode(SceneObject& panel, SceneObject& openButton);
+
+/// The site's grid, for those who place pieces by hand: cells of 2 m with their centres at odd coordinates.
+inline constexpr float CellSize = 2;
+inline constexpr float WallHeight = 2.67f;
+inline constexpr float HalfWallHeight = 1.335f;
+inline constexpr float FloorHeight = 0.25f;  ///< of a foundation's top above the ground
+
+}  // namespace Content

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/Content.h"
+
+namespace Content {
+
+/// The craft screen, the workshops' recipe list and the panels of workshops and trades.
+void RegisterCraft();
+
+void RegisterCraftScreen();
+void RegisterRecipeList();
+
+}  // namespace Content

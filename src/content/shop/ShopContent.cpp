@@ -1,0 +1,10 @@
+#include "content/shop/ShopContent.h"
+
+namespace Content {
+
+void RegisterShop() {
+    RegisterShopWindows();
+    RegisterShopScreens();
+}
+
+}  // namespace Content
