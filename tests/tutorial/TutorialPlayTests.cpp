@@ -33,6 +33,10 @@ void ResumeAt(PlayDriver& game, TutorialStep step) {
     game.Launch();
     GetModule<TutorialModule>().SetStep(step);
     auto& pockets = GetModule<PlayerInventoryModule>();
+    if (step > GetItemsFromContainer && step <= ItemsEquiping) {
+        pockets.Add("amulet", 1);
+        pockets.Add("weapon_machete_iron", 1);
+    }
     if (step > ItemsEquiping) {
         pockets.Add("weapon_machete_iron", 1);
         GetModule<EquipmentModule>().EquipWeapon(PlayerInventoryModule::PlayerInventoryId,
@@ -48,6 +52,7 @@ TEST(Tutorial, ARestartedGameGoesOnAtTheSavedStep) {
         TutorialStep resumed, last;
     } cases[] = {
         {MoveControlToChest, MoveControlToChest},
+        {OpenInvetory, CloseInventory},
         {Chop, Chop},
         {War, War},
     };

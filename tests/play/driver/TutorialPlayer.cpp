@@ -10,7 +10,11 @@
 #include "player/interactions/ChopInteraction.h"
 #include "player/interactions/Interactions.h"
 #include "player/movement/FirstPersonControl.h"
+#include "rules/items/PlayerInventoryModule.h"
 #include "rules/tutorial/TutorialModule.h"
+#include "screens/craft/CraftView.h"
+#include "screens/inventory/EquipmentSlot.h"
+#include "screens/inventory/InventoryView.h"
 #include "shell/screens/Dialog.h"
 #include "shell/screens/ModalBlockerUI.h"
 #include "shell/screens/SimpleUI.h"
@@ -39,6 +43,13 @@ T* Nearest(Vec3 from) {
             if (!nearest || Distance(found->Object().Position(), from) < Distance(nearest->Object().Position(), from))
                 nearest = found;
     return nearest;
+}
+
+InventoryView& Inventory() {
+    const Ref<InventoryView> view = SimpleUI::Instance()->Get<InventoryView>();
+    if (!view || !view->Object().IsActive())
+        throw std::runtime_error("The inventory is not open");
+    return *view;
 }
 
 }  // namespace
@@ -136,13 +147,19 @@ void TutorialPlayer::WalkTo(Vec3 point, float within, const std::function<bool()
 }
 
 SceneObject& TutorialPlayer::Reachable(std::string_view name) const {
-    SceneObject& widget = _game.Find(name);
+    return Reachable(_game.Find(name));
+}
+
+SceneObject& TutorialPlayer::Reachable(SceneObject& widget) const {
+    const std::string& name = widget.Name();
     if (_game.CanTouch(widget))
         return widget;
     // The blocker's hole passes a touch to what lies under the blocker.
     const std::vector<SceneObject*> hits = PointerRouter::HitAll(_game.CenterOf(widget));
     const Control* control = widget.GetInParents<Control>();
-    if (hits.size() >= 3 && hits[0]->Get<ModalBlockerHole>() && hits[2]->IsWithin(control ? control->Object() : widget))
+    // What lies there may be the widget's own control, or a cell that holds the widget.
+    if (hits.size() >= 3 && hits[0]->Get<ModalBlockerHole>() &&
+        (hits[2]->IsWithin(control ? control->Object() : widget) || widget.IsWithin(*hits[2])))
         return widget;
     std::string seen;
     for (const SceneObject* hit : hits)
@@ -152,6 +169,10 @@ SceneObject& TutorialPlayer::Reachable(std::string_view name) const {
 
 void TutorialPlayer::TapThrough(std::string_view control) {
     _game.Tap(Reachable(control));
+}
+
+void TutorialPlayer::TapThrough(RectTransform& rect) {
+    _game.Tap(Reachable(rect.Object()));
 }
 
 void TutorialPlayer::HoldThrough(std::string_view control, float seconds) {
@@ -258,6 +279,43 @@ void TutorialPlayer::PlayStep(TutorialStep step) {
         _game.Wait(1);
         break;
     }
+    case GetItemsFromContainer:
+    case GetPirateLoot: TapThrough(Inventory().GetTakeAllBtnRect()); break;
+    case OpenInvetory: TapThrough("InventoryButton"); break;
+    case ItemsEquiping: {
+        InventoryView& inventory = Inventory();
+        if (GetModule<PlayerInventoryModule>().Count("amulet") > 0) {
+            _game.Step(2);
+            TapThrough(*Ref(inventory.GetRectTransformByName("amulet")));
+            TapThrough(inventory.GetUseBtnRect());
+            AnswerMentor();
+        }
+        const auto slots = SceneObject::FindAll<EquipmentSlot>();
+        const auto weapon = std::ranges::find(slots, EquipType::weapon, &EquipmentSlot::GetEquipTypeOfSlot);
+        if (weapon == slots.end())
+            throw std::runtime_error("The doll has no weapon slot");
+        RectTransform* machete = inventory.GetRectTransformByName("weapon_machete_iron");
+        if (!machete)
+            throw std::runtime_error("The pockets hold no machete");
+        _game.Drag(machete->ScreenCenter(), _game.CenterOf((*weapon)->Object()), 12);
+        break;
+    }
+    case CloseInventory: TapThrough(Inventory().GetCloseBtnRect()); break;
+    case OpenCraftForAxe:
+    case OpenCraftForBox: TapThrough("CraftButton"); break;
+    case CraftAxe:
+    case CraftBox: {
+        const std::string product = step == CraftAxe ? "tool_axe_stone" : "furniture_box_wood";
+        CraftView& craft = *SimpleUI::Instance()->Get<CraftView>();
+        _game.Step(2);
+        TapThrough(craft.GetRectOf(product));
+        TapThrough(craft.GetRectOfCraftButton());
+        _game.Await(
+            "the craft", [&] { return GetModule<PlayerInventoryModule>().Count(product) > 0; }, 15);
+        break;
+    }
+    case CloseCraftAfterAxe:
+    case CloseCraftAfterBox: TapThrough(SimpleUI::Instance()->Get<CraftView>()->GetCloseButtonRect()); break;
     default: throw std::runtime_error(Format("The tutorial player cannot play step {0} yet", NameOf(step)));
     }
 }

@@ -28,6 +28,7 @@ public:
     void WalkTo(Vec3 point, float within, const std::function<bool()>& stop = {});
     /// Taps a control that the blocker must let through.
     void TapThrough(std::string_view control);
+    void TapThrough(RectTransform& rect);
     void HoldThrough(std::string_view control, float seconds);
 
     /// Plays from the step that is current to the end of `last`.
@@ -40,6 +41,7 @@ private:
     void PlayStep(TutorialStep step);
     /// The active widget of that name, where a touch on its middle would reach it.
     SceneObject& Reachable(std::string_view name) const;
+    SceneObject& Reachable(SceneObject& widget) const;
     Vec2 StickCenter() const;
 
     PlayDriver& _game;
