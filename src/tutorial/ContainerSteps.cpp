@@ -5,12 +5,10 @@
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
+#include "screens/inventory/InventoryView.h"
 #include "shell/screens/ModalBlockerUI.h"
 #include "shell/screens/SimpleUI.h"
 #include "tutorial/TutorialSteps.h"
-#if __has_include("screens/inventory/InventoryView.h")
-#include "screens/inventory/InventoryView.h"
-#endif
 
 namespace Core {
 
@@ -128,8 +126,6 @@ private:
     Ref<SceneObject> _playerObj;
     Ref<SceneObject> _mobObj;
 };
-
-#if __has_include("screens/inventory/InventoryView.h")  // INTERIM: until the inventory screen is in
 
 /// The inventory screen, when it is open.
 InventoryView* OpenInventory() {
@@ -319,20 +315,16 @@ private:
     }
 };
 
-#endif
-
 }  // namespace
 
 void AddContainerSteps(TutorialSteps& steps) {
     steps.push_back(std::make_unique<OpenContainer>());
     steps.push_back(std::make_unique<OpenPirateContainer>());
-#if __has_include("screens/inventory/InventoryView.h")
     steps.push_back(std::make_unique<GetItemsFromContainerStep>());
     steps.push_back(std::make_unique<OpenInventoryStep>());
     steps.push_back(std::make_unique<ItemsEquipingStep>());
     steps.push_back(std::make_unique<CloseInventoryStep>());
     steps.push_back(std::make_unique<GetItemsFromPirateStep>());
-#endif
 }
 
 }  // namespace Core

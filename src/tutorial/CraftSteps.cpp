@@ -3,12 +3,10 @@
 #include "rules/definitions/Definitions.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/tutorial/TutorialModule.h"
+#include "screens/craft/CraftView.h"
 #include "shell/screens/ModalBlockerUI.h"
 #include "shell/screens/SimpleUI.h"
 #include "tutorial/TutorialSteps.h"
-#if __has_include("screens/craft/CraftView.h")
-#include "screens/craft/CraftView.h"
-#endif
 
 namespace Core {
 
@@ -107,8 +105,6 @@ private:
     bool _startLookDone = false;
     Ref<CustomButton> _actionBtn;
 };
-
-#if __has_include("screens/craft/CraftView.h")  // INTERIM: until the craft screen is in
 
 constexpr std::string_view CraftScreen = CraftView::TypeName;
 
@@ -289,20 +285,16 @@ private:
     }
 };
 
-#endif
-
 }  // namespace
 
 void AddCraftSteps(TutorialSteps& steps) {
     steps.push_back(std::make_unique<ResourceCollection>());
-#if __has_include("screens/craft/CraftView.h")
     steps.push_back(std::make_unique<OpenCraftForAxe>());
     steps.push_back(std::make_unique<CraftAxeStep>());
     steps.push_back(std::make_unique<CloseCraftAfterAxe>());
     steps.push_back(std::make_unique<OpenCraftForBox>());
     steps.push_back(std::make_unique<CraftBox>());
     steps.push_back(std::make_unique<CloseCraftAfterBox>());
-#endif
 }
 
 }  // namespace Core

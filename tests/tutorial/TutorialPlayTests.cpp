@@ -28,25 +28,6 @@ TEST(Tutorial, ANewGameIsLedFromLookingAroundToTheChest) {
     EXPECT_EQ(player.Step(), OpenContainer);
 }
 
-/// A game saved in the middle of the tutorial, with what the steps before would have given.
-void ResumeAt(PlayDriver& game, TutorialStep step) {
-    game.Launch();
-    GetModule<TutorialModule>().SetStep(step);
-    auto& pockets = GetModule<PlayerInventoryModule>();
-    if (step > GetItemsFromContainer && step <= ItemsEquiping) {
-        pockets.Add("amulet", 1);
-        pockets.Add("weapon_machete_iron", 1);
-    }
-    if (step > ItemsEquiping) {
-        pockets.Add("weapon_machete_iron", 1);
-        GetModule<EquipmentModule>().EquipWeapon(PlayerInventoryModule::PlayerInventoryId,
-                                                 pockets.GetIndexOf("weapon_machete_iron"));
-    }
-    if (step > CraftAxe)
-        pockets.Add("tool_axe_stone", 1);
-    game.Start();
-}
-
 TEST(Tutorial, ARestartedGameGoesOnAtTheSavedStep) {
     const struct {
         TutorialStep resumed, last;
@@ -59,7 +40,7 @@ TEST(Tutorial, ARestartedGameGoesOnAtTheSavedStep) {
     for (const auto& c : cases) {
         SCOPED_TRACE(NameOf(c.resumed));
         PlayDriver game(NewGame());
-        ResumeAt(game, c.resumed);
+        TutorialPlayer::ResumeAt(game, c.resumed);
         TutorialPlayer player(game);
         EXPECT_EQ(player.Step(), c.resumed);
         player.PlayThrough(c.last);

@@ -10,6 +10,7 @@
 #include "player/interactions/ChopInteraction.h"
 #include "player/interactions/Interactions.h"
 #include "player/movement/FirstPersonControl.h"
+#include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/tutorial/TutorialModule.h"
 #include "screens/craft/CraftView.h"
@@ -53,6 +54,25 @@ InventoryView& Inventory() {
 }
 
 }  // namespace
+
+void TutorialPlayer::ResumeAt(PlayDriver& game, TutorialStep step) {
+    using enum TutorialStep;
+    game.Launch();
+    GetModule<TutorialModule>().SetStep(step);
+    auto& pockets = GetModule<PlayerInventoryModule>();
+    if (step > GetItemsFromContainer && step <= ItemsEquiping) {
+        pockets.Add("amulet", 1);
+        pockets.Add("weapon_machete_iron", 1);
+    }
+    if (step > ItemsEquiping) {
+        pockets.Add("weapon_machete_iron", 1);
+        GetModule<EquipmentModule>().EquipWeapon(PlayerInventoryModule::PlayerInventoryId,
+                                                 pockets.GetIndexOf("weapon_machete_iron"));
+    }
+    if (step > CraftAxe)
+        pockets.Add("tool_axe_stone", 1);
+    game.Start();
+}
 
 TutorialStep TutorialPlayer::Step() {
     return GetModule<TutorialModule>().GetStep();

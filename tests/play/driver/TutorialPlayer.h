@@ -14,6 +14,8 @@ public:
 
     explicit TutorialPlayer(PlayDriver& game, Shot look = {}) : _game(game), _look(std::move(look)) {}
 
+    /// Starts a game saved in the middle of the tutorial, with what the steps before would have given.
+    static void ResumeAt(PlayDriver& game, TutorialStep step);
     static TutorialStep Step();
     void AwaitStep(TutorialStep step, float seconds = 10);
 
