@@ -1,6 +1,8 @@
 #include "tutorial/TutorialManager.h"
 
+#include "building/BuildHud.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "player/controls/CustomInput.h"
 #include "player/movement/FirstPersonControl.h"
 #include "player/weapons/TargetFinders.h"
@@ -112,6 +114,39 @@ void TutorialManager::BindControls() {
     AttackButtonRect = attackButton ? RectTransform::Of(*attackButton) : nullptr;
     if (SceneObject* build = _tutButtonsManager->GetButtonObj("Build"))
         BuildButtonRect = RectTransform::Of(*build);
+}
+
+BuildingShower* TutorialManager::GetBuildingShower() {
+    BindBuildMode();
+    return _buildingShower.Get();
+}
+
+void TutorialManager::BindBuildMode() {
+    SceneObject* hud = SimpleUI::Instance()->Find("HUDView");
+    if (!hud)
+        return;
+    if (!_buildingShower) {
+        _buildingShower = hud->GetInChildren<BuildingShower>(Search::IncludeInactive);
+        if (!_buildingShower)
+            return;
+        if (_buildingShower->_closeButton)
+            CloseBuildButtonRect = RectTransform::Of(_buildingShower->_closeButton->Object());
+        if (const auto* buildings = hud->GetInChildren<BuildManager>(Search::IncludeInactive);
+            buildings && buildings->_buildUnitParent)
+            BuildingScrollViewRect = RectTransform::Of(*buildings->_buildUnitParent);
+        if (const auto* furniture = hud->GetInChildren<FurnManager>(Search::IncludeInactive);
+            furniture && furniture->_furnUnitParent)
+            FurnScrollViewRect = RectTransform::Of(*furniture->_furnUnitParent);
+        if (const auto* categories = hud->GetInChildren<BuildCategoriesPanel>(Search::IncludeInactive))
+            for (const Ref<Toggle>& tab : categories->_toggles)
+                if (tab && tab->Object().Name().find("Furn") != std::string::npos)
+                    FurnRect = RectTransform::Of(tab->Object());
+    }
+    // The button that builds registers when build mode first shows.
+    if (!AccessBuildButtonRect)
+        if (const auto build = CustomButton::AllButtons1->find("Build");
+            build != CustomButton::AllButtons1->end() && build->second)
+            AccessBuildButtonRect = RectTransform::Of(build->second->Object());
 }
 
 void TutorialManager::OnUpdate() {

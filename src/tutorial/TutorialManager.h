@@ -7,6 +7,7 @@
 
 namespace Core {
 
+class BuildingShower;
 class FirstPersonControl;
 
 /// Leads a new player through the first minutes on the home island, one step at a time. It lives in the home scene and
@@ -24,6 +25,8 @@ public:
     TargetManager& GetTargetManager();
     BorderManager& GetBorderManager();
     TutorialMessage& GetTutMessageManager();
+    /// The build-mode HUD, and the rectangles of its controls, once the HUD has it; none before.
+    BuildingShower* GetBuildingShower();
     TutorialButtonsManager& GetButtonsManager() const { return *_tutButtonsManager; }
     GestureManager& GetGestureManager() const { return *_tutGestureManager; }
     void DestroyThis() { DestroyComponent(); }
@@ -46,6 +49,7 @@ public:
     Ref<RectTransform> FurnRect;
     Ref<RectTransform> FurnScrollViewRect;
     Ref<RectTransform> AttackButtonRect;
+    Ref<BuildingShower> _buildingShower;
 
     Ref<TutorialButtonsManager> _tutButtonsManager;
     Ref<GestureManager> _tutGestureManager;
@@ -64,6 +68,7 @@ private:
     void OnUpdate() override;
     Routine Begin();
     void BindControls();
+    void BindBuildMode();
     void CleanUp();
 };
 

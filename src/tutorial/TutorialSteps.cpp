@@ -9,6 +9,7 @@ TutorialSteps MakeTutorialSteps() {
     AddCraftSteps(steps);
     AddChopStep(steps);
     AddWarStep(steps);
+    AddBuildingSteps(steps);
     AddAutoHarvestStep(steps);
     AddCompletedStep(steps);
     return steps;

@@ -2,10 +2,13 @@
 
 #include "engine/ui/Image.h"
 #include "play/driver/TutorialPlayer.h"
+#include "player/movement/FirstPersonControl.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
+#include "rules/quests/QuestModule.h"
 #include "rules/tutorial/TutorialModule.h"
 #include "shell/boot/SceneNames.h"
+#include "tools/cheats/CheatsManager.h"
 #include "tutorial/TutorialManager.h"
 
 namespace Testing {
@@ -46,6 +49,24 @@ TEST(Tutorial, ARestartedGameGoesOnAtTheSavedStep) {
         player.PlayThrough(c.last);
         EXPECT_GT(player.Step(), c.last);
     }
+}
+
+TEST(Tutorial, SkippingItHandsEveryControlBackAndTakesTheFirstQuest) {
+    PlayDriver game(NewGame());
+    TutorialPlayer::ResumeAt(game, OpenInvetory);
+    TutorialPlayer(game).AnswerMentor();
+    ASSERT_FALSE(SceneObject::FindByName("Stick"));
+    (*CheatsManager::OnSkipTutorial)();
+    TutorialPlayer(game).AnswerMentor();  // the first quest's lines
+
+    EXPECT_EQ(TutorialPlayer::Step(), Completed);
+    EXPECT_EQ(SceneObject::FindFirst<TutorialManager>(), nullptr);
+    EXPECT_TRUE(game.CanTouch(game.Find("Stick")));
+    EXPECT_TRUE(game.CanTouch(game.Find("Touchpad")));
+    EXPECT_FALSE(*FirstPersonControl::IsLockMove);
+    const auto quests = GetModule<QuestModule>().GetActiveQuests();
+    EXPECT_TRUE(
+        std::ranges::any_of(quests, [](const QuestPtr& quest) { return quest->QuestId == "home_island_start_quest"; }));
 }
 
 TEST(Tutorial, TheSceneKeepsNoTutorialOnceItIsCompleted) {

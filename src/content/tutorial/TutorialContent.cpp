@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/ShellHooks.h"
+#include "tools/cheats/CheatsManager.h"
 #include "tutorial/TutorialManager.h"
 
 namespace Content {
@@ -90,7 +91,9 @@ void BuildMarker(SceneObject& root) {
     motion._height = 0.3f;
     motion._speed = 60;
     motion._heightSpeed = 3;
-    root.AddChild("Arrow").Add<MeshRenderer>(MarkerArrow(), Material::Create(Shader::Glow, MarkerGold));
+    SceneObject& arrow = root.AddChild("Arrow");
+    arrow.SetLocalScale(Vec3(0.75f));
+    arrow.Add<MeshRenderer>(MarkerArrow(), Material::Create(Shader::Glow, MarkerGold));
 }
 
 void BuildGroundEffect(SceneObject& root) {
@@ -149,6 +152,11 @@ void RegisterTutorial() {
     });
     Templates::Register(std::string(TutorialMessage::ResourcePath), BuildMessage);
 
+    // The developer's panel skips the tutorial through the manager, so that the step is left and the game handed over.
+    CheatsManager::OnSkipTutorial->Add([] {
+        if (auto* manager = SceneObject::FindFirst<TutorialManager>(); manager && manager->FSM)
+            manager->ChangeStep(TutorialStep::Completed);
+    });
     shellHooks->ChooseSpawnPoint.Add([](TutorialStep step, Ref<SceneObject>& spawn) {
         auto* borders = SceneObject::FindFirst<BorderManager>();
         if (!borders)
