@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "play/driver/TutorialPlayer.h"
 #include "player/movement/FirstPersonControl.h"
 #include "rules/items/EquipmentModule.h"
@@ -8,6 +10,9 @@
 #include "rules/quests/QuestModule.h"
 #include "rules/tutorial/TutorialModule.h"
 #include "shell/boot/SceneNames.h"
+#include "shell/localization/GameLocalization.h"
+#include "shell/screens/Dialog.h"
+#include "shell/screens/SimpleUI.h"
 #include "tools/cheats/CheatsManager.h"
 #include "tutorial/TutorialManager.h"
 
@@ -49,6 +54,52 @@ TEST(Tutorial, ARestartedGameGoesOnAtTheSavedStep) {
         player.PlayThrough(c.last);
         EXPECT_GT(player.Step(), c.last);
     }
+}
+
+bool ShowsText(std::string_view key) {
+    return *Dialog::Instance && (*Dialog::Instance)->GetText().Text() == Localize(key);
+}
+
+TEST(Tutorial, TheMentorRemindsFortySecondsAfterADialogIsClosed) {
+    PlayDriver game(NewGame());
+    TutorialPlayer::ResumeAt(game, MoveControl);
+    TutorialPlayer player(game);
+    game.Await("the mentor", [] { return ShowsText("tutorial_mentor_move_intro"); });
+    const CanvasGroup* fade = SimpleUI::Instance()->Object().Get<CanvasGroup>();
+    ASSERT_TRUE(fade);
+    EXPECT_EQ(fade->Alpha(), 0);
+    player.AnswerMentor(0.1f);
+    EXPECT_EQ(fade->Alpha(), 1);
+    game.Wait(39);
+    EXPECT_FALSE(*Dialog::Instance);
+    game.Wait(2);
+    EXPECT_TRUE(ShowsText("tutorial_mentor_move_intro"));
+}
+
+TEST(Tutorial, ADialogOfAStepThatWasLeftDoesNothing) {
+    PlayDriver game(NewGame());
+    TutorialPlayer::ResumeAt(game, MoveControl);
+    game.Await("the mentor", [] { return ShowsText("tutorial_mentor_move_intro"); });
+    (*CheatsManager::OnSkipTutorial)();
+    // The step's dialog was replaced by the first quest's, and answering that one brings nothing of the step back.
+    TutorialPlayer(game).AnswerMentor();
+    game.Wait(42);
+    EXPECT_FALSE(*Dialog::Instance);
+    EXPECT_FALSE(SimpleUI::Instance()->Object().Get<CanvasGroup>());
+}
+
+TEST(Tutorial, WalkingAwayFromTheChestGoesBackToTheWalk) {
+    PlayDriver game(NewGame());
+    TutorialPlayer::ResumeAt(game, OpenContainer);
+    TutorialPlayer player(game);
+    player.AnswerMentor();
+    const Vec3 chest = TutorialPlayer::TargetPosition("StartChest");
+    const Vec3 away = chest + 6.f * Normalized(Flat(TutorialPlayer::Player().Position() - chest));
+    player.WalkTo(away, 0.5f);
+    EXPECT_EQ(player.Step(), MoveControlToChest);
+    EXPECT_EQ(SceneObject::FindFirst<TargetManager>()->_tutTargetObjects.size(), 1);
+    player.PlayThrough(MoveControlToChest);
+    EXPECT_EQ(player.Step(), OpenContainer);
 }
 
 TEST(Tutorial, SkippingItHandsEveryControlBackAndTakesTheFirstQuest) {
