@@ -1,9 +1,22 @@
 // Loads any bytes as a save the way the game does. They may be refused while they are decoded, migrated and checked.
-// Once they have passed nothing may fail to decode, and what is saved again must pass again.
+// Once they have passed nothing may fail to decode, the screens may ask what they ask every frame, and what is saved
+// again must pass again.
 
 #include "base/Log.h"
 #include "formats/MessagePack.h"
 #include "rules/ConcreteSLCreater.h"
+#include "rules/crafting/CraftModule.h"
+#include "rules/fabriques/FabriquesModule.h"
+#include "rules/islands/IslandObjectsModule.h"
+#include "rules/islands/RandomIslandsGeneratorModule.h"
+#include "rules/mail/MailStorageModule.h"
+#include "rules/player/ExperienceModule.h"
+#include "rules/quests/QuestModule.h"
+#include "rules/rewards/DailyRewardsModule.h"
+#include "rules/shop/SpecialOfferModule.h"
+#include "rules/trade/TradeIslandModule.h"
+#include "rules/travel/EnergyModule.h"
+#include "rules/travel/RaftTravelModule.h"
 #include "support/ShippedDataHost.h"
 
 using namespace ConcreteSharedLogic;
@@ -19,6 +32,36 @@ void AllowingRuleErrors(const std::function<void()>& step) {
     } catch (const std::exception& error) {
         Log::Warning(error.what());
     }
+}
+
+/// What the HUD, the world map and the shop ask of a loaded game, and what they do on their own.
+void Play(SharedLogicCore& core) {
+    const std::function<void()> steps[] = {
+        [&] { core.Get<EnergyModule>().GetTimeTillNextEnergy(); },
+        [&] { core.Get<EnergyModule>().CanGetBuyEnergyReward(); },
+        [&] { core.Get<RaftTravelModule>().GetRemainedTravelTimeInMS(); },
+        [&] { core.Get<RaftTravelModule>().EndTravel(); },
+        [&] { core.Get<IslandObjectsModule>().GetSecondsForCorpAlive(); },
+        [&] { core.Get<IslandObjectsModule>().EnterIsland("HomeLocation"); },
+        [&] { core.Get<ExperienceModule>().ExpToNextLvl(); },
+        [&] { core.Get<QuestModule>().GetActiveQuests(); },
+        [&] { core.Get<CraftModule>().CompleteCraft(); },
+        [&] { core.Get<FabriquesModule>().UpdateState(); },
+        [&] {
+            for (const auto& [id, fabrique] : core.Get<FabriquesModule>().State.Fabriques)
+                FabriquesModule::GetSpeedUpPrice(*fabrique);
+        },
+        [&] { core.Get<RandomIslandsGeneratorModule>().CheckAllIslands(); },
+        [&] { core.Get<TradeIslandModule>().GetInfo(); },
+        [&] { core.Get<SpecialOfferModule>().StopExpiredOffers(); },
+        [&] { core.Get<MailStorageModule>().CheckAllItems(); },
+        [&] {
+            for (uint8_t day = 1; day <= 31; ++day)
+                core.Get<DailyRewardsModule>().TimeToGetReward(day);
+        },
+    };
+    for (const auto& step : steps)
+        AllowingRuleErrors(step);
 }
 
 }  // namespace
@@ -37,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const ModuleType* type : core->AvailableTypes())
         AllowingRuleErrors([&] { core->GetByHash(type->Hash()); });
+    Play(*core);
     AllowingRuleErrors([&] { core->UpdateSerializedState(); });
     ConcreteSLCreater::CreateNewSharedLogic(core->SerializedState())->CheckSavedStates();
     return 0;

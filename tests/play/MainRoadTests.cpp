@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Physics.h"
+#include "engine/ui/Label.h"
 #include "play/driver/PlayDriver.h"
 #include "player/interactions/ChopInteraction.h"
 #include "player/movement/FirstPersonControl.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
+#include "screens/inventory/InventoryElement.h"
 
 namespace Testing {
 namespace {
@@ -50,6 +52,18 @@ void StandBefore(PlayDriver& game, ChopInteraction& tree) {
     control.SetLookAtTarget(nullptr);
 }
 
+/// The sum of the counts that the open inventory's pockets show for an item.
+int ShownCount(std::string_view item) {
+    int count = 0;
+    SceneObject& pockets = PlayDriver::Find("Pockets");
+    for (int index = 0; index < pockets.ChildCount(); ++index) {
+        const InventoryElement* cell = pockets.Child(index).Get<InventoryElement>();
+        if (cell && cell->Item() && cell->Item()->Id == item)
+            count += std::stoi(cell->_count->Text());
+    }
+    return count;
+}
+
 // Boot, walk up to a tree, hold "Interact" until it falls, see the wood, quit, and find the wood again.
 TEST(MainRoad, ATreeFelledWithTheAxeFromThePocketsLeavesWoodThatOutlastsARestart) {
     PlayDriver game;
@@ -73,8 +87,14 @@ TEST(MainRoad, ATreeFelledWithTheAxeFromThePocketsLeavesWoodThatOutlastsARestart
     EXPECT_GT(wood, woodBefore);
     EXPECT_EQ(inventory.Count("tool_axe_stone"), 1) << "the axe goes back into the pockets";
 
+    game.Tap(game.Find("InventoryButton"));
+    EXPECT_EQ(ShownCount("res_wood"), wood) << "the pockets show the wood";
+    game.Tap(game.Find("Close"));
+
     game.Restart();
     EXPECT_EQ(GetModule<PlayerInventoryModule>().Count("res_wood"), wood);
+    game.Tap(game.Find("InventoryButton"));
+    EXPECT_EQ(ShownCount("res_wood"), wood);
 }
 
 }  // namespace

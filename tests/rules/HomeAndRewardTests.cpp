@@ -12,8 +12,10 @@
 #include "rules/rewards/DailyRewardsModule.h"
 #include "rules/rewards/ProVersionModule.h"
 #include "rules/time/TimeModule.h"
+#include "rules/travel/EnergyModule.h"
 #include "rules/travel/GlobalMapRegionModule.h"
 #include "rules/tutorial/TutorialModule.h"
+#include "support/LateGame.h"
 #include "support/ShippedDataHost.h"
 #include "support/TestSupport.h"
 
@@ -49,6 +51,34 @@ struct NewGame : testing::Test {
     ShippedDataHost host{ProjectFolder()};
     std::unique_ptr<SharedLogicCore> core = ConcreteSLCreater::CreateNewSharedLogic();
 };
+
+TEST_F(NewGame, KeepsWhatItStartsWithThroughASaveAndALoad) {
+    Testing::CreateEveryModule(*core);
+    Reload();
+    EXPECT_EQ(Get<BuildModule>().GetContainers().size(), 41u);
+    std::vector<std::pair<int, FabriqueState>> workshops;
+    for (const auto& [id, fabrique] : Get<FabriquesModule>().State.Fabriques)
+        workshops.emplace_back(id, fabrique->StateOfFabrique);
+    EXPECT_EQ(workshops, (std::vector<std::pair<int, FabriqueState>>{
+                             {0, FabriqueState::Broken}, {1, FabriqueState::Broken}, {2, FabriqueState::Normal}}));
+
+    const int chest = Get<FurnitureModule>().GetContainers().back()->IntID;
+    const std::pair<const char*, int> kit[] = {{"firearm_handmade_pistol_iron", 1},
+                                               {"armor_hat_copper", 1},
+                                               {"armor_shirt_copper", 1},
+                                               {"armor_pants_copper", 1},
+                                               {"armor_boots_copper", 1},
+                                               {"food_meat_fried", 10},
+                                               {"res_scrap_copper", 5},
+                                               {"res_rope", 5}};
+    for (const auto& [item, count] : kit)
+        EXPECT_EQ(Get<StoragesModule>().Count(chest, item), count) << item;
+
+    EXPECT_EQ(Get<MailStorageModule>().GetItemCountByID("res_wood"), 10);
+    EXPECT_EQ(Get<MailStorageModule>().GetItemCountByID("res_grass"), 4);
+    EXPECT_EQ(Get<EnergyModule>().GetCurrentEnergy(), 100);
+    EXPECT_EQ(Get<EnergyModule>().GetMaxEnergy(), 100);
+}
 
 TEST_F(NewGame, HasAHouseWhosePiecesComeAfterTheirCarriers) {
     const BuildContainerList& pieces = Get<BuildModule>().GetContainers();
