@@ -218,11 +218,12 @@ void TutorialPlayer::PlayStep(TutorialStep step) {
         // The first step's name has a Cyrillic letter, which a file name had better not.
         const std::string title = step == EyeControl ? "EyeControl" : NameOf(step);
         const std::string name = Format("tutorial_{0:00}_{1}", static_cast<int>(step), title);
-        if (_game.WaitUntil([] { return static_cast<bool>(*Dialog::Instance); }, 0.5f)) {
-            _game.Wait(0.5f);  // while its text fades in
-            _look(name + "_mentor");
+        // Each of the mentor's lines, once its text has faded in.
+        for (int line = 1; _game.WaitUntil([] { return static_cast<bool>(*Dialog::Instance); }, 0.5f); ++line) {
+            _game.Wait(0.5f);
+            _look(line == 1 ? name + "_mentor" : Format("{0}_mentor_{1}", name, line));
+            _game.Tap(_game.Find("BubbleNextButton"));
         }
-        AnswerMentor();
         _look(name);
     }
     AnswerMentor();
