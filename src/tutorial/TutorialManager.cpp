@@ -137,10 +137,14 @@ void TutorialManager::BindBuildMode() {
         if (const auto* furniture = hud->GetInChildren<FurnManager>(Search::IncludeInactive);
             furniture && furniture->_furnUnitParent)
             FurnScrollViewRect = RectTransform::Of(*furniture->_furnUnitParent);
+        // The furniture tab, by its name, whatever its case.
         if (const auto* categories = hud->GetInChildren<BuildCategoriesPanel>(Search::IncludeInactive))
-            for (const Ref<Toggle>& tab : categories->_toggles)
-                if (tab && tab->Object().Name().find("Furn") != std::string::npos)
+            for (const Ref<Toggle>& tab : categories->_toggles) {
+                std::string name = tab ? tab->Object().Name() : "";
+                std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+                if (name.find("furn") != std::string::npos)
                     FurnRect = RectTransform::Of(tab->Object());
+            }
     }
     // The button that builds registers when build mode first shows.
     if (!AccessBuildButtonRect)

@@ -199,6 +199,26 @@ void TutorialPlayer::HoldThrough(std::string_view control, float seconds) {
     _game.Hold(Reachable(control), seconds);
 }
 
+void TutorialPlayer::FollowTheLight(float seconds) {
+    const TutorialStep step = Step();
+    for (int frames = RoundToInt(seconds / PlayDriver::FrameTime); frames > 0 && Step() == step; --frames) {
+        if (*Dialog::Instance) {
+            AnswerMentor(0.2f);
+            continue;
+        }
+        const SceneObject* blocker = SimpleUI::Instance()->Find(ModalBlockerUI::TypeName);
+        const Ref<ModalBlockerUI> holes = blocker && blocker->IsActive() ? blocker->Get<ModalBlockerUI>() : nullptr;
+        if (!holes || !holes->_hole->IsActive()) {
+            _game.Step();
+            continue;
+        }
+        // Where the light falls now; a look the mentor asks for takes a moment.
+        _game.Wait(0.5f);
+        if (holes->Object().IsActive())
+            _game.Tap(Vec2(holes->_hole->Position()));
+    }
+}
+
 void TutorialPlayer::PlayThrough(TutorialStep last) {
     for (;;) {
         const TutorialStep step = Step();
