@@ -220,9 +220,11 @@ private:
     }
 
     void OnExecute() override {
-        if (const InventoryView* view = OpenInventory();
-            view && view->CurrentContext == InventoryViewContext::PlayerDoll)
+        const InventoryView* view = OpenInventory();
+        if (view && view->CurrentContext == InventoryViewContext::PlayerDoll)
             ChangeStep(TutorialStep::ItemsEquiping);
+        else if (!view)
+            Buttons().ActiveButtonOn("Inventory", 1);  // the HUD may still be settling
     }
 
     void OnExit() override {

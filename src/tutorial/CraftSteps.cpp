@@ -147,6 +147,8 @@ private:
     void OnExecute() override {
         if (OpenCraftView())
             ChangeStep(TutorialStep::CraftAxe);
+        else
+            Buttons().ActiveButtonOn("Craft", 1);  // the HUD may still be settling
     }
 
     void OnExit() override {

@@ -102,8 +102,11 @@ Routine TutorialManager::Begin() {
 void TutorialManager::BindControls() {
     SceneObject& hud = *SimpleUI::Instance()->Find("HUDView");
     _tutButtonsManager->_buttonUnits.clear();
+    // The button that opens build mode is the build-mode HUD's own.
+    const auto* shower = hud.GetInChildren<BuildingShower>(Search::IncludeInactive);
+    SceneObject* buildButton = shower && shower->_buildButton ? shower->_buildButton.Get() : hud.FindChild("Build");
     for (const std::string_view name : ControlNames())
-        if (SceneObject* control = hud.FindChild(name))
+        if (SceneObject* control = name == "Build" ? buildButton : hud.FindChild(name))
             _tutButtonsManager->_buttonUnits.emplace_back(std::string(name), control);
     _tutButtonsManager->InitAllButtons();
 
@@ -131,6 +134,8 @@ void TutorialManager::BindBuildMode() {
             return;
         if (_buildingShower->_closeButton)
             CloseBuildButtonRect = RectTransform::Of(_buildingShower->_closeButton->Object());
+        if (_buildingShower->_buildButton)
+            BuildButtonRect = RectTransform::Of(*_buildingShower->_buildButton);
         if (const auto* buildings = hud->GetInChildren<BuildManager>(Search::IncludeInactive);
             buildings && buildings->_buildUnitParent)
             BuildingScrollViewRect = RectTransform::Of(*buildings->_buildUnitParent);

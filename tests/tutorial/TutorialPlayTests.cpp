@@ -43,7 +43,7 @@ TEST(Tutorial, ARestartedGameGoesOnAtTheSavedStep) {
         {MoveControlToChest, MoveControlToChest},
         {OpenInvetory, CloseInventory},
         {Chop, Chop},
-        {War, War},
+        {War, OpenPirateContainer},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(NameOf(c.resumed));

@@ -116,6 +116,9 @@ void TutorialPlayer::LookBy(Vec2 pixels) {
 void TutorialPlayer::TurnTo(Vec3 point, bool untilSelected) {
     auto& control = Player().Require<FirstPersonControl>();
     for (int tries = 0; tries < 40; ++tries) {
+        // Out of reach, the crosshair rests on nothing however well it is aimed.
+        if (untilSelected && tries >= 20)
+            return;
         if (untilSelected && *AbstractInteraction::CurrentSelected)
             return;
         const SceneObject& eye = control.CameraParent();
@@ -129,7 +132,10 @@ void TutorialPlayer::TurnTo(Vec3 point, bool untilSelected) {
         LookBy({std::clamp(yaw * 5, -300.f, 300.f), std::clamp(-pitch * 5, -200.f, 200.f)});
         _game.Step(4);
     }
-    throw std::runtime_error("Could not turn the view to the point");
+    const SceneObject& eye = control.CameraParent();
+    throw std::runtime_error(Format("Could not turn the view from {0} {1} {2} at {3} {4} to {5} {6} {7}",
+                                    eye.Position().x, eye.Position().y, eye.Position().z, eye.EulerAngles().x,
+                                    eye.EulerAngles().y, point.x, point.y, point.z));
 }
 
 Vec2 TutorialPlayer::StickCenter() const {
@@ -199,6 +205,18 @@ void TutorialPlayer::HoldThrough(std::string_view control, float seconds) {
     _game.Hold(Reachable(control), seconds);
 }
 
+bool TutorialPlayer::TapTheLight() {
+    const SceneObject* blocker = SimpleUI::Instance()->Find(ModalBlockerUI::TypeName);
+    const Ref<ModalBlockerUI> holes = blocker && blocker->IsActive() ? blocker->Get<ModalBlockerUI>() : nullptr;
+    if (!holes || !holes->_hole->IsActive())
+        return false;
+    // Where the light falls now; a look the mentor asks for takes a moment.
+    _game.Wait(0.5f);
+    if (holes->Object().IsActive())
+        _game.Tap(Vec2(holes->_hole->Position()));
+    return true;
+}
+
 void TutorialPlayer::FollowTheLight(float seconds) {
     const TutorialStep step = Step();
     for (int frames = RoundToInt(seconds / PlayDriver::FrameTime); frames > 0 && Step() == step; --frames) {
@@ -206,16 +224,8 @@ void TutorialPlayer::FollowTheLight(float seconds) {
             AnswerMentor(0.2f);
             continue;
         }
-        const SceneObject* blocker = SimpleUI::Instance()->Find(ModalBlockerUI::TypeName);
-        const Ref<ModalBlockerUI> holes = blocker && blocker->IsActive() ? blocker->Get<ModalBlockerUI>() : nullptr;
-        if (!holes || !holes->_hole->IsActive()) {
+        if (!TapTheLight())
             _game.Step();
-            continue;
-        }
-        // Where the light falls now; a look the mentor asks for takes a moment.
-        _game.Wait(0.5f);
-        if (holes->Object().IsActive())
-            _game.Tap(Vec2(holes->_hole->Position()));
     }
 }
 
@@ -224,7 +234,11 @@ void TutorialPlayer::PlayThrough(TutorialStep last) {
         const TutorialStep step = Step();
         if (step == TutorialStep::Completed)
             return;
-        PlayStep(step);
+        try {
+            PlayStep(step);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(Format("In tutorial step {0}: {1}", NameOf(step), error.what()));
+        }
         _game.Await(
             Format("the end of tutorial step {0}", NameOf(step)), [&] { return Step() != step; }, 30);
         if (step == last)
@@ -276,9 +290,10 @@ void TutorialPlayer::PlayStep(TutorialStep step) {
         const auto selected = [] {
             return dynamic_cast<PickupInteraction*>(AbstractInteraction::CurrentSelected->Get());
         };
-        if (!selected()) {
-            WalkTo(place, 1.6f, selected);
-            TurnTo(place, true);
+        for (int tries = 0; tries < 3 && !selected(); ++tries) {
+            WalkTo(place, 2.2f, selected);
+            if (!selected())
+                TurnTo(place, true);
         }
         TapThrough("InteractButton");
         break;
@@ -314,8 +329,10 @@ void TutorialPlayer::PlayStep(TutorialStep step) {
     case OpenPirateContainer: {
         auto& body = *SceneObject::FindFirst<TutorIslandMob>();
         AnswerMentor();
-        WalkTo(body.Object().Position(), 2);
-        TurnTo(body.Object().Position() + Vec3(0, 0.3f, 0), true);
+        // The mentor holds the view on the body, so it is in the crosshair once the player is near.
+        const auto selected = [] { return static_cast<bool>(*AbstractInteraction::CurrentSelected); };
+        WalkTo(body.Object().Position(), 1.2f, selected);
+        _game.Await("the body in the crosshair", selected, 3);
         TapThrough("InteractButton");
         _game.Wait(1);
         break;
@@ -343,20 +360,25 @@ void TutorialPlayer::PlayStep(TutorialStep step) {
     }
     case CloseInventory: TapThrough(Inventory().GetCloseBtnRect()); break;
     case OpenCraftForAxe:
-    case OpenCraftForBox: TapThrough("CraftButton"); break;
+    case OpenCraftForBox: TapThrough("CraftScreenButton"); break;
     case CraftAxe:
     case CraftBox: {
         const std::string product = step == CraftAxe ? "tool_axe_stone" : "furniture_box_wood";
-        CraftView& craft = *SimpleUI::Instance()->Get<CraftView>();
-        _game.Step(2);
-        TapThrough(craft.GetRectOf(product));
-        TapThrough(craft.GetRectOfCraftButton());
+        // The recipe's cell, and then the craft button.
+        TapTheLight();
+        TapTheLight();
         _game.Await(
             "the craft", [&] { return GetModule<PlayerInventoryModule>().Count(product) > 0; }, 15);
         break;
     }
     case CloseCraftAfterAxe:
     case CloseCraftAfterBox: TapThrough(SimpleUI::Instance()->Get<CraftView>()->GetCloseButtonRect()); break;
+    case Build:
+        WalkTo(TargetPosition("BuildingPlace_0"), 1.2f);
+        FollowTheLight(60);
+        break;
+    case BuildChest:
+    case AutoHarvest: FollowTheLight(90); break;
     default: throw std::runtime_error(Format("The tutorial player cannot play step {0} yet", NameOf(step)));
     }
 }

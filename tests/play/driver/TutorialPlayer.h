@@ -33,6 +33,8 @@ public:
     void TapThrough(RectTransform& rect);
     void HoldThrough(std::string_view control, float seconds);
 
+    /// Taps where the blocker's light falls, if it is shown.
+    bool TapTheLight();
     /// Taps wherever the blocker's light falls, and answers the mentor, until the step is over.
     void FollowTheLight(float seconds);
     /// Plays from the step that is current to the end of `last`.
