@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "play/driver/TutorialPlayer.h"
+#include "player/interactions/ChopInteraction.h"
 #include "player/movement/FirstPersonControl.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
@@ -100,6 +101,23 @@ TEST(Tutorial, WalkingAwayFromTheChestGoesBackToTheWalk) {
     EXPECT_EQ(SceneObject::FindFirst<TargetManager>()->_tutTargetObjects.size(), 1);
     player.PlayThrough(MoveControlToChest);
     EXPECT_EQ(player.Step(), OpenContainer);
+}
+
+TEST(Tutorial, LeavingTheIslandInTheMiddleOfAStepLeavesNothingOfItBehind) {
+    PlayDriver game(NewGame());
+    TutorialPlayer::ResumeAt(game, Chop);
+    game.Await("the mentor", [] { return static_cast<bool>(*Dialog::Instance); });
+    ASSERT_TRUE(SimpleUI::Instance()->Object().Get<CanvasGroup>());
+    ASSERT_FALSE(ChopInteraction::OnTutorChop->IsEmpty());
+
+    game.GoTo("PalmCove");
+    EXPECT_TRUE(ChopInteraction::OnTutorChop->IsEmpty());
+    EXPECT_FALSE(SimpleUI::Instance()->Object().Get<CanvasGroup>());
+    EXPECT_FALSE(*FirstPersonControl::IsLockMove);
+    for (const std::string_view control : {"Inventory", "Aiming", "Sneak"})
+        for (const Image* image : PlayDriver::Find(control).GetAllInChildren<Image>())
+            EXPECT_TRUE(image->IsEnabled()) << control;
+    EXPECT_TRUE(game.CanTouch(game.Find("AttackButton")));
 }
 
 TEST(Tutorial, SkippingItHandsEveryControlBackAndTakesTheFirstQuest) {
