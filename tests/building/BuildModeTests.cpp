@@ -57,7 +57,7 @@ TEST(Placing, AFloorIsPaidForRaisedAndStoredTwoFramesLater) {
     EXPECT_EQ(preview.GetStabilityUnit().GetParent(), &Site());
 
     const size_t before = StoredPieces();
-    game.Press(game.Find("Build"));
+    game.Press(game.Find("BuildAction"));
     game.Release();
     game.Step();
     BuildUnit* built = PieceAt(FreeCell);
@@ -97,7 +97,7 @@ TEST(Placing, IsRefusedWithoutSupportOrMaterials) {
         StandAndLook(game, Yard, c.aim);
         const size_t pieces = Site().GetAllInChildren<BuildUnit>().size();
 
-        Use(game, "Build");
+        Use(game, "BuildAction");
         game.Step(3);
         EXPECT_EQ(Notified(game, "buildingUI_NotEnought"), c.isNoticed);
         EXPECT_EQ(Held("res_wood"), c.wood);
@@ -122,7 +122,7 @@ TEST(Upgrading, TakesTheNextLevelsCostOnceItsBlendIsOver) {
     BuildUnit& wall = *Ref(PieceAt(WestHalfWall));
     EXPECT_TRUE(PlayDriver::FindText(Localize("build_halfwall_2_key")));
 
-    Use(game, "Build");
+    Use(game, "BuildAction");
     EXPECT_EQ(wall.GetLevel(), 2);
     EXPECT_EQ(Held("res_plank"), 0);
     EXPECT_EQ(Held("res_nails"), 0);
@@ -130,23 +130,23 @@ TEST(Upgrading, TakesTheNextLevelsCostOnceItsBlendIsOver) {
     EXPECT_TRUE(PlayDriver::FindText(Localize("build_halfwall_3_key")));
 
     // Again before the blend is over: nothing, not even a notice.
-    Use(game, "Build");
+    Use(game, "BuildAction");
     EXPECT_EQ(wall.GetLevel(), 2);
     EXPECT_FALSE(Notified(game, "buildingUI_NotEnought"));
 
     game.Wait(1.1f);
     inventory.Add("res_stone_block", 2);
     inventory.Add("res_hardwood", 1);
-    Use(game, "Build");
+    Use(game, "BuildAction");
     EXPECT_EQ(wall.GetLevel(), 2);
     EXPECT_TRUE(Notified(game, "buildingUI_NotEnought"));
     EXPECT_EQ(Held("res_stone_block"), 2);
 
     inventory.Add("res_stone_block", 1);
-    Use(game, "Build");
+    Use(game, "BuildAction");
     EXPECT_EQ(wall.GetLevel(), 3);
     game.Wait(1.1f);
-    Use(game, "Build");
+    Use(game, "BuildAction");
     EXPECT_TRUE(Notified(game, "buildingUI_upgradeFull"));
     game.Step(2);
     const auto& stored = GetModule<BuildModule>().GetContainers();
@@ -174,7 +174,7 @@ Shelter BuildShelter(PlayDriver& game) {
     const auto place = [&](const char* icon, Vec3 aim) {
         ChooseEntry(game, icon);
         StandAndLook(game, Yard, aim);
-        Use(game, "Build");
+        Use(game, "BuildAction");
         game.Wait(1.1f);
     };
     place("Found_1_icon", {1, 0, 5});

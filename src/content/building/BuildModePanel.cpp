@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "player/controls/CustomInput.h"
+#include "player/controls/KeyBinding.h"
 
 namespace Content {
 
@@ -153,7 +154,8 @@ void AddBuildMode(SceneObject& panel) {
               Row{
                   ActionButton("rotate", "Rotate", Tone::Wood).Bind(rotateButton).Hidden(),
                   ActionButton("delete", "Delete", Tone::Red).Bind(deleteButton).Hidden(),
-                  ActionButton("check", "Build", Tone::Green).Bind(buildButton),
+                  // Not named "Build": that is the HUD's place for the button that opens build mode.
+                  ActionButton("check", "Build", Tone::Green).Named("BuildAction").Bind(buildButton),
               }
                   .Gap(Metrics::Gap)
                   .At(Anchor::TopRight, {0, -124})
@@ -189,15 +191,20 @@ void AddBuildMode(SceneObject& panel) {
     furnishing->SetEnabled(false);
     furnishing->_rotateButton = rotateButton;
 
-    // The HUD's own panels make way, and its row of buttons at the bottom takes the one that opens build mode.
+    // The HUD's own panels make way, and its row of buttons at the bottom keeps a place, named "Build" for the
+    // tutorial, for the one that opens build mode.
     SceneObject& hud = panel.Parent() ? *panel.Parent() : panel;
     SceneObject* bottom = hud.FindChild("BottomButtons");
+    SceneObject* place = bottom ? bottom->FindChild("Build") : nullptr;
     IconButton("build", {}, 88, Tone::Dark)
         .Named("BuildModeButton")
         .Add(open)
+        .With([](SceneObject& button) { button.Add<KeyBinding>("BuildMode"); })
         .Bind(shower._buildButton)
         .Hidden()
-        .AddTo(bottom ? *bottom : panel);
+        .AddTo(place    ? *place
+               : bottom ? *bottom
+                        : panel);
     shower._buttons = SlideAway(hud.FindChild("ActionButtons"), {640, 0});
     shower._bottomButtons = SlideAway(bottom, {0, -240});
     shower._questPanel = SlideAway(hud.FindChild("QuestPanel"), {-520, 0});

@@ -97,7 +97,7 @@ inline bool Notified(PlayDriver& game, std::string_view key) {
         2);
 }
 
-/// Presses and releases one of the game's buttons by a finger, as "Build" or "Delete".
+/// Presses and releases one of the game's buttons by a finger, as "BuildAction" or "Delete".
 inline void Use(PlayDriver& game, const std::string& button) {
     game.Tap(game.Find(button));
     game.Step(2);
