@@ -135,9 +135,15 @@ const Tour questLog("quest_log", {}, [](PlayDriver& game, const Look& look) {
 
     TakeFirstQuest();
     ReadLines(game);
-    SimpleUI::Instance()->Show("QuestManagerUI");
+    game.Tap(game.Find("QuestButton"));
     game.Step(2);
     look("quests");
+    game.Tap(game.Find("TaskHelp"));
+    look("quests_help");
+    game.Tap(game.Find("TaskHelp"));
+    game.Tap(game.Find("DailyTab"));
+    game.Step();
+    look("quests_daily");
 });
 
 const Tour trackedQuest("tracked_quest", {}, [](PlayDriver& game, const Look& look) {
