@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "play/driver/PlayDriver.h"
+#include "player/stats/PlayerStats.h"
 #include "rules/economy/MoneyModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/player/ExperienceModule.h"
@@ -252,6 +253,21 @@ TEST(QuestLog, ATasksHelpOpensOverItsRowAndClosesOnTheNextPress) {
     ASSERT_TRUE(bubble && bubble->Object().IsActive());
     EXPECT_EQ(bubble->_text->Text(), Localize("home_island_start_quest_help_2"));
     game.Tap(help);
+    EXPECT_FALSE(bubble->Object().IsActive());
+}
+
+TEST(TrackedQuestPanel, HidesTheMentorsBubbleOnceThePlayerHasDied) {
+    PlayDriver game;
+    game.Start();
+    OfferFirstQuest();
+    game.Step(2);
+    const Ref<Dialog> bubble = *Dialog::Instance;
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(bubble->Object().IsActive());
+
+    (*SharedLogicPlayerStats::PlayerStats)->HeroDie();
+    game.Step(2);
+    ASSERT_TRUE(bubble) << "hidden, not closed";
     EXPECT_FALSE(bubble->Object().IsActive());
 }
 
