@@ -83,6 +83,9 @@ const Tour workshop("workshop", {}, [](PlayDriver& game, const Look& look) {
     GetModule<StoragesModule>().Add(storage, "res_wood", 5);
     game.Wait(4);
     look("workshop_oven");
+    game.Tap(game.Find("RecipesButton"));
+    game.Step();
+    look("workshop_recipes");
 });
 
 const Tour trades("trades", {}, [](PlayDriver& game, const Look& look) {
