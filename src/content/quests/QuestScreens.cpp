@@ -88,7 +88,6 @@ Node Details(QuestInfoIU& info) {
 void BuildQuestLog(SceneObject& root) {
     auto& ui = root.Add<QuestManagerUI>();
     ui._questListObject = CellTemplate<QuestItem>("QuestEntry", ListEntry);
-    Ref<Engine::Image> badge;
 
     Node quests =
         Row{
