@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "player/controls/CustomInput.h"
+#include "player/controls/KeyBinding.h"
 
 namespace Content {
 
@@ -94,11 +95,17 @@ Node CategoryTab(const char* glyph, const char* key, Ref<Engine::Toggle>& toggle
         .Named(std::string("Tab_") + glyph);
 }
 
+/// Lets a key press the button wherever a finger could.
+Node Keyed(Node node, const char* action) {
+    return node.With([action](SceneObject& object) { object.Add<KeyBinding>(action); });
+}
+
 /// A round button of the game's named buttons, such as "Delete".
 Node ActionButton(const char* glyph, const char* name, Tone tone) {
-    return IconButton(glyph, {}, 96, tone).Named(name).Add<CustomButton>([name](CustomButton& button) {
+    return Keyed(IconButton(glyph, {}, 96, tone).Named(name).Add<CustomButton>([name](CustomButton& button) {
         button._name = name;
-    });
+    }),
+                 name);
 }
 
 /// Where one of the HUD's own panels stands in play, and where it waits during build mode.
@@ -129,7 +136,9 @@ void AddBuildMode(SceneObject& panel) {
                   CategoryTab("furniture", "buildingUI_tab_furniture", tabs[2]),
                   CategoryTab("delete", "buildingUI_tab_remove", tabs[3]),
                   Spacer(),
-                  IconButton("close", {}, Metrics::Touch, Tone::Red).Named("CloseBuildMode").Add(close),
+                  Keyed(IconButton("close", {}, Metrics::Touch, Tone::Red), "BuildMode")
+                      .Named("CloseBuildMode")
+                      .Add(close),
               }
                   .Gap(Metrics::SmallGap)
                   .Exclusive()
@@ -192,7 +201,7 @@ void AddBuildMode(SceneObject& panel) {
     // The HUD's own panels make way, and its row of buttons at the bottom takes the one that opens build mode.
     SceneObject& hud = panel.Parent() ? *panel.Parent() : panel;
     SceneObject* bottom = hud.FindChild("BottomButtons");
-    IconButton("build", {}, 88, Tone::Dark)
+    Keyed(IconButton("build", {}, 88, Tone::Dark), "BuildMode")
         .Named("BuildModeButton")
         .Add(open)
         .Bind(shower._buildButton)
