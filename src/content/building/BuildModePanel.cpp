@@ -102,9 +102,9 @@ Node Keyed(Node node, const char* action) {
 
 /// A round button of the game's named buttons, such as "Delete".
 Node ActionButton(const char* glyph, const char* name, Tone tone) {
-    return Keyed(IconButton(glyph, {}, 96, tone).Named(name).Add<CustomButton>([name](CustomButton& button) {
-        button._name = name;
-    }),
+    return Keyed(IconButton(glyph, {}, 96, tone)
+                     .Named(std::string(name) + "Action")
+                     .Add<CustomButton>([name](CustomButton& button) { button._name = name; }),
                  name);
 }
 
@@ -120,7 +120,14 @@ BuildingShower::Slide SlideAway(SceneObject* panel, Vec2 away) {
 }  // namespace
 
 void AddBuildMode(SceneObject& panel) {
-    auto& shower = panel.Add<BuildingShower>();
+    // The HUD's row of buttons at the bottom keeps a place for the one that opens build mode, which watches for the
+    // player from there while the panel is off.
+    SceneObject& hud = panel.Parent() ? *panel.Parent() : panel;
+    SceneObject* bottom = hud.FindChild("BottomButtons");
+    SceneObject* place = bottom ? bottom->FindChild("Build") : nullptr;
+    SceneObject& watch = place ? *place : bottom ? *bottom : hud;
+    auto& shower = watch.Add<BuildingShower>();
+    shower._buildPanelHolder = panel;
     Ref<ShowHideBuildButton> open;
     Ref<ShowHideBuildButton> close;
     Ref<Engine::Toggle> tabs[4];
@@ -198,15 +205,13 @@ void AddBuildMode(SceneObject& panel) {
     furnishing->SetEnabled(false);
     furnishing->_rotateButton = rotateButton;
 
-    // The HUD's own panels make way, and its row of buttons at the bottom takes the one that opens build mode.
-    SceneObject& hud = panel.Parent() ? *panel.Parent() : panel;
-    SceneObject* bottom = hud.FindChild("BottomButtons");
+    // The HUD's own panels make way.
     Keyed(IconButton("build", {}, 88, Tone::Dark), "BuildMode")
         .Named("BuildModeButton")
         .Add(open)
         .Bind(shower._buildButton)
         .Hidden()
-        .AddTo(bottom ? *bottom : panel);
+        .AddTo(watch);
     shower._buttons = SlideAway(hud.FindChild("ActionButtons"), {640, 0});
     shower._bottomButtons = SlideAway(bottom, {0, -240});
     shower._questPanel = SlideAway(hud.FindChild("QuestPanel"), {-520, 0});
@@ -228,8 +233,6 @@ void AddBuildMode(SceneObject& panel) {
         button->_furnManager = furnishing;
     }
     close->_isOpenHUDButton = false;
-    // Build mode watches for the player from the start; its panel waits off screen.
-    panel.SetActive(true);
 }
 
 }  // namespace Content
