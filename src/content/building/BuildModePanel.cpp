@@ -95,11 +95,17 @@ Node CategoryTab(const char* glyph, const char* key, Ref<Engine::Toggle>& toggle
         .Named(std::string("Tab_") + glyph);
 }
 
+/// Lets a key press the button wherever a finger could.
+Node Keyed(Node node, const char* action) {
+    return node.With([action](SceneObject& object) { object.Add<KeyBinding>(action); });
+}
+
 /// A round button of the game's named buttons, such as "Delete".
 Node ActionButton(const char* glyph, const char* name, Tone tone) {
-    return IconButton(glyph, {}, 96, tone).Named(name).Add<CustomButton>([name](CustomButton& button) {
-        button._name = name;
-    });
+    return Keyed(IconButton(glyph, {}, 96, tone)
+                     .Named(std::string(name) + "Action")
+                     .Add<CustomButton>([name](CustomButton& button) { button._name = name; }),
+                 name);
 }
 
 /// Where one of the HUD's own panels stands in play, and where it waits during build mode.
@@ -114,7 +120,14 @@ BuildingShower::Slide SlideAway(SceneObject* panel, Vec2 away) {
 }  // namespace
 
 void AddBuildMode(SceneObject& panel) {
-    auto& shower = panel.Add<BuildingShower>();
+    // The HUD's row of buttons at the bottom keeps a place for the one that opens build mode, which watches for the
+    // player from there while the panel is off.
+    SceneObject& hud = panel.Parent() ? *panel.Parent() : panel;
+    SceneObject* bottom = hud.FindChild("BottomButtons");
+    SceneObject* place = bottom ? bottom->FindChild("Build") : nullptr;
+    SceneObject& watch = place ? *place : bottom ? *bottom : hud;
+    auto& shower = watch.Add<BuildingShower>();
+    shower._buildPanelHolder = panel;
     Ref<ShowHideBuildButton> open;
     Ref<ShowHideBuildButton> close;
     Ref<Engine::Toggle> tabs[4];
@@ -130,7 +143,9 @@ void AddBuildMode(SceneObject& panel) {
                   CategoryTab("furniture", "buildingUI_tab_furniture", tabs[2]),
                   CategoryTab("delete", "buildingUI_tab_remove", tabs[3]),
                   Spacer(),
-                  IconButton("close", {}, Metrics::Touch, Tone::Red).Named("CloseBuildMode").Add(close),
+                  Keyed(IconButton("close", {}, Metrics::Touch, Tone::Red), "BuildMode")
+                      .Named("CloseBuildMode")
+                      .Add(close),
               }
                   .Gap(Metrics::SmallGap)
                   .Exclusive()
@@ -191,20 +206,13 @@ void AddBuildMode(SceneObject& panel) {
     furnishing->SetEnabled(false);
     furnishing->_rotateButton = rotateButton;
 
-    // The HUD's own panels make way, and its row of buttons at the bottom keeps a place, named "Build" for the
-    // tutorial, for the one that opens build mode.
-    SceneObject& hud = panel.Parent() ? *panel.Parent() : panel;
-    SceneObject* bottom = hud.FindChild("BottomButtons");
-    SceneObject* place = bottom ? bottom->FindChild("Build") : nullptr;
-    IconButton("build", {}, 88, Tone::Dark)
+    // The HUD's own panels make way.
+    Keyed(IconButton("build", {}, 88, Tone::Dark), "BuildMode")
         .Named("BuildModeButton")
         .Add(open)
-        .With([](SceneObject& button) { button.Add<KeyBinding>("BuildMode"); })
         .Bind(shower._buildButton)
         .Hidden()
-        .AddTo(place    ? *place
-               : bottom ? *bottom
-                        : panel);
+        .AddTo(watch);
     shower._buttons = SlideAway(hud.FindChild("ActionButtons"), {640, 0});
     shower._bottomButtons = SlideAway(bottom, {0, -240});
     shower._questPanel = SlideAway(hud.FindChild("QuestPanel"), {-520, 0});
@@ -226,8 +234,6 @@ void AddBuildMode(SceneObject& panel) {
         button->_furnManager = furnishing;
     }
     close->_isOpenHUDButton = false;
-    // Build mode watches for the player from the start; its panel waits off screen.
-    panel.SetActive(true);
 }
 
 }  // namespace Content
