@@ -1,5 +1,6 @@
 #include "content/building/BuildingContent.h"
 #include "content/islands/Islands.h"
+#include "content/tutorial/TutorialContent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/platform/Resources.h"
@@ -8,6 +9,7 @@
 #include "engine/render/ModelInstance.h"
 #include "player/objects/InteractableIslandObject.h"
 #include "player/sound/ObjectSounds.h"
+#include "screens/hud/HUDView.h"
 #include "shell/Layers.h"
 #include "shell/ShellHooks.h"
 #include "shell/boot/SceneNames.h"
@@ -96,12 +98,15 @@ void BuildIsland(SceneObject& root, const std::string& scene) {
     root.AddChild("Paths").Add<PathUpdater>().graph = Resources::LoadText("Islands/" + scene, ".graph");
     root.AddChild("Objects").Add<IslandMapTool>();
     root.AddChild("Ambience").Add<IslandPlaylistController>();
+    root.AddChild("Hud").Add<LevelUiInitializer>();
 
     // What only some islands have.
     if (const SceneObject* stall = markers.FindChild("Trader"))
         Templates::Load("Mobs/Trader").Instantiate(stall->Position(), stall->Rotation(), &root);
-    if (scene == SceneNames::HomeScene)
+    if (scene == SceneNames::HomeScene) {
         AddBuildingSite(root, markers);
+        AddTutorial(root, layout, markers);
+    }
 }
 
 }  // namespace
