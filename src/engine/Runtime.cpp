@@ -1,5 +1,7 @@
 #include "engine/Runtime.h"
 
+#include <malloc.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/navigation/Navigation.h"
@@ -8,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/render/OverlayBatch.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Tween.h"
@@ -65,7 +68,13 @@ void Runtime::Step(float seconds, const std::function<void()>& afterDrawing) {
 
     _world->Routines().ResumeEndOfFrame();
     _world->DestroyDoomed();
+    const std::string scene = Scenes::ActiveName();
     Scenes::EndFrame();
+    if (Scenes::ActiveName() != scene) {
+        // The last scene's models and memory go back before the new one settles in.
+        Model::ForgetUnused();
+        malloc_trim(0);
+    }
     Preferences::Save();
 }
 

@@ -42,6 +42,10 @@ ModelPtr Model::Load(std::string_view path) {
     return (*loaded)[key] = Parse(Resources::LoadBytes(path, ".glb"), key);
 }
 
+void Model::ForgetUnused() {
+    std::erase_if(*loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 int Model::FindNode(std::string_view name) const {
     const auto found = std::ranges::find(nodes, name, &Node::name);
     return found == nodes.end() ? -1 : static_cast<int>(found - nodes.begin());

@@ -62,9 +62,11 @@ struct Model {
         std::vector<Mat4> inverseBinds;
     };
 
-    /// The resource at `path` ("Models/Nature/palm_a"), read once. Throws, naming the path, when it is missing or
-    /// malformed.
+    /// The resource at `path` ("Models/Nature/palm_a"), read once while it is in use. Throws, naming the path, when it
+    /// is missing or malformed.
     static ModelPtr Load(std::string_view path);
+    /// Lets go of every loaded model that nothing else holds; a later `Load` reads it again.
+    static void ForgetUnused();
     static ModelPtr Parse(std::span<const uint8_t> glb, std::string path);
 
     /// -1 when there is none.
