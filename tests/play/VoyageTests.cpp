@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "play/driver/Hands.h"
 #include "rules/GameEvents.h"
+#include "rules/islands/IslandObjectsModule.h"
 #include "rules/islands/RandomIslandsGeneratorModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/player/ExperienceModule.h"
@@ -340,6 +341,35 @@ TEST(Voyage, TheTripPanelCountsLongTripsInMinutes) {
     route.Distance = 3700;
     panel.ShowStartTripPanel(palm, route, *TravelManager::Get().GetIslandConfig("region1_palm_cove"));
     EXPECT_EQ(panel._travelTime->Text(), "61" + Localize("minute") + " 40" + Localize("second"));
+}
+
+struct Fall {
+    const char* scene;
+    double since;       ///< seconds
+    const char* shows;  ///< the beginning of the time over the island on the map; none when the mark is gone
+};
+
+// The map marks the island where the player's body lies: at home for as long as the body is there, elsewhere with the
+// time that it still lasts.
+TEST(Voyage, TheMapMarksTheIslandOfTheBody) {
+    for (const Fall& fall :
+         {Fall{"HomeLocation", 700, "∞"}, Fall{"PalmCove", 100, "8:1"}, Fall{"PalmCove", 700, nullptr}}) {
+        SCOPED_TRACE(std::string(fall.scene) + " " + std::to_string(fall.since));
+        PlayDriver game;
+        game.Start();
+        game.GoTo(fall.scene);
+        GetModule<PlayerInventoryModule>().Add("res_rope", 1);
+        const Vec3 at = PlayerObject().Position();
+        GetModule<IslandObjectsModule>().RegisterDeath({at.x, at.y, at.z});
+        game.SkipTime(fall.since);
+        game.GoTo(SceneNames::WorldMap);
+        game.Wait(1);
+        const SceneObject* time = SceneObject::FindByName("CorpseTime");
+        ASSERT_EQ(time != nullptr, fall.shows != nullptr);
+        if (time) {
+            EXPECT_TRUE(time->Require<Label>().Text().starts_with(fall.shows)) << time->Require<Label>().Text();
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "play/driver/Hands.h"
 #include "play/driver/Wildlife.h"
 #include "player/PlayerHooks.h"
@@ -20,6 +21,7 @@
 #include "rules/player/PlayerStatsModule.h"
 #include "rules/tutorial/TutorialModule.h"
 #include "shell/boot/SceneNames.h"
+#include "shell/minimap/MiniMap.h"
 
 namespace Testing {
 namespace {
@@ -230,6 +232,13 @@ TEST(Creatures, TheDeadLeaveLootThatOutlastsARestart) {
     ASSERT_TRUE(goat);
     EXPECT_EQ(LootOf(*goat), loot);
     EXPECT_LT(Distance(goat->Object().Position(), fell), 0.5f);
+
+    // One mark for the body on the minimap, none left over from its restoring.
+    const SpritePtr dead = MiniMapReceiver::GetMiniMapSprite("neutral-death");
+    int marks = 0;
+    for (const Image* image : (*MiniMapMain::Instance)->Object().GetAllInChildren<Image>())
+        marks += image->GetSprite() == dead ? 1 : 0;
+    EXPECT_EQ(marks, 1);
 }
 
 struct Harvest {
