@@ -20,6 +20,7 @@
 #include "screens/inventory/InventoryView.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/screens/SimpleUI.h"
+#include "shell/settings/SettingsController.h"
 
 namespace Testing {
 namespace {
@@ -58,6 +59,25 @@ TEST(Controls, TheStickThePadAndAButtonWorkAtTheSameTime) {
     game.Release(1);
     game.Release(2);
     EXPECT_FALSE(CustomButton::Named("Attack").GetButton());
+}
+
+// The same swipe on the pad turns the view twice as far at twice the sensitivity.
+TEST(Controls, TheSensitivitySettingScalesTheTurn) {
+    PlayDriver game;
+    game.Start();
+    const auto turn = [&](float sensitivity) {
+        SettingsController::SetSettingsByType(SettingsType::Sensetivity, sensitivity);
+        SettingsController::ApplySettings();
+        game.Step();
+        const float yaw = PlayerObject().EulerAngles().y;
+        game.Drag({500, 400}, {700, 400}, 10, 1);
+        game.Wait(1);
+        return DeltaAngle(yaw, PlayerObject().EulerAngles().y);
+    };
+    const float slow = turn(3);
+    const float fast = turn(6);
+    EXPECT_GT(slow, 2);
+    EXPECT_NEAR(fast / slow, 2, 0.1f);
 }
 
 enum class AxeIn { Pockets, FastSlot, Hands };
