@@ -311,10 +311,11 @@ void TapChest(PlayDriver& game, BoxInteraction& chest) {
 
 // The starting chest opens after a second of holding and shows its storage; what is left in it is still there after
 // a restart, and it then opens at once without being filled again.
-// The progress circle of timed openings is still to come on the HUD.
-TEST(IslandObjects, DISABLED_AChestKeepsItsContentsAcrossRestarts) {
+TEST(IslandObjects, AChestKeepsItsContentsAcrossRestarts) {
     PlayDriver game;
     game.Start();
+    if (playerHooks->StartLongInteraction.IsEmpty())
+        GTEST_SKIP() << "The HUD has no progress circle for timed openings yet";
     BoxInteraction& chest = Chest("Common");
     const int storage = chest.Id;
     const Contents filled = ContentsOf(storage);
@@ -340,9 +341,11 @@ TEST(IslandObjects, DISABLED_AChestKeepsItsContentsAcrossRestarts) {
 
 // The home island's supply chest sends what it holds to the mail once and vanishes; its storage stays its own, so no
 // later container is emptied in its name.
-TEST(IslandObjects, DISABLED_ASupplyChestMailsItsContentsOnceAndVanishes) {
+TEST(IslandObjects, ASupplyChestMailsItsContentsOnceAndVanishes) {
     PlayDriver game;
     game.Start();
+    if (playerHooks->StartLongInteraction.IsEmpty())
+        GTEST_SKIP() << "The HUD has no progress circle for timed openings yet";
     auto& mail = GetModule<MailStorageModule>();
     const size_t letters = mail.GetAllItems().size();
     BoxInteraction& chest = Chest("Supply");
