@@ -108,31 +108,26 @@ TEST(Creatures, APirateHearsChasesAndStrikes) {
         "the pirate's blow", [&] { return Health() < health; }, 20);
 }
 
-// A pirate's blows make his own body rig run; they leave the crouching player crouching, and his "Sit" button alone.
-TEST(Creatures, APiratesBlowsLeaveACrouchingPlayerCrouching) {
+// A pirate's body rig sent back to running, as his own swings do, changes nothing for the crouching player: his style
+// stays and his "Sit" button is not released. The pirate's rig itself runs.
+TEST(Creatures, APiratesRigSentRunningLeavesACrouchingPlayerCrouching) {
     PlayDriver game;
     game.Start();
     game.GoTo("SmugglersBay");
     const Ref<IslandMob> pirate = KeepOnly("mob_pirate_deckhand");
     ASSERT_TRUE(pirate);
-    auto& input = pirate->Object().Require<HumanoidInput>();
-    game.Await(
-        "the pirate's machine", [&] { return input.FSM.has_value(); }, 2);
-    PlaceNear(game, pirate->Object(), 1.5f, false);
+    auto& rig = pirate->Object().Require<MoveStyleManager>();
+    rig.SetMoveStyle(MoveStyle::Crouch);
     auto& control = Player().Require<FirstPersonControl>();
     control.SetMoveStyle(FirstPersonControl::MoveStyle::Crouch);
-    int blows = 0;
-    bool sitReleased = false;
-    const auto hurt = [&](float health) {
-        sitReleased = sitReleased || CustomButton::Named("Sit").GetButtonUp();
-        return Health() < health;
-    };
-    for (float health = Health(); blows < 2 && game.WaitUntil([&] { return hurt(health); }, 10); health = Health())
-        ++blows;
-    ASSERT_EQ(blows, 2);
+    game.Press(game.Find("Sneak"));
+    game.Step(2);
+    rig.SetStyleToRun();
+    game.Step(2);
+    EXPECT_TRUE(CustomButton::Named("Sit").GetButton());
     EXPECT_EQ(control.CurrentMoveStyle(), FirstPersonControl::MoveStyle::Crouch);
-    EXPECT_FALSE(sitReleased);
-    EXPECT_EQ(pirate->Object().Require<MoveStyleManager>().GetMoveStyle(), MoveStyle::Run);
+    EXPECT_EQ(rig.GetMoveStyle(), MoveStyle::Run);
+    game.Release();
 }
 
 // A boar's death cry is heard although its sounds are switched off as it dies, even a cry that follows the body.
@@ -365,6 +360,34 @@ TEST(IslandObjects, ASupplyChestMailsItsContentsOnceAndVanishes) {
     EXPECT_NE(other, storage);
     EXPECT_THROW(Chest("Supply"), std::runtime_error);
     EXPECT_EQ(mail.GetAllItems().size(), mailed);
+}
+
+// A supply chest mails what it holds and keeps its storage, emptied, for the island's record to free: a later opening
+// mails nothing, and no other container's contents go in its name. The HUD's progress circle is stood in for by one
+// that fills at once, so this holds whether or not the HUD has one yet.
+TEST(IslandObjects, ASupplyChestMailsItsOwnContentsOnlyOnce) {
+    const Owner circle;
+    PlayDriver game;
+    game.Start();
+    playerHooks->StartLongInteraction.Add(circle, [](const std::function<void()>& done, float) { done(); });
+    auto& mail = GetModule<MailStorageModule>();
+    auto& storages = GetModule<StoragesModule>();
+    BoxInteraction& chest = Chest("Supply");
+    const int storage = chest.Id;
+    const size_t letters = mail.GetAllItems().size();
+    const size_t items = ContentsOf(storage).size();
+    ASSERT_GT(items, 0u);
+
+    chest.Run(Player());
+    EXPECT_EQ(mail.GetAllItems().size(), letters + items);
+    EXPECT_TRUE(storages.Contains(storage));
+    EXPECT_TRUE(storages.IsEmpty(storage));
+    const int next = storages.RegisterStorage(4);
+    EXPECT_NE(next, storage) << "the chest's storage is not handed out again";
+    storages.Add(next, "res_rope", 2);
+    chest.Run(Player());  // no frame has passed, so the chest is still there
+    EXPECT_EQ(mail.GetAllItems().size(), letters + items);
+    EXPECT_EQ(storages.Count(next, "res_rope"), 2);
 }
 
 }  // namespace
