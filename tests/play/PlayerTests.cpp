@@ -284,7 +284,7 @@ TEST(Weapons, AimAssistTurnsTheViewOntoACreatureInSight) {
     EXPECT_FALSE(player.Require<FirstPersonControl>()._currentTarget);
 }
 
-// Auto-play walks the player to something that he can gather and gathers it; a touch of the stick ends it.
+// The auto button walks the player to something that he can gather and gathers it; a touch of the stick ends it.
 TEST(AutoHarvest, WalksToTheNearestHarvestGathersItAndStopsAtTheStick) {
     PlayDriver game;
     game.Start();
@@ -292,8 +292,9 @@ TEST(AutoHarvest, WalksToTheNearestHarvestGathersItAndStopsAtTheStick) {
     SceneObject& player = PlayerObject();
     const Vec3 start = player.Position();
     const int items = GetModule<StoragesModule>().GetFreeStacksCount(PlayerInventoryModule::PlayerInventoryId);
+    game.Tap(game.Find("AutoBody"));
     auto& harvester = player.Require<PlayerAutoHarvester>();
-    harvester.SetEnabled(true);
+    EXPECT_TRUE(harvester.IsEnabled());
     game.Await(
         "something gathered",
         [&] {

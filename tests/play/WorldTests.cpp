@@ -309,8 +309,6 @@ void TapChest(PlayDriver& game, BoxInteraction& chest) {
 TEST(IslandObjects, AChestKeepsItsContentsAcrossRestarts) {
     PlayDriver game;
     game.Start();
-    if (playerHooks->StartLongInteraction.IsEmpty())
-        GTEST_SKIP() << "The HUD has no progress circle for timed openings yet";
     BoxInteraction& chest = Chest("Common");
     const int storage = chest.Id;
     const Contents filled = ContentsOf(storage);
@@ -339,8 +337,6 @@ TEST(IslandObjects, AChestKeepsItsContentsAcrossRestarts) {
 TEST(IslandObjects, ASupplyChestMailsItsContentsOnceAndVanishes) {
     PlayDriver game;
     game.Start();
-    if (playerHooks->StartLongInteraction.IsEmpty())
-        GTEST_SKIP() << "The HUD has no progress circle for timed openings yet";
     auto& mail = GetModule<MailStorageModule>();
     const size_t letters = mail.GetAllItems().size();
     BoxInteraction& chest = Chest("Supply");
@@ -356,15 +352,14 @@ TEST(IslandObjects, ASupplyChestMailsItsContentsOnceAndVanishes) {
     const size_t mailed = mail.GetAllItems().size();
 
     game.Restart();
-    const int other = storages.RegisterStorage(3);
-    EXPECT_NE(other, storage);
+    EXPECT_NE(GetModule<StoragesModule>().RegisterStorage(3), storage);
     EXPECT_THROW(Chest("Supply"), std::runtime_error);
-    EXPECT_EQ(mail.GetAllItems().size(), mailed);
+    EXPECT_EQ(GetModule<MailStorageModule>().GetAllItems().size(), mailed);
 }
 
 // A supply chest mails what it holds and keeps its storage, emptied, for the island's record to free: a later opening
-// mails nothing, and no other container's contents go in its name. The HUD's progress circle is stood in for by one
-// that fills at once, so this holds whether or not the HUD has one yet.
+// mails nothing, and no other container's contents go in its name. A progress circle that fills at once stands beside
+// the HUD's, so that the chest can be asked twice before it vanishes.
 TEST(IslandObjects, ASupplyChestMailsItsOwnContentsOnlyOnce) {
     const Owner circle;
     PlayDriver game;
