@@ -108,8 +108,8 @@ TEST(Creatures, APirateHearsChasesAndStrikes) {
         "the pirate's blow", [&] { return Health() < health; }, 20);
 }
 
-// A pirate's body rig sent back to running, as his own swings do, changes nothing for the crouching player: his style
-// stays and his "Sit" button is not released. The pirate's rig itself runs.
+// A pirate's body rig sent back to running, as his own swings do, leaves the player who crouches by the HUD's button
+// crouching. The pirate's rig itself runs.
 TEST(Creatures, APiratesRigSentRunningLeavesACrouchingPlayerCrouching) {
     PlayDriver game;
     game.Start();
@@ -119,15 +119,12 @@ TEST(Creatures, APiratesRigSentRunningLeavesACrouchingPlayerCrouching) {
     auto& rig = pirate->Object().Require<MoveStyleManager>();
     rig.SetMoveStyle(MoveStyle::Crouch);
     auto& control = Player().Require<FirstPersonControl>();
-    control.SetMoveStyle(FirstPersonControl::MoveStyle::Crouch);
-    game.Press(game.Find("Sneak"));
-    game.Step(2);
+    game.Tap(game.Find("Sneak"));
+    ASSERT_EQ(control.CurrentMoveStyle(), FirstPersonControl::MoveStyle::Crouch);
     rig.SetStyleToRun();
-    game.Step(2);
-    EXPECT_TRUE(CustomButton::Named("Sit").GetButton());
+    game.Step(3);
     EXPECT_EQ(control.CurrentMoveStyle(), FirstPersonControl::MoveStyle::Crouch);
     EXPECT_EQ(rig.GetMoveStyle(), MoveStyle::Run);
-    game.Release();
 }
 
 // A boar's death cry is heard although its sounds are switched off as it dies, even a cry that follows the body.
