@@ -121,6 +121,8 @@ TEST(Chopping, TheAxeComesFromItsPlaceFellsTheTreeForOneDropAndGoesBack) {
         EXPECT_EQ(Equipment().IsWeaponEquiped("tool_axe_stone"), place == AxeIn::Hands);
         EXPECT_EQ(Equipment().IsWeaponInFastSlot("tool_axe_stone"), place == AxeIn::FastSlot);
         EXPECT_EQ(Pockets().Count("tool_axe_stone"), place == AxeIn::Pockets ? 1 : 0);
+        EXPECT_TRUE(PlayerObject().Require<FPTargetFinder>().IsEnabled()) << "aim assist is back";
+        EXPECT_FALSE(PlayerObject().Require<FirstPersonControl>()._currentTarget);
     }
 }
 
