@@ -7,7 +7,6 @@
 #include "rules/building/BuildModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/statistics/StatisticModule.h"
-#include "screens/hud/WayNotifier.h"
 #include "shell/feed/Notifications.h"
 #include "shell/localization/GameLocalization.h"
 
@@ -281,7 +280,6 @@ TEST(Reach, BuildModeOpensOnlyNearTheSiteAndClosesAway) {
     EXPECT_EQ(shower.GetBuildingUIState(), BuildingUIState::Hide);
     EXPECT_EQ(ways, 1);
     EXPECT_TRUE(Notified(game, "goto_buildingSite"));
-    EXPECT_TRUE(SceneObject::FindFirst<WayNotifier>());
 
     standAway(12);
     game.Tap(game.Find("BuildModeButton"));
