@@ -7,6 +7,7 @@
 #include "rules/building/BuildModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/statistics/StatisticModule.h"
+#include "screens/hud/WayNotifier.h"
 #include "shell/feed/Notifications.h"
 #include "shell/localization/GameLocalization.h"
 
@@ -57,7 +58,7 @@ TEST(Placing, AFloorIsPaidForRaisedAndStoredTwoFramesLater) {
     EXPECT_EQ(preview.GetStabilityUnit().GetParent(), &Site());
 
     const size_t before = StoredPieces();
-    game.Press(game.Find("Build"));
+    game.Press(CustomButton::Named("Build").Object());
     game.Release();
     game.Step();
     BuildUnit* built = PieceAt(FreeCell);
@@ -97,7 +98,7 @@ TEST(Placing, IsRefusedWithoutSupportOrMaterials) {
         StandAndLook(game, Yard, c.aim);
         const size_t pieces = Site().GetAllInChildren<BuildUnit>().size();
 
-        Use(game, "Build");
+        Use(game, "BuildAction");
         game.Step(3);
         EXPECT_EQ(Notified(game, "buildingUI_NotEnought"), c.isNoticed);
         EXPECT_EQ(Held("res_wood"), c.wood);
@@ -122,7 +123,7 @@ TEST(Upgrading, TakesTheNextLevelsCostOnceItsBlendIsOver) {
     BuildUnit& wall = *Ref(PieceAt(WestHalfWall));
     EXPECT_TRUE(PlayDriver::FindText(Localize("build_halfwall_2_key")));
 
-    Use(game, "Build");
+    Use(game, "BuildAction");
     EXPECT_EQ(wall.GetLevel(), 2);
     EXPECT_EQ(Held("res_plank"), 0);
     EXPECT_EQ(Held("res_nails"), 0);
@@ -130,23 +131,23 @@ TEST(Upgrading, TakesTheNextLevelsCostOnceItsBlendIsOver) {
     EXPECT_TRUE(PlayDriver::FindText(Localize("build_halfwall_3_key")));
 
     // Again before the blend is over: nothing, not even a notice.
-    Use(game, "Build");
+    Use(game, "BuildAction");
     EXPECT_EQ(wall.GetLevel(), 2);
     EXPECT_FALSE(Notified(game, "buildingUI_NotEnought"));
 
     game.Wait(1.1f);
     inventory.Add("res_stone_block", 2);
     inventory.Add("res_hardwood", 1);
-    Use(game, "Build");
+    Use(game, "BuildAction");
     EXPECT_EQ(wall.GetLevel(), 2);
     EXPECT_TRUE(Notified(game, "buildingUI_NotEnought"));
     EXPECT_EQ(Held("res_stone_block"), 2);
 
     inventory.Add("res_stone_block", 1);
-    Use(game, "Build");
+    Use(game, "BuildAction");
     EXPECT_EQ(wall.GetLevel(), 3);
     game.Wait(1.1f);
-    Use(game, "Build");
+    Use(game, "BuildAction");
     EXPECT_TRUE(Notified(game, "buildingUI_upgradeFull"));
     game.Step(2);
     const auto& stored = GetModule<BuildModule>().GetContainers();
@@ -174,7 +175,7 @@ Shelter BuildShelter(PlayDriver& game) {
     const auto place = [&](const char* icon, Vec3 aim) {
         ChooseEntry(game, icon);
         StandAndLook(game, Yard, aim);
-        Use(game, "Build");
+        Use(game, "BuildAction");
         game.Wait(1.1f);
     };
     place("Found_1_icon", {1, 0, 5});
@@ -261,7 +262,7 @@ TEST(Reach, BuildModeOpensOnlyNearTheSiteAndClosesAway) {
     PlayDriver game;
     game.Start();
     int ways = 0;
-    buildingHooks->ShowWay.Add([&](Vec3, Vec3 to, float seconds) {
+    buildingHooks->ShowWay.Add([&](SceneObject&, Vec3, Vec3 to, float seconds) {
         ++ways;
         EXPECT_EQ(to, Ref(SceneObject::FindWithTag("BuildingSite"))->Position());
         EXPECT_EQ(seconds, 5);
@@ -280,6 +281,7 @@ TEST(Reach, BuildModeOpensOnlyNearTheSiteAndClosesAway) {
     EXPECT_EQ(shower.GetBuildingUIState(), BuildingUIState::Hide);
     EXPECT_EQ(ways, 1);
     EXPECT_TRUE(Notified(game, "goto_buildingSite"));
+    EXPECT_TRUE(SceneObject::FindFirst<WayNotifier>());
 
     standAway(12);
     game.Tap(game.Find("BuildModeButton"));
