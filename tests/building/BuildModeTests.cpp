@@ -98,7 +98,7 @@ TEST(Placing, IsRefusedWithoutSupportOrMaterials) {
         StandAndLook(game, Yard, c.aim);
         const size_t pieces = Site().GetAllInChildren<BuildUnit>().size();
 
-        Use(game, "BuildAction");
+        Use(game, "Build");
         game.Step(3);
         EXPECT_EQ(Notified(game, "buildingUI_NotEnought"), c.isNoticed);
         EXPECT_EQ(Held("res_wood"), c.wood);
@@ -123,7 +123,7 @@ TEST(Upgrading, TakesTheNextLevelsCostOnceItsBlendIsOver) {
     BuildUnit& wall = *Ref(PieceAt(WestHalfWall));
     EXPECT_TRUE(PlayDriver::FindText(Localize("build_halfwall_2_key")));
 
-    Use(game, "BuildAction");
+    Use(game, "Build");
     EXPECT_EQ(wall.GetLevel(), 2);
     EXPECT_EQ(Held("res_plank"), 0);
     EXPECT_EQ(Held("res_nails"), 0);
@@ -131,23 +131,23 @@ TEST(Upgrading, TakesTheNextLevelsCostOnceItsBlendIsOver) {
     EXPECT_TRUE(PlayDriver::FindText(Localize("build_halfwall_3_key")));
 
     // Again before the blend is over: nothing, not even a notice.
-    Use(game, "BuildAction");
+    Use(game, "Build");
     EXPECT_EQ(wall.GetLevel(), 2);
     EXPECT_FALSE(Notified(game, "buildingUI_NotEnought"));
 
     game.Wait(1.1f);
     inventory.Add("res_stone_block", 2);
     inventory.Add("res_hardwood", 1);
-    Use(game, "BuildAction");
+    Use(game, "Build");
     EXPECT_EQ(wall.GetLevel(), 2);
     EXPECT_TRUE(Notified(game, "buildingUI_NotEnought"));
     EXPECT_EQ(Held("res_stone_block"), 2);
 
     inventory.Add("res_stone_block", 1);
-    Use(game, "BuildAction");
+    Use(game, "Build");
     EXPECT_EQ(wall.GetLevel(), 3);
     game.Wait(1.1f);
-    Use(game, "BuildAction");
+    Use(game, "Build");
     EXPECT_TRUE(Notified(game, "buildingUI_upgradeFull"));
     game.Step(2);
     const auto& stored = GetModule<BuildModule>().GetContainers();
@@ -175,7 +175,7 @@ Shelter BuildShelter(PlayDriver& game) {
     const auto place = [&](const char* icon, Vec3 aim) {
         ChooseEntry(game, icon);
         StandAndLook(game, Yard, aim);
-        Use(game, "BuildAction");
+        Use(game, "Build");
         game.Wait(1.1f);
     };
     place("Found_1_icon", {1, 0, 5});

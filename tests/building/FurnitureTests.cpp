@@ -41,7 +41,7 @@ BuildUnit& LayFloor(PlayDriver& game) {
     OpenBuildMode(game);
     ChooseEntry(game, "Found_1_icon");
     StandAndLook(game, Yard, {1, 0, 5});
-    Use(game, "BuildAction");
+    Use(game, "Build");
     game.Wait(1.1f);
     return *Ref(PieceAt(FreeCell));
 }
@@ -50,7 +50,7 @@ void PlaceOnTheFloor(PlayDriver& game, const char* id) {
     ChooseCategory(game, "furniture");
     ChooseEntry(game, std::string(id) + "_icon");
     StandAndLook(game, Yard, FreeCell);
-    Use(game, "BuildAction");
+    Use(game, "Build");
 }
 
 int Stored() {
@@ -122,7 +122,7 @@ TEST(Furniture, KeepsToTheLimitOfItsRecipeAndTheLevelOfItsFloor) {
     floor.Build();
     game.Wait(1.1f);
     EXPECT_TRUE(FurniturePreview().GetCorrect());
-    Use(game, "BuildAction");
+    Use(game, "Build");
     EXPECT_EQ(inventory.Count("furniture_box_iron"), 0);
 
     // The statue may stand once; a second is refused whatever it is aimed at.
@@ -133,19 +133,19 @@ TEST(Furniture, KeepsToTheLimitOfItsRecipeAndTheLevelOfItsFloor) {
     inventory.Add("res_wood", 1);
     ChooseEntry(game, "Found_1_icon");
     StandAndLook(game, Yard, {1, 0, 3});
-    Use(game, "BuildAction");
+    Use(game, "Build");
     game.Wait(1.1f);
     ChooseCategory(game, "furniture");
     ChooseEntry(game, "decor_statue_pig_wood_icon");
     StandAndLook(game, Yard, {1, FloorHeight, 3});
     ASSERT_TRUE(FurniturePreview().GetCorrect());
-    Use(game, "BuildAction");
+    Use(game, "Build");
     EXPECT_EQ(inventory.Count("decor_statue_pig_wood"), 1);
     game.Step(3);
 
     ChooseEntry(game, "decor_statue_pig_wood_icon");
     StandAndLook(game, Yard, {1, FloorHeight, 3});
-    Use(game, "BuildAction");
+    Use(game, "Build");
     EXPECT_TRUE(Notified(game, "BuildingUI_LimitReached"));
     EXPECT_EQ(inventory.Count("decor_statue_pig_wood"), 1);
 }

@@ -26,13 +26,13 @@ const Tour placing("build_mode", {}, [](PlayDriver& game, const Look& look) {
     StandAndLook(game, Yard, {-4, 0, 8});
     look("build_preview_floating");
     StandAndLook(game, Yard, {1, 0, 5});
-    Use(game, "BuildAction");
+    Use(game, "Build");
     game.Wait(0.5f);
     look("build_rising");
     ChooseEntry(game, "Wall_1_icon");
     StandAndLook(game, Yard, {1, 0.3f, 4.4f});
     look("build_preview_wall");
-    Use(game, "BuildAction");
+    Use(game, "Build");
     ChooseEntry(game, "Found_1_icon");
     StandAndLook(game, Yard, {1, 2.8f, 4});
     look("build_preview_ceiling");
