@@ -32,6 +32,18 @@ const Tour gather("tutorial_gather", NewGame(), [](PlayDriver& game, const Look&
     look("tutorial_09_ResourceCollection");
 });
 
+/// The stone axe at the craft screen.
+const Tour craft("tutorial_craft", NewGame(), [](PlayDriver& game, const Look& look) {
+    TutorialPlayer::ResumeAt(game, TutorialStep::OpenCraftForAxe);
+    TutorialPlayer(game, look).PlayThrough(TutorialStep::CloseCraftAfterAxe);
+});
+
+/// The pirate's loot, the floor, the box on it and gathering by itself, to the end.
+const Tour home("tutorial_home", NewGame(), [](PlayDriver& game, const Look& look) {
+    TutorialPlayer::ResumeAt(game, TutorialStep::GetPirateLoot);
+    TutorialPlayer(game, look).PlayThrough(TutorialStep::AutoHarvest);
+});
+
 const Tour fight("tutorial_fight", NewGame(), [](PlayDriver& game, const Look& look) {
     TutorialPlayer::ResumeAt(game, TutorialStep::Chop);
     TutorialPlayer player(game, look);
