@@ -32,24 +32,24 @@ const Tour gather("tutorial_gather", NewGame(), [](PlayDriver& game, const Look&
     look("tutorial_09_ResourceCollection");
 });
 
-/// The stone axe at the craft screen.
-const Tour craft("tutorial_craft", NewGame(), [](PlayDriver& game, const Look& look) {
-    TutorialPlayer::ResumeAt(game, TutorialStep::OpenCraftForAxe);
-    TutorialPlayer(game, look).PlayThrough(TutorialStep::CloseCraftAfterAxe);
-});
-
-/// The pirate's loot, the floor, the box on it and gathering by itself, to the end.
-const Tour home("tutorial_home", NewGame(), [](PlayDriver& game, const Look& look) {
-    TutorialPlayer::ResumeAt(game, TutorialStep::GetPirateLoot);
-    TutorialPlayer(game, look).PlayThrough(TutorialStep::AutoHarvest);
-});
-
 const Tour fight("tutorial_fight", NewGame(), [](PlayDriver& game, const Look& look) {
     TutorialPlayer::ResumeAt(game, TutorialStep::Chop);
     TutorialPlayer player(game, look);
     player.PlayThrough(TutorialStep::War);
     player.AnswerMentor();
     look("tutorial_15_OpenPirateContainer");
+});
+
+/// The axe at the workbench.
+const Tour craft("tutorial_craft", NewGame(), [](PlayDriver& game, const Look& look) {
+    TutorialPlayer::ResumeAt(game, TutorialStep::OpenCraftForAxe);
+    TutorialPlayer(game, look).PlayThrough(TutorialStep::CloseCraftAfterAxe);
+});
+
+/// Looting the pirate, the floors, the box and auto-play, to the end.
+const Tour build("tutorial_build", NewGame(), [](PlayDriver& game, const Look& look) {
+    TutorialPlayer::ResumeAt(game, TutorialStep::OpenPirateContainer);
+    TutorialPlayer(game, look).PlayThrough(TutorialStep::Completed);
 });
 
 }  // namespace
