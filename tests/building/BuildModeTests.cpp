@@ -7,6 +7,7 @@
 #include "rules/building/BuildModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/statistics/StatisticModule.h"
+#include "screens/hud/WayNotifier.h"
 #include "shell/feed/Notifications.h"
 #include "shell/localization/GameLocalization.h"
 
@@ -280,6 +281,7 @@ TEST(Reach, BuildModeOpensOnlyNearTheSiteAndClosesAway) {
     EXPECT_EQ(shower.GetBuildingUIState(), BuildingUIState::Hide);
     EXPECT_EQ(ways, 1);
     EXPECT_TRUE(Notified(game, "goto_buildingSite"));
+    EXPECT_NE(SceneObject::FindFirst<WayNotifier>(), nullptr) << "the guide line is drawn";
 
     standAway(12);
     game.Tap(game.Find("BuildModeButton"));
