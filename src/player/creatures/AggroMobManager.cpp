@@ -45,7 +45,8 @@ Routine AggroMobManager::Prepare() {
     while (!CreatureInput::GetTargetTransform())
         co_await NextFrame{};
     _player = CreatureInput::GetTargetTransform();
-    _enemyToSpawn = Definitions::TryGet<MobsDef>(_currentAggroConfig->EnemyName);
+    // A creature is no item: it is found among what islands spawn.
+    _enemyToSpawn = Definitions::GetIIslandSpawnable(_currentAggroConfig->EnemyName)->AsKind<MobsDef>();
     if (!_enemyToSpawn)
         throw std::runtime_error(_currentAggroConfig->EnemyName + " is not a creature");
     _possibleSpawnPoints = GetPossibleSpawnPoints();
