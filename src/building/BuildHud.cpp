@@ -139,6 +139,8 @@ void BuildingShower::Show() {
     SetPreFoundVisible(true);
     if (_joystick)
         _joystick->SetNewType(1);
+    if (_moveStyleManager)
+        _moveStyleManager->SetMoveStyle(MoveStyle::Walk);
     AnalManager::OnBuildShow(true, PlayerLevel(), SceneNames::CurrentScene());
 }
 

@@ -53,12 +53,19 @@ bool CarriesFurniture(const SceneObject& piece) {
     return piece.GetInChildren<FurnUnit>(Search::IncludeInactive) != nullptr;
 }
 
-void ShowUpgrade(const Ref<UpgradeUnitUI>& panel, const BuildItem* next) {
+// A piece restored before the HUD was there finds its panel at its first selection.
+void ShowUpgrade(Ref<UpgradeUnitUI>& panel, const BuildItem* next) {
+    if (!panel)
+        if (BuildingShower* shower = Shower())
+            panel = shower->UpgradeUI;
     if (panel)
         panel->Init(next);
 }
 
-void ShowDelete(const Ref<DeleteUnitUI>& panel, bool isSelected, const std::string& icon, const std::string& nameKey) {
+void ShowDelete(Ref<DeleteUnitUI>& panel, bool isSelected, const std::string& icon, const std::string& nameKey) {
+    if (!panel)
+        if (BuildingShower* shower = Shower())
+            panel = shower->DeleteUI;
     if (!panel)
         return;
     if (isSelected)

@@ -12,6 +12,7 @@
 #include "content/shell/ShellContent.h"
 #include "content/shop/ShopContent.h"
 #include "content/tools/ToolsContent.h"
+#include "content/tutorial/TutorialContent.h"
 #include "shell/boot/SceneNames.h"
 #include "tools/cheats/DeveloperMenu.h"
 
@@ -30,6 +31,7 @@ void StartGame() {
     RegisterQuests();
     RegisterBuilding();
     RegisterShop();
+    RegisterTutorial();
     RegisterTools();
 
     DeveloperMenu::PlaceWhenWanted();

@@ -69,7 +69,7 @@ public:
 
     Ref<Image> _ribbon, _chestImage;
     Ref<Label> _ribbonText, _chestName, _chestDescription;
-    Ref<Button> _buttonClose, _buyButton, _watchAdButton, _okButton, _backdropButton;
+    Ref<Button> _buttonClose, _buyButton, _watchAdButton, _okButton;
 
 private:
     void ConfigureButtons(const ShopResource& resource);

@@ -117,6 +117,12 @@ void CoinsShopUI::OnCreate() {
         });
 }
 
+void CoinsShopUI::OnEnable() {
+    // The screen manager enables a new screen once before it hides it.
+    if (std::exchange(_wasEnabled, true) && !_isFilling)
+        InitWindow(0);
+}
+
 void CoinsShopUI::Subscribe() {
     _subscribedCore = &GetCore();
     _subscribedCore->EventManager.SubscribeTo(this, &CoinsShopUI::SpendMoneyFalseHandler);
@@ -149,6 +155,7 @@ const ShopResource* CoinsShopUI::ChoosePack(uint32_t neededMoney) {
 }
 
 void CoinsShopUI::InitWindow(uint32_t neededMoney) {
+    _isFilling = true;
     const int64_t held = GetModule<MoneyModule>().GetMoneyAmount();
     const ShopResource* pack = ChoosePack(neededMoney);
     const int amount = pack ? PackAmount(*pack) : 0;
@@ -173,6 +180,7 @@ void CoinsShopUI::InitWindow(uint32_t neededMoney) {
         });
     ShowWindow();
     SimpleUI::Instance()->Show<CoinsShopUI>();
+    _isFilling = false;
 }
 
 void CoinsShopUI::BuyItem(const ShopResource& resource) {

@@ -56,11 +56,15 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Shown by name, as the money display does, it offers the smallest pack.
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
     void Subscribe();
     SharedLogicCore* _subscribedCore = nullptr;
+    bool _isFilling = false;
+    bool _wasEnabled = false;
 };
 
 /// One pack of the black-mark window.

@@ -13,8 +13,16 @@
 #include "shop/AdsManager.h"
 #include "shop/CurrencyPacks.h"
 #include "shop/ShopCommon.h"
+#include "shop/promo/BannerController.h"
 
 namespace Core {
+
+void DeadPopUp::Show() {
+    InitWindow();
+    if (const Ref<Toolkit::CrossPromo::BannerControllerRuntime> banner =
+            *Toolkit::CrossPromo::BannerControllerRuntime::Instance)
+        banner->Show();
+}
 
 void DeadPopUp::InitWindow() {
     AdsManager::Instance()->Load("respawn");

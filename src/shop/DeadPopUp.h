@@ -10,7 +10,8 @@ class DeadPopUp : public PopUp {
 public:
     static constexpr std::string_view TypeName = "DeadPopUp";
 
-    void Show() { InitWindow(); }
+    /// Also offers the in-game banner, when there is one.
+    void Show();
     void InitWindow();
     void RespawnForFree();
     void RespawnForMarks();

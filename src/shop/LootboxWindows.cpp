@@ -302,7 +302,7 @@ void LootboxBuyWindowUI::RemoveRolledItem() {
 
 void LootboxBuyWindowUI::StartFinalUI(float delay, const ShopResource& resource) {
     StopAllRoutines();
-    _final = StartRoutine(ShowFinalUI(delay, &resource));
+    StartRoutine(ShowFinalUI(delay, &resource));
 }
 
 Routine LootboxBuyWindowUI::ShowFinalUI(float delay, const ShopResource* resource) {

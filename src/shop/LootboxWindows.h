@@ -90,7 +90,6 @@ private:
     std::vector<int> _rerollCosts;
     const LootboxConfig* _currentLootboxConfig = nullptr;
     LootboxStates _currentLootboxState = LootboxStates::None;
-    RoutineId _final = RoutineId::None;
 };
 
 }  // namespace Core

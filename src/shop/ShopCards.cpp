@@ -185,7 +185,7 @@ void MailShopObject::InitItem(std::shared_ptr<MailObject> mailObject, std::funct
 
     _timer->SetActive(!mailObject->IsFromShop);
     const int64_t left = std::max<int64_t>(MailStorageModule::GetTimeLeft(*mailObject), 0);
-    _timeLeft->SetText(Format("{0}d {1}h {2}m", left / 86400, left / 3600 % 24, left / 60 % 60));
+    _timeLeft->SetText(Format(Localize("mail_time_left_key"), left / 86400, left / 3600 % 24, left / 60 % 60));
 
     _getButton->OnClick.Clear();
     _openButton->OnClick.Clear();

@@ -258,17 +258,17 @@ void ShopManagerUI::InitializeShop() {
 
 void ShopManagerUI::MailItemsUpdate() {
     // Sweeping the mail raises its event, which comes back here.
-    if (_isRebuilding)
+    if (_isSweepingMail)
         return;
-    _isRebuilding = true;
+    _isSweepingMail = true;
     auto& mail = GetModule<MailStorageModule>();
     try {
         mail.CheckAllItems();
     } catch (...) {
-        _isRebuilding = false;
+        _isSweepingMail = false;
         throw;
     }
-    _isRebuilding = false;
+    _isSweepingMail = false;
 
     SceneObject& content = _shopContents->GetShopContent(ShopType::Mail);
     content.DestroyChildren();

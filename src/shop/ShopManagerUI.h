@@ -112,7 +112,7 @@ private:
     int _lastLanguage = -1;
     bool _eventsSubscribed = false;
     bool _isBuilt = false;
-    bool _isRebuilding = false;
+    bool _isSweepingMail = false;
 };
 
 }  // namespace Core

@@ -39,8 +39,9 @@ void SocialButton::OnStart() {
 }
 
 void SocialButton::OnEnable() {
-    UpdateInfo();
+    // First, since hiding the button ends its listeners.
     GameLocalization::OnLocalizationChanged->Add(*this, [this] { UpdateInfo(); });
+    UpdateInfo();
 }
 
 void SocialButton::OnDisable() {

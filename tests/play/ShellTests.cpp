@@ -22,6 +22,8 @@
 #include "shell/screens/YesNoDialog.h"
 #include "shell/settings/SettingsController.h"
 #include "shell/settings/SettingsUI.h"
+#include "shell/singletons/DelayedActionManager.h"
+#include "worldmap/regions/EventIslands.h"
 
 namespace Testing {
 namespace {
@@ -175,6 +177,23 @@ TEST(Dialogs, ASecondQuestionIsDroppedUntilTheFirstHasGone) {
     EXPECT_TRUE(game.FindText("Third"));
 }
 
+// A window that only ever opens itself, closed with every screen at a death or a change of scene, opens again.
+TEST(Dialogs, AWindowClosedWithAllScreensOpensAgain) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo(SceneNames::WorldMap);
+    auto& announcement = SimpleUI::Instance()->GetOrCreate<EventIslandShow>();
+    announcement.ShowIsland("event_wreck");
+    game.Wait(0.5f);
+    ASSERT_TRUE(announcement.Object().IsActive());
+    SimpleUI::Instance()->CloseAll();
+    game.Step();
+    ASSERT_FALSE(announcement.Object().IsActive());
+    announcement.ShowIsland("event_wreck");
+    game.Wait(0.5f);
+    EXPECT_TRUE(announcement.Object().IsActive());
+}
+
 TEST(Dialogs, TheBlockerLetsTouchesThroughItsHoleAlone) {
     PlayDriver game;
     game.Start();
@@ -224,6 +243,19 @@ TEST(Feed, ShowsOneASecondAndWaitsBehindScreens) {
          SceneObject::FindFirst<QuestNotification>()->Object().GetAllInChildren<QuestRewardItem>())
         counts += cell->_rewardItemCounter->Text() + " ";
     EXPECT_EQ(counts, "50 10 7 +2 ");
+}
+
+// An action put off before the game's first frame runs once its time has come, at the next look.
+TEST(DelayedActions, OneSetBeforeTheFirstFrameRunsWhenDue) {
+    int runs = 0;
+    PlayDriver game;
+    game.Launch();
+    DelayedActionManager::Instance()->SetDelayedAction([&] { ++runs; }, 2);
+    game.Start();
+    game.Wait(1);
+    EXPECT_EQ(runs, 0);
+    game.Wait(10);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST(Reminders, AreScheduledOnlyByTheServersClockAndCancelledOnReturn) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/network/SocialManager.h"
+#include "engine/platform/Preferences.h"
 #include "play/driver/PlayDriver.h"
 #include "player/PlayerHooks.h"
 #include "rules/economy/BlackMarkModule.h"
@@ -7,11 +9,14 @@
 #include "rules/islands/IslandObjectsModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/mail/MailStorageModule.h"
+#include "rules/owner/SharedLogicOwner.h"
 #include "rules/shop/SpecialOfferModule.h"
 #include "rules/travel/EnergyModule.h"
+#include "shell/ShellHooks.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/localization/GameLocalization.h"
 #include "shell/screens/SimpleUI.h"
+#include "shell/screens/YesNoDialog.h"
 #include "shop/AdsManager.h"
 #include "shop/CurrencyPacks.h"
 #include "shop/DeadPopUp.h"
@@ -232,6 +237,61 @@ TEST(ShopTexts, CountdownsCountWholeHoursAndOldSavesShowTheDefaultDate) {
     EXPECT_EQ(HoursAndMinutes(26 * 3600 + 5 * 60 + 59), "26h 5m");
     EXPECT_EQ(Clock(90'061), "25:01:01");
     EXPECT_EQ(SaveDifferenceGP::FormatTime(SaveDifferenceGP::_defaultTimeStamp), "2/28/2019 9:12 AM");
+}
+
+/// Signs in at once.
+class AcceptingSocialNetwork : public NoSocialNetwork {
+public:
+    void Authenticate(std::function<void(bool)> successCallback) override {
+        _signedIn = true;
+        successCallback(true);
+    }
+    bool IsAuthenticated() override { return _signedIn; }
+    std::string GetUserName() override { return "Castaway"; }
+
+private:
+    bool _signedIn = false;
+};
+
+TEST(Account, TheSignInButtonHidesLocallyAndASignInResultIsStoredAndShown) {
+    PlayDriver game;
+    game.Start();
+    SimpleUI::Instance()->Show("SettingsUI");
+    game.Step();
+    SocialButton& button =
+        *SimpleUI::Instance()->Find("SettingsUI")->GetInChildren<SocialButton>(Search::IncludeInactive);
+    EXPECT_FALSE(button.Object().IsActive());
+
+    const struct {
+        std::shared_ptr<ISocialNetwork> service;
+        int flag;
+        const char* text;
+    } cases[] = {{std::make_shared<NoSocialNetwork>(), 0, "ConnectionError_key"},
+                 {std::make_shared<AcceptingSocialNetwork>(), 1, "ConnectionCompleted_key"}};
+    for (const auto& [service, flag, text] : cases) {
+        SocialManager::ISocial = service;
+        EngineSharedLogic::Instance()->CoreOwner().CanSave = false;
+        service->Authenticate([&button](bool success) { button.OnAuthenticated(success); });
+        game.Wait(0.3f);
+        EXPECT_EQ(Preferences::GetInt(SharedLogicOwner::IsSocialConnected), flag);
+        EXPECT_NE(PlayDriver::FindText(text), nullptr) << text;
+        EXPECT_EQ(EngineSharedLogic::Instance()->CoreOwner().CanSave, flag == 0);
+        YesNoDialog::DestroyCurrent();
+        game.Wait(0.3f);
+    }
+}
+
+TEST(Account, KeepingTheDeviceSaveClosesTheChoiceAndLetsTheGameSaveAgain) {
+    PlayDriver game;
+    game.Start();
+    EngineSharedLogic::Instance()->CoreOwner().CanSave = false;
+    shellHooks->ShowSaveDifference(GetCore(), GetCore(), false);
+    game.Wait(0.3f);
+    EXPECT_NE(PlayDriver::FindText("load_progress_from_device_key"), nullptr);
+    game.Tap(PlayDriver::Find("KeepDeviceSave"));
+    game.Step(2);
+    EXPECT_TRUE(EngineSharedLogic::Instance()->CoreOwner().CanSave);
+    EXPECT_EQ(PlayDriver::FindText("load_progress_from_device_key"), nullptr);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "play/driver/PlayDriver.h"
 #include "rules/economy/BlackMarkModule.h"
 #include "rules/economy/MoneyModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/mail/MailStorageModule.h"
 #include "rules/shop/ShopModule.h"
+#include "rules/shop/SpecialOfferModule.h"
+#include "rules/statistics/StatisticModule.h"
+#include "rules/tutorial/TutorialModule.h"
 #include "shell/screens/SimpleUI.h"
+#include "shop/AdsManager.h"
 #include "shop/BuyWindowUI.h"
 #include "shop/CurrencyPacks.h"
 #include "shop/LootboxWindows.h"
@@ -118,6 +123,22 @@ TEST_F(ShopTest, ARerollTakesBackExactlyWhatTheLastRollMailed) {
     game.Tap(PlayDriver::Find("LootboxOkButton"));
 }
 
+TEST_F(ShopTest, SkippingARollLateEndsItASecondLater) {
+    GetModule<MailStorageModule>().AddLootbox("lootbox_common", 2, "LootboxFromShop", true, -1);
+    LootboxBuyWindowUI& window = Shop().GetLootboxBuyWindowUI();
+    window.OpenFromMail(RequireShopResource("ShopLootboxCommon"));
+    game.Wait(0.3f);
+    game.Tap(PlayDriver::Find("LootboxOpenButton"));
+    game.Wait(1.5f);  // the first tiles have faded and gone
+    game.Tap(PlayDriver::Find("LootboxSkipButton"));
+    EXPECT_EQ(window.State(), LootboxBuyWindowUI::LootboxStates::None);
+    game.Wait(0.8f);
+    EXPECT_EQ(window.State(), LootboxBuyWindowUI::LootboxStates::None);
+    game.Wait(0.4f);
+    EXPECT_EQ(window.State(), LootboxBuyWindowUI::LootboxStates::LootboxOtherRoll);  // one lootbox is left
+    EXPECT_EQ(window._allObjects.size(), 3u);
+}
+
 TEST_F(ShopTest, ARerollShortOfCoinsOpensTheCoinWindowForTheMissingCoins) {
     GetModule<MailStorageModule>().AddLootbox("lootbox_common", 1, "LootboxFromShop", true, -1);
     auto& money = GetModule<MoneyModule>();
@@ -136,6 +157,93 @@ TEST_F(ShopTest, ARerollShortOfCoinsOpensTheCoinWindowForTheMissingCoins) {
     game.Tap(PlayDriver::Find("CoinsWindowTake"));
     game.Wait(0.5f);
     EXPECT_EQ(money.GetMoneyAmount(), 5);  // the small purse covers 5, and is granted once
+}
+
+TEST_F(ShopTest, EveryPackFitsTheSlotsOfItsWindow) {
+    for (const ShopResource* entry : SortedShopResources()) {
+        const ShopType tab = TabOf(*entry);
+        if (!entry->IsPack || tab == ShopType::Experience || tab == ShopType::Gold || tab == ShopType::BlackMark)
+            continue;
+        BuyWindowUIBase& window = entry->IsLootbox ? static_cast<BuyWindowUIBase&>(Shop().GetLootboxBuyWindowUI())
+                                                   : static_cast<BuyWindowUIBase&>(Shop().GetBuyWindowUI());
+        EXPECT_NO_THROW(window.Show(*entry, nullptr, {})) << entry->id;
+        game.Step();
+    }
+}
+
+TEST_F(ShopTest, AnOfferCardCountsItsTakeAndLeavesNoEndActionBehind) {
+    auto& offers = GetModule<SpecialOfferModule>();
+    offers.StartOffer("SpecialOfferSmith");
+    offers.FirstShowOffer("SpecialOfferSmith");
+    Shop().UpdateShop();
+    game.Tap(PlayDriver::Find("ShopTab_Resource"));
+    game.Step();
+    SceneObject& offerCard = *Shop().GetShopContents().GetShopContent(ShopType::Resource).Children().front();
+    game.Tap(*offerCard.FindChild("PackBuyButton"));
+    game.Wait(0.3f);
+    game.Tap(Shop().GetBuyWindowUI()._buttonClose->Object());
+    game.Wait(0.5f);
+    ASSERT_TRUE(offers.IsOfferActive("SpecialOfferSmith"));
+
+    Shop().GetBuyWindowUI().Show(RequireShopResource("ShopMedicine"), nullptr, {});
+    game.Wait(0.3f);
+    game.Tap(PlayDriver::Find("BuyWindowTake"));
+    game.Wait(0.8f);
+    EXPECT_TRUE(offers.IsOfferActive("SpecialOfferSmith"));
+    game.Tap(PlayDriver::Find("BuyWindowOk"));
+    game.Wait(0.5f);
+
+    SceneObject& again = *Shop().GetShopContents().GetShopContent(ShopType::Resource).Children().front();
+    game.Tap(*again.FindChild("PackBuyButton"));
+    game.Wait(0.3f);
+    game.Tap(PlayDriver::Find("BuyWindowTake"));
+    game.Wait(0.3f);
+    EXPECT_FALSE(offers.IsOfferActive("SpecialOfferSmith"));  // its one purchase is used
+    EXPECT_EQ(Mailed("res_nails"), 12);
+}
+
+TEST_F(ShopTest, APackForAnAdvertIsGrantedWhenTheAdvertEndsAndWaitsForItsRefresh) {
+    const ShopResource& hamper = RequireShopResource("ShopAppChestFood");
+    auto& shop = GetModule<ShopModule>();
+    auto& statistics = GetModule<StatisticModule>();
+    const size_t mailBefore = GetModule<MailStorageModule>().GetAllItems().size();
+    Shop().GetBuyWindowUI().Show(hamper, nullptr, {});
+    game.Wait(1.3f);  // the advert loads
+    game.Tap(PlayDriver::Find("BuyWindowAd"));
+    game.Wait(AdPlaceholder::CountdownSeconds + 3.0f);
+    EXPECT_GT(GetModule<MailStorageModule>().GetAllItems().size(), mailBefore);
+    EXPECT_GT(shop.GetTimeLeft(hamper), 0);
+    EXPECT_EQ(statistics.GetStatisticCount(ActionType::ItemBought, hamper.id), 0);
+    game.Tap(PlayDriver::Find("BuyWindowOk"));
+    game.Wait(0.5f);
+    EXPECT_NO_THROW(PlayDriver::Find("AdWait"));  // the card counts down to the next one
+}
+
+TEST_F(ShopTest, TheCoinWindowOpenedByNameOffersTheSmallestPurse) {
+    SimpleUI::Instance()->Show("CoinsShopUI");
+    game.Wait(0.5f);
+    const int64_t held = GetModule<MoneyModule>().GetMoneyAmount();
+    EXPECT_NE(PlayDriver::FindText(Format("You have {0} coins.\nTake a purse of 5 coins and try again.", held)),
+              nullptr);
+    game.Tap(PlayDriver::Find("CoinsWindowTake"));
+    game.Wait(0.5f);
+    EXPECT_EQ(GetModule<MoneyModule>().GetMoneyAmount(), held + 5);
+}
+
+TEST_F(ShopTest, TabsCountAdvertsAndOffersOnlyOnceTheTutorialIsDone) {
+    GetModule<SpecialOfferModule>().StartOffer("SpecialOfferSmith");
+    const ShopContents::ToggleObject& supplies = Shop().GetShopContents().GetToggleObject(ShopType::Resource);
+    Shop().UpdateShop();
+    EXPECT_TRUE(supplies.NotifyBadge->IsActiveSelf());
+    EXPECT_EQ(supplies.CountOfNotif->Text(), "2");  // the smithy's advert and the smith's offer
+
+    GetModule<TutorialModule>().SetStep(TutorialStep::EyeControl);
+    Shop().UpdateShop();
+    for (const ShopContents::ToggleObject& tab : Shop().GetShopContents()._allToggles) {
+        if (tab.ShopType != ShopType::Mail) {
+            EXPECT_FALSE(tab.NotifyBadge->IsActiveSelf()) << NameOf(tab.ShopType);
+        }
+    }
 }
 
 TEST(CoinWindow, OffersTheFewestCoinsThatCoverTheShortfallElseTheMost) {

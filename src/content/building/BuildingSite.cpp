@@ -2,6 +2,7 @@
 #include "building/Savers.h"
 #include "content/building/BuildingContent.h"
 #include "content/building/Looks.h"
+#include "content/hud/HudContent.h"
 #include "engine/render/LineRenderer.h"
 #include "shell/Layers.h"
 
@@ -84,6 +85,7 @@ void AddBuildingSite(SceneObject& root, SceneObject& markers) {
 void RegisterBuilding() {
     RegisterPieces();
     RegisterFurniture();
+    onHudBuilt->Add([](const HudPlaces& places) { AddBuildMode(places.buildingPanel); });
 }
 
 }  // namespace Content

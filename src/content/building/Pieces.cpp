@@ -110,7 +110,8 @@ PieceKind AnyWall(BuildPathBad path, BuildType type, const char* model, float he
             .solids = solids.empty() ? std::vector{whole} : std::move(solids),
             .cuts = cuts.empty() ? std::vector{Box{{CellSize, height, 0.3f}, {0, height / 2, 0}}} : std::move(cuts),
             .volume = whole,
-            .anchors = {{"AnchorCeil", {0, height, 0}, 0, {{1.8f, 0.4f, 0.5f}, {0, 0.05f, 0}}}},
+            // Tall enough to catch a view aimed at the top of the wall.
+            .anchors = {{"AnchorCeil", {0, height, 0}, 0, {{1.8f, 0.8f, 0.5f}, {0, -0.2f, 0}}}},
             .supports = {{{0, 0.1f, 0.05f}, 0}, {{0, 0.1f, -0.05f}, 0}},
             .supportDirections = {Down},
             .rules = {MakeRule("AnchorWall", {0, 0, 0})},

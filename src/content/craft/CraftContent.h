@@ -9,5 +9,7 @@ void RegisterCraft();
 
 void RegisterCraftScreen();
 void RegisterRecipeList();
+/// The workshop and trade panels of the inventory screen.
+void RegisterWorkshopPanels();
 
 }  // namespace Content

@@ -39,11 +39,14 @@ Node Requirement(RecipeElement& cell) {
         .Width(Metrics::Cell);
 }
 
+/// The plate slides to the middle of its place.
 Node Notice(NotificationView& notice) {
-    return Plate(Row{Icon(notice._icon, 30), Label(notice._label).Small().Bold().Tint(Palette::Gold)})
-        .Bind(notice._bgImage)
-        .At(Anchor::Bottom, {0, 112})
-        .Hidden();
+    return Stack{Plate(Row{Icon(notice._icon, 30), Label(notice._label).Small().Bold().Tint(Palette::Gold)})
+                     .At(Anchor::Center)
+                     .Bind(notice._bgImage)
+                     .Bind(notice._transformToMove)}
+        .Size(440, 60)
+        .At(Anchor::Bottom, {0, 116});
 }
 
 Node RecipePanel(RecipeView& ui) {
@@ -97,10 +100,14 @@ Node RecipePanel(RecipeView& ui) {
                  }
                      .Gap(Metrics::Gap))
         .Padding(Edges(Metrics::Margin))
-        .Holding({Stack{}.Fill().Owning<NotificationView>([&ui](NotificationView& notice) {
-            ui._notif = notice;
-            return std::vector{Notice(notice)};
-        })});
+        .Holding({Stack{}
+                      .Fill()
+                      .Named("CraftNotice")
+                      .Owning<NotificationView>([&ui](NotificationView& notice) {
+                          ui._notif = notice;
+                          return std::vector{Notice(notice)};
+                      })
+                      .Hidden()});
 }
 
 void BuildCraftScreen(SceneObject& root) {
@@ -149,6 +156,7 @@ void RegisterCraftScreen() {
 void RegisterCraft() {
     RegisterCraftScreen();
     RegisterRecipeList();
+    RegisterWorkshopPanels();
 }
 
 }  // namespace Content

@@ -172,13 +172,14 @@ void RegisterAnimal(const std::string& path, const Animal& animal) {
 void BuildTutorPirate(SceneObject& root) {
     SceneObject& model = AddPirateBody(root, {"pirate_tutor", "Pirate"});
     root.Add<HumanoidTutorInput>();
-    // He is looked at from his first frame, so he comes with the club in his hand.
-    AddModel(*Ref(model.FindChild("RightHand")), "Models/Tools/weapon_club_wood")
-        .SetLocalPose(GripPlace, Euler(GripAngles), Vec3(1));
     auto& mob = root.Add<TutorIslandMob>();
     mob._dropId = "drop_tutor_pirate";
     FlinchOn(mob.OnHurt, root);
+    // Before the club, whose mesh has the body's name.
     AddOutlinedTwin(model, mob);
+    // He is looked at from his first frame, so he comes with the club in his hand.
+    AddModel(*Ref(model.FindChild("RightHand")), "Models/Tools/weapon_club_wood")
+        .SetLocalPose(GripPlace, Euler(GripAngles), Vec3(1));
     root.Require<Animator>().alwaysPose = true;  // The player's view is held on his head.
 }
 

@@ -1,5 +1,6 @@
 #include "content/building/BuildingContent.h"
 #include "content/islands/Islands.h"
+#include "content/tutorial/TutorialContent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/platform/Resources.h"
@@ -100,8 +101,10 @@ void BuildIsland(SceneObject& root, const std::string& scene) {
     // What only some islands have.
     if (const SceneObject* stall = markers.FindChild("Trader"))
         Templates::Load("Mobs/Trader").Instantiate(stall->Position(), stall->Rotation(), &root);
-    if (scene == SceneNames::HomeScene)
+    if (scene == SceneNames::HomeScene) {
         AddBuildingSite(root, markers);
+        AddTutorial(root, layout, markers);
+    }
 }
 
 }  // namespace

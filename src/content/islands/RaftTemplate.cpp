@@ -3,6 +3,7 @@
 #include "content/islands/Islands.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelInstance.h"
+#include "screens/hud/WayNotifier.h"
 #include "shell/minimap/MiniMap.h"
 
 namespace Content {
@@ -42,7 +43,11 @@ void BuildRaft(SceneObject& root) {
 
     auto& raft = root.Add<IslandRaft>();
     raft.Arrow = {"Raft arrow", BuildArrow};
-    raft._showWay = [](Vec3, Vec3) -> SceneObject& { return SceneObject::Create("Way"); };  // INTERIM
+    raft._showWay = [](Vec3 from, Vec3 to) -> SceneObject& {
+        auto& way = Templates::Load("WayNotifier").Instantiate().Require<WayNotifier>();
+        way.ShowWay(from, to, 3, 1, false);
+        return way.Object();
+    };
 }
 
 }  // namespace

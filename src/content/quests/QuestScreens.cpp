@@ -129,7 +129,9 @@ void BuildQuestLog(SceneObject& root) {
                         Spacer(),
                     }
                         .Gap(Metrics::Gap),
-                    Stack{quests.Fill(), Stack{}.Fill().Named("DailyRewards").Bind(ui._dailyContainer)}.Grow(),
+                    Stack{quests.Fill(),
+                          Stack{}.Fill().Named("DailyRewards").Bind(ui._dailyContainer).With(BuildDailyRewards)}
+                        .Grow(),
                 }
                     .Gap(Metrics::Gap),
                 ui._exitButton)

@@ -4,6 +4,7 @@
 #include "shell/screens/ScrollRectMover.h"
 #include "shell/settings/SettingsControls.h"
 #include "shell/settings/SettingsUI.h"
+#include "shop/SocialButton.h"
 
 namespace Content {
 
@@ -65,8 +66,14 @@ void BuildSettingsScreen(SceneObject& root) {
                     }
                         .Named("SettingsLinks"),
                     Divider(),
-                    Row{Button("settings_reset_key", askReset, Tone::Red).Named("AskResetButton")}.Named(
-                        "SettingsAccount"),
+                    Row{Stack{}.Named("SocialButton").Owning<SocialButton>([](SocialButton& social) {
+                            return std::vector{Button(Column{Label(social._socialConnectedText).OneLine(),
+                                                             Label(social._userLabelText).Small().OneLine()}
+                                                          .Gap(0),
+                                                      social._connectButton, Tone::Blue)};
+                        }),
+                        Button("settings_reset_key", askReset, Tone::Red).Named("AskResetButton")}
+                        .Named("SettingsAccount"),
                 }
                     .Gap(Metrics::SmallGap),
                 ui._exitButton),

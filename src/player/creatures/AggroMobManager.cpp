@@ -45,10 +45,10 @@ Routine AggroMobManager::Prepare() {
     while (!CreatureInput::GetTargetTransform())
         co_await NextFrame{};
     _player = CreatureInput::GetTargetTransform();
-    // A creature is no item: it is found among what islands spawn.
-    _enemyToSpawn = Definitions::GetIIslandSpawnable(_currentAggroConfig->EnemyName)->AsKind<MobsDef>();
+    const std::string& enemy = _currentAggroConfig->EnemyName;
+    _enemyToSpawn = Definitions::Get<MobsDef>([&](const MobsDef& row) { return row.Id == enemy; });
     if (!_enemyToSpawn)
-        throw std::runtime_error(_currentAggroConfig->EnemyName + " is not a creature");
+        throw std::runtime_error(enemy + " is not a creature");
     _possibleSpawnPoints = GetPossibleSpawnPoints();
     _canSpawn = !_possibleSpawnPoints.empty();
     if (!_canSpawn)

@@ -64,7 +64,12 @@ void InteractionDetector::OnLateUpdate() {
             announce(OnInterectionLost, old.Get(), false);
         if (candidate)
             announce(OnInterectionCatch, candidate.Get(), true);
+    } else if (AbstractInteraction* gained = InteractionOf(candidate.Get()); gained && gained != _caught.Get()) {
+        // The object has gained its interaction while aimed at, as a creature does when it dies.
+        OnInterectionCatch(gained);
+        gained->SetSelected(true);
     }
+    _caught = InteractionOf(candidate.Get());
     if (AbstractInteraction* interaction = InteractionOf(candidate.Get()))
         RunOnButton(*interaction);
 }

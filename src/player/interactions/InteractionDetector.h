@@ -36,6 +36,7 @@ private:
     InteractionType _interactionType = InteractionType::Default;
     Ref<SceneObject> _playerCameraTrans;
     Ref<SceneObject> _oldInterTrans;
+    Ref<AbstractInteraction> _caught;  ///< the interaction of the object aimed at, when last looked
 };
 
 }  // namespace Core

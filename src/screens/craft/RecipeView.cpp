@@ -12,7 +12,7 @@
 #include "rules/economy/SkillpointsModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/player/ExperienceModule.h"
-#include "screens/craft/HoldHint.h"
+#include "screens/inventory/HintView.h"
 #include "shell/analytics/AnalManager.h"
 #include "shell/boot/EngineSharedLogic.h"
 #include "shell/boot/SceneNames.h"
@@ -33,7 +33,7 @@ void RecipeElement::SetModel(std::optional<RecipeElementModel> model) {
     if (!_model)
         return;
     if (!_hint)
-        _hint = Object().Add<HoldHint>();
+        _hint = Object().Add<HintTouchHandler>();
     _hint->Setup(_model->Item);
     _itemImage->SetSprite(SpriteOf(_model->Item->LoadIcon()));
     _countLabel->SetText(CountText(*_model, _defaultColor, _errorColor));

@@ -15,7 +15,7 @@ struct CraftRecipe;
 
 namespace Core {
 
-class HoldHint;
+class HintTouchHandler;
 
 /// One requirement of the shown recipe: what is held against what is needed.
 struct RecipeElementModel {
@@ -38,7 +38,7 @@ public:
 
 private:
     std::optional<RecipeElementModel> _model;
-    Ref<HoldHint> _hint;
+    Ref<HintTouchHandler> _hint;
 };
 
 /// The right-hand half of the craft screen. It shows one recipe and, by its state, a craft button, an open button

@@ -6,6 +6,8 @@
 #include "rules/GameEvents.h"
 #include "rules/definitions/Definitions.h"
 #include "rules/player/ExperienceModule.h"
+#include "screens/hud/StatusWarnings.h"
+#include "screens/inventory/InventoryView.h"
 #include "shell/analytics/AnalManager.h"
 #include "shell/boot/EngineSharedLogic.h"
 #include "shell/boot/SceneNames.h"
@@ -44,11 +46,14 @@ void HUDView::Notify(std::string text, SpritePtr icon) {
 void HUDView::OnCreate() {
     Events().SubscribeTo(this, &HUDView::SomethingBrokenEventHandler);
     Events().SubscribeTo(this, &HUDView::LevelUpEventHandler);
-    _inventoryButton->OnClick.Add(*this, [] { SimpleUI::Instance()->Show("InventoryView"); });
+    _inventoryButton->OnClick.Add(*this,
+                                  [] { SimpleUI::Instance()->GetOrCreate<InventoryView>().ShowWtihPlayerDoll(); });
     _inventoryButton->OnClick.Add(*this, [] {
         AnalManager::OnInventoryOpen(GetModule<ExperienceModule>().GetLvl(), SceneNames::CurrentScene());
     });
     _inventoryButton->OnClick.Add(*this, PlayClickSound);
+    if (StatusesShower* status = Object().GetInChildren<StatusesShower>(Search::IncludeInactive))
+        status->Init(*EngineSharedLogic::Instance());
 }
 
 void HUDView::SomethingBrokenEventHandler(const SomethingBrokenEvent& event) {

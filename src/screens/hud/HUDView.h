@@ -46,6 +46,8 @@ public:
     Ref<SceneObject> BuildingPanel;
     /// Empty: the tracked quest's panel goes here.
     Ref<SceneObject> QuestPanel;
+    /// Where build mode puts the button that opens it.
+    Ref<SceneObject> _buildButton;
 
 protected:
     void OnCreate() override;

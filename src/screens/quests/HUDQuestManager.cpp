@@ -198,7 +198,8 @@ int HUDQuestManager::ProgressOf(const Quest& quest, int index, const QuestCondit
     int64_t sum = 0;
     for (const std::string& id : condition.ItemIds)
         sum += statistics.GetStatisticCount(condition.Type, id);
-    return static_cast<int>(sum - _questModule->GetQuestStartCounters(quest.QuestId, index));
+    const bool taken = _questModule->GetQuestState(QuestParameterType::IsTaken, quest.QuestId);
+    return static_cast<int>(sum - (taken ? _questModule->GetQuestStartCounters(quest.QuestId, index) : 0));
 }
 
 void HUDQuestManager::SetQuestCondition(const Quest& quest) {
@@ -222,7 +223,9 @@ bool HUDQuestManager::CheckIsCompleted() {
     const QuestPtr quest = _questModule ? _questModule->GetTrackedQuest() : nullptr;
     if (!quest)
         return false;
-    _questModule->CheckQuestCompleted(*quest);
+    // Only a taken quest has the start counters that the check reads; the cheat panel may track any.
+    if (_questModule->GetQuestState(QuestParameterType::IsTaken, quest->QuestId))
+        _questModule->CheckQuestCompleted(*quest);
     if (!_questModule->GetQuestState(QuestParameterType::IsCompleted, quest->QuestId)) {
         _questCompletedUI->Object().SetActive(false);
         _questConditionParent->SetActive(true);

@@ -7,7 +7,7 @@
 #include "rules/quests/QuestModule.h"
 #include "rules/rewards/DailyRewardsModule.h"
 #include "rules/statistics/StatisticModule.h"
-#include "screens/craft/HoldHint.h"
+#include "screens/inventory/HintView.h"
 #include "shell/boot/EngineSharedLogic.h"
 #include "shell/feed/QuestRewardItem.h"
 #include "shell/localization/GameLocalization.h"
@@ -99,7 +99,7 @@ void QuestInfoIU::SetQuestReward(const Quest& quest) {
     cell(GameItem::LoadIcon("coins_icon"), quest.QuestRewardMoney).Object().SetActive(quest.QuestRewardMoney != 0);
     for (const auto& [id, count] : quest.QuestRewardItem) {
         const GameItem* item = Definitions::Get(id);
-        cell(item->LoadIcon(), count).Object().Add<HoldHint>().Setup(item);
+        cell(item->LoadIcon(), count).Object().Add<HintTouchHandler>().Setup(item);
     }
     UpdateQuestRewardPanelPivot((quest.QuestRewardExp != 0) + (quest.QuestRewardMoney != 0) +
                                 static_cast<int>(quest.QuestRewardItem.size()));

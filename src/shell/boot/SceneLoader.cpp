@@ -175,10 +175,8 @@ Routine SceneLoader::LoadScseneAsync() {
 void SceneLoader::PrepareScreens() {
     SimpleUI& screens = *SimpleUI::Instance();
     screens.CloseAll();
-    for (const char* screen : {"InventoryView", "CraftView", "ShopManagerUI", "CoinsShopUI"})
+    for (const char* screen : {"InventoryView", "CraftView", "ShopManagerUI", "CoinsShopUI", "ShowDamageUI"})
         screens.Preload(screen);
-    if (Templates::Find("UI/ShowDamageUI"))  // INTERIM
-        screens.Preload("ShowDamageUI");
 
     const Ref<FadeView> fade = screens.GetOrCreate<FadeView>();
     fade->Show(

@@ -3,7 +3,6 @@
 #include "building/Savers.h"
 #include "engine/render/Camera.h"
 #include "play/driver/PlayDriver.h"
-#include "player/controls/CustomInput.h"
 #include "player/movement/FirstPersonControl.h"
 
 namespace Testing {
@@ -17,20 +16,8 @@ inline Vec3 OnSite(Vec3 local) {
     return Site().TransformPoint(local);
 }
 
-/// The player, who is spawned with the HUD; where the HUD is missing, a player and stand-ins for its buttons.
 inline SceneObject& Player() {
-    if (SceneObject* player = SceneObject::FindWithTag("Player"))
-        return *player;
-    SceneObject& standIns = SceneObject::Create("StandIns");
-    for (const char* name :
-         {"Interact", "Build", "Delete", "Rotate", "Sit", "Attack", "Fire1", "AutoHarvest", "Aiming", "Raft"})
-        if (!CustomButton::AllButtons1->contains(name))
-            standIns.AddChild(name).Add<CustomButton>(name);
-    for (const char* axis : {"Horizontal", "Vertical", "Mouse X", "Mouse Y"})
-        if (!CustomAxis::AllAxis->contains(axis))
-            CustomAxis::Register(axis, standIns);
-    const SceneObject& spawn = *Ref(SceneObject::FindWithTag("PlayerSpawn"));
-    return Templates::Load("Player/Char_arms_RIG").Instantiate(spawn.Position(), spawn.Rotation());
+    return *Ref(SceneObject::FindWithTag("Player"));
 }
 
 /// Puts the player's feet at a place of the site and turns the view to a point of the site, as the player would.
@@ -45,6 +32,74 @@ inline void StandAndLook(PlayDriver& game, Vec3 feetOnSite, Vec3 targetOnSite) {
     const float pitch = -glm::degrees(std::asin(way.y));
     player.SetEulerAngles({0, yaw, 0});
     control.CameraParent().SetLocalEulerAngles({pitch, 0, 0});
+    game.Step(2);
+}
+
+}  // namespace Testing
+
+#include "building/BuildHud.h"
+#include "content/building/BuildingContent.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "shell/feed/Notifications.h"
+#include "shell/localization/GameLocalization.h"
+
+namespace Testing {
+
+/// Build mode, in the HUD.
+inline BuildingShower& BuildMode() {
+    return *Ref(SceneObject::FindFirst<BuildingShower>());
+}
+
+}  // namespace Testing
+
+namespace Testing {
+
+/// The place of the site where the player stands to build, within reach of the site's mark.
+inline const Vec3 Yard{2, 0, 1};
+
+/// Opens build mode by its button, standing in the yard.
+inline void OpenBuildMode(PlayDriver& game) {
+    BuildMode();
+    Player();
+    StandAndLook(game, Yard, {2, 0, 6});
+    game.Wait(0.2f);
+    game.Tap(game.Find("BuildModeButton"));
+    game.Wait(1.6f);
+}
+
+/// Taps a category's tab: "build", "upgrade", "furniture" or "delete".
+inline void ChooseCategory(PlayDriver& game, const std::string& glyph) {
+    game.Tap(game.Find("Tab_" + glyph));
+    game.Step(2);
+}
+
+/// Taps the entry of the menu that shows this picture, such as "Wall_1_icon" or "furniture_box_wood_icon".
+inline void ChooseEntry(PlayDriver& game, std::string_view icon) {
+    for (Image* image : SceneObject::FindAll<Image>()) {
+        if (image->GetSprite() && image->GetSprite()->Name().ends_with(icon) && image->Object().Name() == "Icon") {
+            game.Tap(*image->Object().Parent());
+            game.Step(2);
+            return;
+        }
+    }
+    throw std::runtime_error(std::string("No entry shows ") + std::string(icon));
+}
+
+/// Whether a notice with the text of this key waits for the feed or is shown, within two seconds.
+inline bool Notified(PlayDriver& game, std::string_view key) {
+    const std::string text = Localize(key);
+    return game.WaitUntil(
+        [&] {
+            return PlayDriver::FindText(text) ||
+                   std::ranges::any_of(*Notifications::Queue, [&](const auto& notice) { return notice->Text == text; });
+        },
+        2);
+}
+
+/// Presses and releases one of the game's buttons by a finger, as "Build" or "Delete".
+inline void Use(PlayDriver& game, const std::string& button) {
+    game.Tap(game.Find(button));
     game.Step(2);
 }
 

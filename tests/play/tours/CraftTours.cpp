@@ -1,11 +1,21 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "play/driver/Tour.h"
+#include "player/PlayerHooks.h"
 #include "rules/economy/SkillpointsModule.h"
+#include "rules/fabriques/BrokenFabriquesModule.h"
+#include "rules/fabriques/FabriquesModule.h"
 #include "rules/items/PlayerInventoryModule.h"
+#include "rules/items/StoragesModule.h"
 #include "rules/player/ExperienceModule.h"
 #include "rules/quests/QuestModule.h"
 #include "rules/statistics/StatisticModule.h"
+#include "rules/trade/ItemsTradeModule.h"
+#include "rules/trade/TradeIslandModule.h"
+#include "screens/craft/CraftView.h"
+#include "screens/craft/FabriqueView.h"
 #include "screens/craft/ReciepesView.h"
+#include "screens/inventory/InventoryView.h"
 #include "shell/screens/Dialog.h"
 #include "shell/screens/SimpleUI.h"
 
@@ -23,8 +33,27 @@ const Tour craft("craft", {}, [](PlayDriver& game, const Look& look) {
     game.Step(2);
     look("craft");
 
-    game.Tap(game.Find("Recipe (Copy)"));
+    CraftView& view = *SimpleUI::Instance()->Get<CraftView>();
+    game.Tap(game.Find("CraftButton"));
+    game.Wait(0.4f);
     look("craft_missing");
+    game.Tap(view.GetRectOf("weapon_spear_stone").Object());
+    look("craft_learn");
+    game.Tap(view.GetRectOf("decor_chair_wood").Object());
+    look("craft_locked");
+
+    inventory.Add("res_stone", 1);
+    game.Tap(view.GetRectOf("tool_axe_stone").Object());
+    game.Tap(game.Find("CraftButton"));
+    game.Wait(0.8f);
+    look("craft_running");
+    game.Wait(2);
+
+    game.Tap(view.GetRectOf("weapon_spear_stone").Object());
+    game.Tap(game.Find("LearnButton"));
+    game.Tap(game.Find("ResetButton"));
+    game.Wait(0.5f);
+    look("craft_reset");
 });
 
 const Tour recipeList("recipe_list", {}, [](PlayDriver& game, const Look& look) {
@@ -36,6 +65,59 @@ const Tour recipeList("recipe_list", {}, [](PlayDriver& game, const Look& look) 
     game.Step();
     look("recipes_campfire");
 });
+
+FabriqueView& ShowWorkshopPanel(int fabrique) {
+    SimpleUI::Instance()->Get<InventoryView>()->ShowWithFabrique(fabrique);
+    return *SceneObject::FindFirst<FabriqueView>();
+}
+
+const Tour workshop("workshop", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    const int campfire = GetModule<FabriquesModule>().RegisterNew("furniture_campfire", FabriqueState::Normal);
+    ShowWorkshopPanel(campfire);
+    game.Step(2);
+    look("workshop_empty");
+
+    const int storage = GetModule<FabriquesModule>().GetConcreteFabriqueinfo(campfire)->InventoryId;
+    GetModule<StoragesModule>().Add(storage, "food_meat_raw", 3);
+    GetModule<StoragesModule>().Add(storage, "res_wood", 5);
+    game.Wait(4);
+    look("workshop_oven");
+});
+
+const Tour trades("trades", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    int sawmill = 0;
+    for (const auto& [id, workshop] : GetModule<FabriquesModule>().State.Fabriques)
+        if (workshop->FactoryId == "furniture_sawmill")
+            sawmill = id;
+    const int trade = GetModule<BrokenFabriquesModule>().GetTradeIdByFabrique(sawmill);
+    GetModule<PlayerInventoryModule>().Add("res_wood", 10);
+    GetModule<ItemsTradeModule>().AddItemsFromPlayerInvetory(trade, 0);
+    GetModule<PlayerInventoryModule>().Add("res_rope", 1);
+    playerHooks->ShowWithTrade(trade, "prebuild_sawmill");
+    game.Step(2);
+    look("trade_repair");
+    SimpleUI::Instance()->Hide("InventoryView");
+
+    playerHooks->ShowWithTrader();
+    game.Step(2);
+    look("trade_no_deal");
+    SimpleUI::Instance()->Hide("InventoryView");
+
+    GetModule<TradeIslandModule>().CreateNew();
+    playerHooks->ShowWithTrader();
+    game.Step(2);
+    look("trade_deal");
+});
+
+void ReadLines(PlayDriver& game) {
+    game.Step(2);
+    while (const Ref<Dialog> bubble = *Dialog::Instance) {
+        game.Tap(bubble->GetCloseButton().Object());
+        game.Step(2);
+    }
+}
 
 void TakeFirstQuest() {
     auto& quests = GetModule<QuestModule>();
@@ -52,6 +134,7 @@ const Tour questLog("quest_log", {}, [](PlayDriver& game, const Look& look) {
     SimpleUI::Instance()->Hide("QuestManagerUI");
 
     TakeFirstQuest();
+    ReadLines(game);
     SimpleUI::Instance()->Show("QuestManagerUI");
     game.Step(2);
     look("quests");
@@ -62,10 +145,7 @@ const Tour trackedQuest("tracked_quest", {}, [](PlayDriver& game, const Look& lo
     TakeFirstQuest();
     game.Wait(2.5f);
     look("tracked_quest_line");
-    while (const Ref<Dialog> bubble = *Dialog::Instance) {
-        game.Tap(bubble->GetCloseButton().Object());
-        game.Step(2);
-    }
+    ReadLines(game);
     look("tracked_quest");
     game.Tap(game.Find("QuestPanelButton"));
     game.Wait(0.5f);

@@ -1,12 +1,123 @@
 #include "play/driver/Tour.h"
+#include "player/PlayerHooks.h"
+#include "rules/economy/MoneyModule.h"
+#include "rules/items/EquipmentModule.h"
+#include "rules/items/PlayerInventoryModule.h"
+#include "rules/player/PlayerStatsModule.h"
+#include "rules/quests/Quest.h"
+#include "rules/quests/QuestModule.h"
+#include "screens/hud/DailyRewardsView.h"
+#include "screens/hud/DamageShower.h"
+#include "screens/hud/SmallWindows.h"
+#include "screens/quests/QuestManagerUI.h"
+#include "shell/screens/Dialog.h"
+#include "shell/screens/SimpleUI.h"
 
 namespace Testing {
 namespace {
+
+/// Puts the item on from the pockets, worn down to a share of its durability.
+void Wear(const char* item, EquipType type, float durability) {
+    auto& inventory = GetModule<PlayerInventoryModule>();
+    inventory.Add(item, 1, 0, durability);
+    auto& equipment = GetModule<EquipmentModule>();
+    if (type == EquipType::weapon)
+        equipment.EquipWeapon(0, inventory.GetIndexOf(item));
+    else
+        equipment.EquipArmor(0, inventory.GetIndexOf(item), type);
+}
 
 const Tour hud("hud", {}, [](PlayDriver& game, const Look& look) {
     game.Start();
     game.Wait(1.5f);
     look("hud");
+});
+
+const Tour fight("hud_fight", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    GetModule<MoneyModule>().AddMoney(12345);
+    Wear("armor_hat_leather", EquipType::helm, 0.4f);
+    Wear("armor_boots_leather", EquipType::boots, 0.15f);
+    Wear("weapon_club_wood", EquipType::weapon, 0.45f);
+    GetModule<PlayerStatsModule>().AddThirst(-100);
+    GetModule<PlayerStatsModule>().AddHunger(-85);
+    game.Wait(1);
+    DamageShower::Notify("Wild Boar", 55, 100, 25, EnemyType::Aggressive);
+    GetModule<PlayerStatsModule>().ProceedDamage(20);
+    playerHooks->ShowDamage();
+    game.Wait(0.1f);
+    look("hud_fight");
+});
+
+const Tour ranged("hud_ranged", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    Wear("firearm_handmade_pistol_iron", EquipType::weapon, 0.9f);
+    game.Wait(1);
+    look("hud_ranged");
+});
+
+const Tour windows("hud_windows", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    playerHooks->StartLongInteraction([] {}, 2);
+    game.Wait(1.2f);
+    look("hud_hold");
+    game.Wait(1);
+
+    auto& waiting = SimpleUI::Instance()->GetOrCreate<WaitingPopUp>();
+    waiting.ShowAndWait();
+    game.Wait(0.6f);
+    look("waiting");
+    waiting.NegativeResult("error_key");
+    game.Wait(0.3f);
+    look("waiting_failed");
+    game.Tap(game.Find("WaitingOkButton"));
+    game.Wait(0.5f);
+});
+
+const Tour daily("hud_daily", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    game.Tap(game.Find("QuestButton"));
+    game.Step();
+    game.Tap(game.Find("DailyTab"));
+    game.Step();
+    game.Tap(game.Find("Day (Copy)"));
+    game.Step();
+    look("daily_rewards");
+    game.Tap(game.Find("TakeDailyReward"));
+    game.Step();
+    const auto& calendar = *SceneObject::FindFirst<DailyRewardsView>();
+    game.Tap(calendar.Elements().at(3)->Object());
+    game.Step();
+    look("daily_rewards_taken");
+});
+
+const Tour questHint("hud_quest_hint", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    auto& quests = GetModule<QuestModule>();
+    const QuestPtr quest = quests.GetAllQuests().back();
+    quests.TakeQuest(*quest);
+    game.Step();
+    while (*Dialog::Instance) {
+        Dialog::DestroyCurrent();
+        game.Wait(1);
+    }
+    game.Tap(game.Find("QuestButton"));
+    game.Wait(0.5f);
+    auto* row = SceneObject::FindFirst<QuestConditionUI>();
+    if (!row)
+        throw std::runtime_error("The quest log shows no task");
+    auto& hint = SimpleUI::Instance()->GetOrCreate<QuestHintPanelUI>();
+    SimpleUI::Instance()->Show<QuestHintPanelUI>();
+    hint.SetQuestNotification(&quest->QuestConditions.begin()->second, &row->Object());
+    game.Step();
+    look("quest_hint");
+});
+
+const Tour way("hud_way", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    game.Tap(game.Find("Raft"));
+    game.Wait(2);
+    look("hud_way");
 });
 
 }  // namespace

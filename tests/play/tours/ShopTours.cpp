@@ -9,6 +9,7 @@
 #include "shell/boot/SceneNames.h"
 #include "shell/screens/SimpleUI.h"
 #include "shop/AdsManager.h"
+#include "shop/ShopManagerUI.h"
 #include "shop/SocialButton.h"
 
 namespace Testing {
@@ -98,12 +99,26 @@ const Tour offer("shop_offer", {}, [](PlayDriver& game, const Look& look) {
     look("offer_reward");
 });
 
+const Tour offerCard("shop_offer_card", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    auto& offers = GetModule<SpecialOfferModule>();
+    offers.StartOffer("SpecialOfferSmith");
+    offers.FirstShowOffer("SpecialOfferSmith");
+    SimpleUI::Instance()->GetOrCreate<ShopManagerUI>().NeedUpdate = true;  // as the map does
+    OpenShop(game);
+    game.Tap(game.Find("ShopTab_Resource"));
+    game.Wait(1.2f);
+    look("shop_offer_card");
+});
+
 const Tour death("shop_death", {}, [](PlayDriver& game, const Look& look) {
     game.Start();
     GetModule<IslandObjectsModule>().RegisterDeath({});
     playerHooks->ShowDeadPopUp();
     game.Wait(0.5f);
     look("dead_popup");
+    auto& marks = GetModule<BlackMarkModule>();
+    marks.SpendMarks(marks.GetMarksAmount());
     game.Tap(game.Find("ReviveMarkButton"));
     game.Wait(0.5f);
     look("black_mark_window");

@@ -1,0 +1,96 @@
+#include "screens/hud/WayNotifier.h"
+
+#include "engine/navigation/Navigation.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+
+namespace Core {
+
+namespace {
+
+constexpr std::string_view AlphaFade = "alphaFade";
+constexpr float FadedOut = 0.05f;
+
+/// Points about `step` apart along the corners, each put on the ground: a straight leg would cut through a hill.
+std::vector<Vec3> Resample(const std::vector<Vec3>& corners, float step) {
+    std::vector<Vec3> points;
+    for (size_t i = 0; i + 1 < corners.size(); ++i) {
+        const float length = glm::length(corners[i + 1] - corners[i]);
+        const int pieces = std::max(1, static_cast<int>(std::ceil(length / step)));
+        for (int piece = 0; piece < pieces; ++piece)
+            points.push_back(Navigation::Nearest(Lerp(corners[i], corners[i + 1], static_cast<float>(piece) / pieces)));
+    }
+    if (!corners.empty())
+        points.push_back(corners.back());
+    return points;
+}
+
+}  // namespace
+
+void WayNotifier::OnCreate() {
+    _routeMaterial = _trailRenderer->OwnMaterial();
+}
+
+void WayNotifier::ShowWay(Vec3 positionStart, Vec3 positionEnd, float timer, float /*samplePositionMaxDistance*/,
+                          bool loop) {
+    StopAllRoutines();
+    _path.clear();
+    _routeMaterial = _trailRenderer->OwnMaterial();
+    _routeMaterial->SetFloat(AlphaFade, 1);
+    _fadeTimer = timer;
+    _currentTimer = 0;
+    if (!Navigation::HasGraph())
+        return;
+    _isLooping = loop;
+    _seeker->StartPath(Navigation::Nearest(positionStart), Navigation::Nearest(positionEnd),
+                       [self = Ref(this)](const std::vector<Vec3>& corners) {
+                           if (self)
+                               self->OnPathComplete(corners);
+                       });
+}
+
+void WayNotifier::ShowRoute() {
+    ShowWay({10, 0, 10}, {-10, 0, -10}, 3, 1, true);
+}
+
+void WayNotifier::OnPathComplete(const std::vector<Vec3>& corners) {
+    _path.clear();
+    if (corners.empty())
+        return;
+    for (const Vec3& point : Resample(corners, _sampleStep))
+        _path.push_back(point + Vec3(0, _yOffset, 0));
+    StartRoutine(Draw());
+}
+
+Routine WayNotifier::Draw() {
+    std::vector<Vec3>& line = _trailRenderer->points;
+    line.assign(1, _path.front());
+    while (line.size() < _path.size()) {
+        co_await NextFrame{};
+        line.push_back(_path[line.size()]);
+    }
+}
+
+void WayNotifier::OnUpdate() {
+    if (_trailRenderer->points.empty())
+        return;
+    _currentTimer += Time::DeltaTime();
+    Vec2 offset = _routeMaterial->MainTextureOffset() - Vec2(Time::DeltaTime(), 0);
+    _routeMaterial->SetMainTextureOffset(offset.x <= -1 ? Vec2(0) : offset);
+    if (_currentTimer <= _fadeTimer)
+        return;
+    const float alpha = _routeMaterial->GetFloat(AlphaFade) - Time::DeltaTime();
+    _routeMaterial->SetFloat(AlphaFade, alpha);
+    if (alpha > FadedOut)
+        return;
+    if (!_isLooping) {
+        Object().Destroy();
+        return;
+    }
+    _routeMaterial->SetFloat(AlphaFade, 1);
+    _currentTimer = 0;
+    if (!_path.empty())
+        StartRoutine(Draw());
+}
+
+}  // namespace Core
