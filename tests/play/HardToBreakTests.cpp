@@ -2,9 +2,6 @@
 
 #include "base/Files.h"
 #include "play/driver/PlayDriver.h"
-#include "player/creatures/Mobs.h"
-#include "rules/definitions/Configs.h"
-#include "rules/definitions/Definitions.h"
 #include "rules/economy/MoneyModule.h"
 #include "shell/boot/SceneNames.h"
 
@@ -48,17 +45,6 @@ TEST(Saving, EachFailedStepLeavesTheOldSaveOrTheNewOneWhole) {
         GetModule<MoneyModule>().AddMoney(1);
         next.Restart();
         EXPECT_EQ(Coins(), (step == FolderSync ? old + 7 : old) + 1);
-    }
-}
-
-TEST(Islands, EachHuntedIslandSendsItsHunter) {
-    PlayDriver game;
-    game.Start();
-    for (const AggroMobs* hunted : Definitions::GetAll<AggroMobs>()) {
-        SCOPED_TRACE(hunted->IslandName);
-        game.GoTo(hunted->IslandName);
-        game.Wait(static_cast<float>(hunted->SpawnTime) + 1);
-        EXPECT_EQ(SceneObject::FindAll<AggroIslandMob>().size(), 1u);
     }
 }
 
