@@ -227,11 +227,13 @@ private:
         return IsFree();
     }
 
+    /// Any of them: a player tries one after another.
     SceneObject* WayOut() {
+        std::vector<SceneObject*> ways;
         for (Control* control : SceneObject::FindAll<Control>())
             if (control->IsEnabled() && IsWayOut(control->Object().Name()) && PlayDriver::CanTouch(control->Object()))
-                return &control->Object();
-        return nullptr;
+                ways.push_back(&control->Object());
+        return ways.empty() ? nullptr : ways[static_cast<size_t>(_rng.Range(0, static_cast<int>(ways.size())))];
     }
 
     std::string Screens() const {
