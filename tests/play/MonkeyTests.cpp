@@ -8,11 +8,17 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
 #include "play/driver/PlayDriver.h"
 #include "rules/definitions/Definitions.h"
+#include "rules/tutorial/TutorialModule.h"
 #include "screens/hud/HUDView.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/feed/NotificationsManager.h"
+#include "shell/localization/GameLocalization.h"
 #include "shell/screens/FadeView.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
@@ -41,12 +47,32 @@ bool IsFree() {
     return hud && hud->_inventoryButton && PlayDriver::CanTouch(hud->_inventoryButton->Object());
 }
 
-/// What a player tries first to get out of a screen: a close, back, answer or backdrop that can be touched.
-bool IsWayOut(std::string_view name) {
-    for (const std::string_view word : {"Close", "Ok", "Backdrop", "NoButton", "YesButton", "Exit", "Back"})
+/// What a player tries first to get out of a screen: a close, back, cancel, answer or backdrop, by its name or by
+/// what it says.
+bool IsWayOut(const SceneObject& control) {
+    const std::string_view name = control.Name();
+    for (const std::string_view word :
+         {"Close", "Ok", "Backdrop", "NoButton", "YesButton", "Exit", "Back", "Revive", "Skip"})
         if (name.find(word) != name.npos && name != "BackpackButton")
             return true;
+    if (const Label* label = control.GetInChildren<Label>())
+        for (const std::string_view key : {"cancel_key", "ok_key", "no_button_key", "skip"})
+            if (label->Text() == Localize(key))
+                return true;
     return false;
+}
+
+/// A touch on its middle would reach it, and its middle is on the screen.
+bool IsWithinReach(const Control& control) {
+    if (!control.IsEnabled() || !PlayDriver::CanTouch(control.Object()))
+        return false;
+    const Vec2 middle = PlayDriver::CenterOf(control.Object());
+    const Vec2 screen = Application::ScreenSize();
+    return middle.x >= 0 && middle.y >= 0 && middle.x < screen.x && middle.y < screen.y;
+}
+
+bool IsTutorialDone() {
+    return GetModule<TutorialModule>().IsTutorialCompleted();
 }
 
 std::string Describe(const SceneObject& object) {
@@ -79,7 +105,8 @@ public:
                     return Failure("an error was logged");
                 if (Application::IsQuitting())
                     Do("restart after quitting", [&] { _game.Restart(); });
-                if (_rng.Value() < 0.12f && !EscapeToPlay())
+                // The tutorial, which a reset of progress brings back, leads the player by its own ways.
+                if (_rng.Value() < 0.12f && IsTutorialDone() && !EscapeToPlay())
                     return Failure(Format("the player cannot get back to play from {0}", Screens()));
             }
             _frames = Frames();
@@ -116,7 +143,7 @@ private:
     SceneObject* AnyControl() {
         std::vector<SceneObject*> touchable;
         for (Control* control : SceneObject::FindAll<Control>())
-            if (control->IsEnabled() && PlayDriver::CanTouch(control->Object()))
+            if (IsWithinReach(*control))
                 touchable.push_back(&control->Object());
         return touchable.empty() ? nullptr : touchable[static_cast<size_t>(_rng.Range(0, int(touchable.size())))];
     }
@@ -180,11 +207,20 @@ private:
                                       : choice < 0.6f
                                           ? SceneNames::WorldMap
                                           : _islands[static_cast<size_t>(_rng.Range(0, int(_islands.size())))];
-            return Do("go to " + scene, [&] { _game.GoTo(scene); });
+            return Do("go to " + scene, [&] {
+                // A player reaches another island only by the map.
+                if (const std::string& here = SceneNames::CurrentScene();
+                    here != SceneNames::WorldMap && scene != SceneNames::WorldMap && here != scene)
+                    _game.GoTo(SceneNames::WorldMap);
+                _game.GoTo(scene);
+            });
         }
         if (roll < 0.86f) {
             const double away = _rng.Range(0, 3) == 0 ? _rng.Range(0.0f, 90000.0f) : 0;
             return Do(Format("restart {0} s later", away), [&] {
+                // The tutorial has tests of its own: a reset of progress does not keep the monkey in it.
+                if (!IsTutorialDone())
+                    GetModule<TutorialModule>().SetStep(TutorialStep::Completed);
                 _framesBefore = Frames();
                 _game.Restart(away);
             });
@@ -201,7 +237,8 @@ private:
         for (int attempt = 0; Frames() < until; ++attempt) {
             if (IsFree())
                 return true;
-            if (!IsSettled()) {
+            // A fade may stay over a screen that still takes touches, as the one after a death does.
+            if (NotificationsManager::IsOnIntermediateScene() || (!IsSettled() && !WayOut())) {
                 _game.Step(5);
                 continue;
             }
@@ -231,7 +268,7 @@ private:
     SceneObject* WayOut() {
         std::vector<SceneObject*> ways;
         for (Control* control : SceneObject::FindAll<Control>())
-            if (control->IsEnabled() && IsWayOut(control->Object().Name()) && PlayDriver::CanTouch(control->Object()))
+            if (IsWayOut(control->Object()) && IsWithinReach(*control))
                 ways.push_back(&control->Object());
         return ways.empty() ? nullptr : ways[static_cast<size_t>(_rng.Range(0, static_cast<int>(ways.size())))];
     }
@@ -239,7 +276,7 @@ private:
     std::string Screens() const {
         std::string shown;
         for (Control* control : SceneObject::FindAll<Control>())
-            if (control->IsEnabled() && PlayDriver::CanTouch(control->Object()))
+            if (IsWithinReach(*control))
                 shown += "\n  touchable " + Describe(control->Object());
         return Format("\"{0}\", with{1}", SceneNames::CurrentScene(), shown.empty() ? " nothing touchable" : shown);
     }
