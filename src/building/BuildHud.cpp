@@ -134,6 +134,8 @@ Routine BuildingShower::FindPlayer() {
 }
 
 void BuildingShower::Show() {
+    if (_buildPanelHolder)
+        _buildPanelHolder->SetActive(true);
     _time = 0;
     _state = BuildingUIState::Show;
     SetPreFoundVisible(true);
@@ -176,6 +178,8 @@ void BuildingShower::OnUpdate() {
     Place(_questPanel, isBuildMode, false, t);
     Place(_build, isBuildMode, true, t);
     Place(_bottomButtons, isBuildMode, false, t);
+    if (!isBuildMode && t >= 1 && _buildPanelHolder && _buildPanelHolder->IsActiveSelf())
+        _buildPanelHolder->SetActive(false);
 
     if (!_interactionDetector)
         return;
@@ -217,7 +221,11 @@ bool ShowHideBuildButton::CheckPosition(bool showNotif) {
         return false;
     const bool isFar = Distance(playerPos->Position(), buildingSitePos->Position()) > _showPanelDistance;
     if (isFar && showNotif) {
-        buildingHooks->ShowWay(playerPos->Position(), buildingSitePos->Position(), WaySeconds);
+        if (!_wayNotifObj)
+            if (const Template<> guide = Templates::Find("WayNotifier"))
+                _wayNotifObj = guide.Instantiate();
+        if (_wayNotifObj)
+            buildingHooks->ShowWay(*_wayNotifObj, playerPos->Position(), buildingSitePos->Position(), WaySeconds);
         Notifications::Add(NotifSettings(Localize("goto_buildingSite"), nullptr, NotifType::Big));
     }
     return isFar;

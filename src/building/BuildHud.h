@@ -21,8 +21,9 @@ enum class BuildingPanelHeight { Show, Hide };
 
 /// What build mode asks of the screens above it. `content/` connects them.
 struct BuildingHooks {
-    /// Draws the way from the player to the building site for a while: from, to, seconds.
-    Signal<Vec3, Vec3, float> ShowWay;
+    /// Draws the way from the player to the building site for a while: the guide line's object (made from the
+    /// template "WayNotifier"), from, to, seconds.
+    Signal<SceneObject&, Vec3, Vec3, float> ShowWay;
 };
 
 inline Global<BuildingHooks> buildingHooks;
@@ -105,6 +106,8 @@ public:
     float _estimatedTime = 1.5f;  ///< seconds of a slide
     BuildingUIState _state = BuildingUIState::Hide;
     Slide _build;  ///< the build panel: shown at `showCoords` in build mode
+    /// What holds the build panel: switched on as build mode opens, and off once the panel has slid away.
+    Ref<SceneObject> _buildPanelHolder;
     Slide _buttons;
     Slide _bottomButtons;
     Slide _questPanel;
@@ -146,6 +149,7 @@ public:
     Ref<Button> _buildButton;
     float _showPanelDistance = 25;  ///< metres round the site
     bool _inited = false;
+    Ref<SceneObject> _wayNotifObj;
     Ref<SceneObject> playerPos;
     Ref<SceneObject> buildingSitePos;
 

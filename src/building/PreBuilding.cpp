@@ -143,7 +143,7 @@ void PreBuildColor::OnUpdate() {
     if (!_buildUnit)
         return;
     const StabilityUnit& support = _buildUnit->GetStabilityUnit();
-    const bool isFloating = support.GetParent() == nullptr || !support._parentTrans;
+    const bool isFloating = support.GetParent() == nullptr;
     if (_blueUnit)
         _blueUnit->SetActive(isFloating);
     for (const PreBuildColorUnit& unit : _colorUnits) {

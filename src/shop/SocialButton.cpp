@@ -8,10 +8,12 @@
 #include "engine/ui/Label.h"
 #include "rules/owner/SharedLogicOwner.h"
 #include "rules/player/ExperienceModule.h"
+#include "screens/hud/SmallWindows.h"
 #include "shell/analytics/AnalManager.h"
 #include "shell/boot/EngineSharedLogic.h"
 #include "shell/boot/SceneLoader.h"
 #include "shell/localization/GameLocalization.h"
+#include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
 #include "shop/ShopCommon.h"
 
@@ -25,6 +27,13 @@ SharedLogicOwner& CoreOwner() {
 
 ISocialNetwork& Social() {
     return **SocialManager::ISocial;
+}
+
+WaitingPopUp& Waiting() {
+    SimpleUI& screens = *SimpleUI::Instance();
+    WaitingPopUp& window = screens.GetOrCreate<WaitingPopUp>();
+    screens.Show<WaitingPopUp>();
+    return window;
 }
 
 }  // namespace
@@ -76,6 +85,7 @@ void SocialButton::OnClick() {
         return;
     }
     Log::Info("Authenticate");
+    Waiting().ShowAndWait();
     EngineSharedLogic::Instance()->Save();
     CoreOwner().CanSave = false;
     AnalManager::OnGPClick();
@@ -88,12 +98,12 @@ void SocialButton::OnClick() {
 void SocialButton::OnAuthenticated(bool success) {
     Log::Info(" GP Auth result is {0}", success);
     if (success) {
-        YesNoDialog::Show(Localize("gp_title_connected"), Localize("ConnectionCompleted_key"), Localize("ok_key"));
+        Waiting().PositiveReslut("ConnectionCompleted_key");
         Preferences::SetInt(SharedLogicOwner::IsSocialConnected, 1);
         CoreOwner().ProceedSocialConnection();
         AnalManager::OnGPSuccess();
     } else {
-        YesNoDialog::Show(Localize("gp_failed_title"), Localize("ConnectionError_key"), Localize("ok_key"));
+        Waiting().NegativeResult("ConnectionError_key");
         Preferences::SetInt(SharedLogicOwner::IsSocialConnected, 0);
         CoreOwner().CanSave = true;
     }

@@ -8,7 +8,8 @@ class SharedLogicCore;
 
 namespace Core {
 
-/// The settings' link to a platform account. In the local mode, which the game ships in, it hides itself.
+/// The settings' link to a platform account, which reports in the waiting window. In the local mode, which the game
+/// ships in, it hides itself.
 class SocialButton : public Component {
 public:
     static constexpr std::string_view SocialConnected = "gp_title_connected";

@@ -212,7 +212,9 @@ void SpecialOfferManager::LoadAllConditions() {
 
 bool SpecialOfferManager::CheckAllConditions() {
     LoadAllConditions();
-    for (const auto& [offerId, offer] : _specialOfferConditions) {
+    for (const auto& entry : _specialOfferConditions) {
+        const std::string& offerId = entry.first;
+        const auto& offer = entry.second;
         if (Offers().IsOfferActive(offerId))
             continue;
         const bool holds = std::ranges::all_of(offer.Conditions, [&](const Condition& condition) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "player/controls/CustomInput.h"
+#include "screens/hud/WayNotifier.h"
 #include "shell/localization/GameLocalization.h"
 #include "shell/screens/Dialog.h"
 #include "shell/screens/SimpleUI.h"
@@ -147,10 +148,11 @@ Vec3 TutorialStepBase::TargetPosition(std::string_view name) const {
 }
 
 void TutorialStepBase::ShowGuideLine(Vec3 from, Vec3 to, bool loop) {
+    constexpr float GuideSeconds = 3;  ///< before each fade
     DestroyGuideLine();
-    if (const Template<> source = Templates::Find("WayNotifier"))  // INTERIM: the guide line's type comes with the HUD
-        _wayNotifObj = source.Instantiate();
-    (void)from, (void)to, (void)loop;
+    auto& way = Templates::Load("WayNotifier").Instantiate().Require<WayNotifier>();
+    way.ShowWay(from, to, GuideSeconds, 1, loop);
+    _wayNotifObj = way.Object();
 }
 
 void TutorialStepBase::DestroyGuideLine() {

@@ -7,6 +7,7 @@
 #include "rules/building/BuildModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/statistics/StatisticModule.h"
+#include "screens/hud/WayNotifier.h"
 #include "shell/feed/Notifications.h"
 #include "shell/localization/GameLocalization.h"
 
@@ -57,7 +58,7 @@ TEST(Placing, AFloorIsPaidForRaisedAndStoredTwoFramesLater) {
     EXPECT_EQ(preview.GetStabilityUnit().GetParent(), &Site());
 
     const size_t before = StoredPieces();
-    game.Press(game.Find("Build"));
+    game.Press(CustomButton::Named("Build").Object());
     game.Release();
     game.Step();
     BuildUnit* built = PieceAt(FreeCell);
@@ -261,7 +262,7 @@ TEST(Reach, BuildModeOpensOnlyNearTheSiteAndClosesAway) {
     PlayDriver game;
     game.Start();
     int ways = 0;
-    buildingHooks->ShowWay.Add([&](Vec3, Vec3 to, float seconds) {
+    buildingHooks->ShowWay.Add([&](SceneObject&, Vec3, Vec3 to, float seconds) {
         ++ways;
         EXPECT_EQ(to, Ref(SceneObject::FindWithTag("BuildingSite"))->Position());
         EXPECT_EQ(seconds, 5);
@@ -280,6 +281,7 @@ TEST(Reach, BuildModeOpensOnlyNearTheSiteAndClosesAway) {
     EXPECT_EQ(shower.GetBuildingUIState(), BuildingUIState::Hide);
     EXPECT_EQ(ways, 1);
     EXPECT_TRUE(Notified(game, "goto_buildingSite"));
+    EXPECT_TRUE(SceneObject::FindFirst<WayNotifier>());
 
     standAway(12);
     game.Tap(game.Find("BuildModeButton"));

@@ -16,8 +16,9 @@
 namespace Testing {
 namespace {
 
+/// By the HUD's button.
 CraftView& OpenCraft(PlayDriver& game) {
-    SimpleUI::Instance()->Show<CraftView>();
+    game.Tap(game.Find("CraftScreenButton"));
     game.Step(2);
     return *SimpleUI::Instance()->Get<CraftView>();
 }

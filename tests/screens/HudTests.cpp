@@ -71,7 +71,6 @@ TEST(HudView, HasTheControlsThatTheTutorialAndBuildModeFindByName) {
         }
     }
     EXPECT_FALSE(hud.FindChild("TutorMoveHole")->IsActiveSelf());
-    EXPECT_FALSE(hud.FindChild("BuildingPanel")->IsActiveSelf());
     EXPECT_NE(hud.FindChild("Joystick")->Child(0).GetInChildren<CustomJoyStick>(), nullptr);
     EXPECT_GT(hud.FindChild("Joystick")->Child(0).ChildCount(), 0);
     for (const char* name : {"Interact", "Attack", "Aiming", "Sit", "AutoHarvest", "Raft"})

@@ -4,11 +4,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "play/driver/PlayDriver.h"
+#include "player/stats/PlayerStats.h"
 #include "rules/economy/MoneyModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/player/ExperienceModule.h"
 #include "rules/quests/QuestModule.h"
 #include "rules/statistics/StatisticModule.h"
+#include "screens/hud/SmallWindows.h"
 #include "screens/quests/HUDQuestManager.h"
 #include "screens/quests/QuestManagerUI.h"
 #include "shell/localization/GameLocalization.h"
@@ -233,6 +235,40 @@ TEST(TrackedQuestPanel, AMetTaskShowsItsMarkAndMovesBelowTheOpenOnes) {
     EXPECT_FALSE(row(1)._counterText->IsEnabled());
     EXPECT_TRUE(row(1).AlreadyCompleted());
     EXPECT_EQ(row(0)._counterText->Text(), "0/12");
+}
+
+TEST(QuestLog, ATasksHelpOpensOverItsRowAndClosesOnTheNextPress) {
+    PlayDriver game;
+    game.Start();
+    OfferFirstQuest();
+    ReadLines(game);
+    game.Tap(game.Find("QuestButton"));
+    game.Step(2);
+    QuestManagerUI& log = *SimpleUI::Instance()->Get<QuestManagerUI>();
+    ASSERT_TRUE(log.Object().IsActive());
+    SceneObject& help = log._questInfo->_conditionPanel->Child(1).Require<QuestConditionUI>()._tipButton->Object();
+
+    game.Tap(help);
+    const Ref<QuestHintPanelUI> bubble = SimpleUI::Instance()->Get<QuestHintPanelUI>();
+    ASSERT_TRUE(bubble && bubble->Object().IsActive());
+    EXPECT_EQ(bubble->_text->Text(), Localize("home_island_start_quest_help_2"));
+    game.Tap(help);
+    EXPECT_FALSE(bubble->Object().IsActive());
+}
+
+TEST(TrackedQuestPanel, HidesTheMentorsBubbleOnceThePlayerHasDied) {
+    PlayDriver game;
+    game.Start();
+    OfferFirstQuest();
+    game.Step(2);
+    const Ref<Dialog> bubble = *Dialog::Instance;
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(bubble->Object().IsActive());
+
+    (*SharedLogicPlayerStats::PlayerStats)->HeroDie();
+    game.Step(2);
+    ASSERT_TRUE(bubble) << "hidden, not closed";
+    EXPECT_FALSE(bubble->Object().IsActive());
 }
 
 TEST(QuestLog, WritesProgressRedUntilMetAndNeverAboveItsTarget) {

@@ -160,7 +160,7 @@ TEST(WorkshopPanel, APlaceEmptiedWhileItsItemIsDraggedDropsNothingAndShowsTheNex
     FabriqueView& panel = ShowPanel(game, sawmill.id);
     auto& storages = GetModule<StoragesModule>();
     storages.Add(sawmill.storage, "res_hardwood", 1);
-    game.Step();
+    game.Wait(0.5f);  // a press just after the place appears would be a double tap
     SceneObject& input = panel._fabriqueSlotOne->Object();
 
     game.Press(input);
@@ -170,7 +170,7 @@ TEST(WorkshopPanel, APlaceEmptiedWhileItsItemIsDraggedDropsNothingAndShowsTheNex
     game.Step();
     game.Release();
     game.Step();
-    EXPECT_TRUE(GetModule<PlayerInventoryModule>().GetAt(0)->IsEmpty());
+    EXPECT_EQ(GetModule<PlayerInventoryModule>().Count("res_hardwood"), 0);
 
     storages.Add(sawmill.storage, "res_stone", 2);
     game.Step();

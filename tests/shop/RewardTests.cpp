@@ -276,7 +276,7 @@ TEST(Account, TheSignInButtonHidesLocallyAndASignInResultIsStoredAndShown) {
         EXPECT_EQ(Preferences::GetInt(SharedLogicOwner::IsSocialConnected), flag);
         EXPECT_NE(PlayDriver::FindText(text), nullptr) << text;
         EXPECT_EQ(EngineSharedLogic::Instance()->CoreOwner().CanSave, flag == 0);
-        YesNoDialog::DestroyCurrent();
+        game.Tap(PlayDriver::Find("WaitingOkButton"));
         game.Wait(0.3f);
     }
 }

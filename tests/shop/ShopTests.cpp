@@ -246,6 +246,24 @@ TEST_F(ShopTest, TabsCountAdvertsAndOffersOnlyOnceTheTutorialIsDone) {
     }
 }
 
+TEST(ShopFromTheHud, TheShopButtonOpensTheShopAndTheCoinButtonItsCoins) {
+    PlayDriver game;
+    game.Start();
+    game.Tap(PlayDriver::Find("ShopButton"));
+    game.Wait(0.3f);
+    ShopManagerUI& shop = *SimpleUI::Instance()->Get<ShopManagerUI>();
+    ASSERT_TRUE(shop.Object().IsActive());
+    EXPECT_EQ(shop.GetShopContents().GetActiveShop(), ShopType::Best);
+    game.Tap(shop.BtnClose().Object());
+    game.Wait(0.3f);
+    EXPECT_FALSE(shop.Object().IsActive());
+
+    game.Tap(PlayDriver::Find("AddMoney"));
+    game.Wait(0.3f);
+    EXPECT_TRUE(shop.Object().IsActive());
+    EXPECT_EQ(shop.GetShopContents().GetActiveShop(), ShopType::Gold);
+}
+
 TEST(CoinWindow, OffersTheFewestCoinsThatCoverTheShortfallElseTheMost) {
     PlayDriver game;
     game.Launch();

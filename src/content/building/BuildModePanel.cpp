@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "player/controls/CustomInput.h"
+#include "player/controls/KeyBinding.h"
 
 namespace Content {
 
@@ -94,11 +95,17 @@ Node CategoryTab(const char* glyph, const char* key, Ref<Engine::Toggle>& toggle
         .Named(std::string("Tab_") + glyph);
 }
 
+/// Lets a key press the button wherever a finger could.
+Node Keyed(Node node, const char* action) {
+    return node.With([action](SceneObject& object) { object.Add<KeyBinding>(action); });
+}
+
 /// A round button of the game's named buttons, such as "Delete".
 Node ActionButton(const char* glyph, const char* name, Tone tone) {
-    return IconButton(glyph, {}, 96, tone).Named(name).Add<CustomButton>([name](CustomButton& button) {
-        button._name = name;
-    });
+    return Keyed(IconButton(glyph, {}, 96, tone)
+                     .Named(std::string(name) + "Action")
+                     .Add<CustomButton>([name](CustomButton& button) { button._name = name; }),
+                 name);
 }
 
 /// Where one of the HUD's own panels stands in play, and where it waits during build mode.
@@ -113,7 +120,14 @@ BuildingShower::Slide SlideAway(SceneObject* panel, Vec2 away) {
 }  // namespace
 
 void AddBuildMode(SceneObject& panel) {
-    auto& shower = panel.Add<BuildingShower>();
+    // The HUD's row of buttons at the bottom keeps a place for the one that opens build mode, which watches for the
+    // player from there while the panel is off.
+    SceneObject& hud = panel.Parent() ? *panel.Parent() : panel;
+    SceneObject* bottom = hud.FindChild("BottomButtons");
+    SceneObject* place = bottom ? bottom->FindChild("Build") : nullptr;
+    SceneObject& watch = place ? *place : bottom ? *bottom : hud;
+    auto& shower = watch.Add<BuildingShower>();
+    shower._buildPanelHolder = panel;
     Ref<ShowHideBuildButton> open;
     Ref<ShowHideBuildButton> close;
     Ref<Engine::Toggle> tabs[4];
@@ -129,7 +143,9 @@ void AddBuildMode(SceneObject& panel) {
                   CategoryTab("furniture", "buildingUI_tab_furniture", tabs[2]),
                   CategoryTab("delete", "buildingUI_tab_remove", tabs[3]),
                   Spacer(),
-                  IconButton("close", {}, Metrics::Touch, Tone::Red).Named("CloseBuildMode").Add(close),
+                  Keyed(IconButton("close", {}, Metrics::Touch, Tone::Red), "BuildMode")
+                      .Named("CloseBuildMode")
+                      .Add(close),
               }
                   .Gap(Metrics::SmallGap)
                   .Exclusive()
@@ -153,7 +169,8 @@ void AddBuildMode(SceneObject& panel) {
               Row{
                   ActionButton("rotate", "Rotate", Tone::Wood).Bind(rotateButton).Hidden(),
                   ActionButton("delete", "Delete", Tone::Red).Bind(deleteButton).Hidden(),
-                  ActionButton("check", "Build", Tone::Green).Bind(buildButton),
+                  // Not named "Build": that is the HUD's place for the button that opens build mode.
+                  ActionButton("check", "Build", Tone::Green).Named("BuildAction").Bind(buildButton),
               }
                   .Gap(Metrics::Gap)
                   .At(Anchor::TopRight, {0, -124})
@@ -189,15 +206,13 @@ void AddBuildMode(SceneObject& panel) {
     furnishing->SetEnabled(false);
     furnishing->_rotateButton = rotateButton;
 
-    // The HUD's own panels make way, and its row of buttons at the bottom takes the one that opens build mode.
-    SceneObject& hud = panel.Parent() ? *panel.Parent() : panel;
-    SceneObject* bottom = hud.FindChild("BottomButtons");
-    IconButton("build", {}, 88, Tone::Dark)
+    // The HUD's own panels make way.
+    Keyed(IconButton("build", {}, 88, Tone::Dark), "BuildMode")
         .Named("BuildModeButton")
         .Add(open)
         .Bind(shower._buildButton)
         .Hidden()
-        .AddTo(bottom ? *bottom : panel);
+        .AddTo(watch);
     shower._buttons = SlideAway(hud.FindChild("ActionButtons"), {640, 0});
     shower._bottomButtons = SlideAway(bottom, {0, -240});
     shower._questPanel = SlideAway(hud.FindChild("QuestPanel"), {-520, 0});
@@ -219,8 +234,6 @@ void AddBuildMode(SceneObject& panel) {
         button->_furnManager = furnishing;
     }
     close->_isOpenHUDButton = false;
-    // Build mode watches for the player from the start; its panel waits off screen.
-    panel.SetActive(true);
 }
 
 }  // namespace Content

@@ -11,9 +11,9 @@ void RegisterBuilding();
 /// furniture's saver, the site's mark and the effect shown in build mode.
 void AddBuildingSite(SceneObject& root, SceneObject& markers);
 
-/// Fills `panel`, a full-screen object of the HUD, with build mode: the button that opens it, the category tabs and
-/// their menus, the upgrade and delete panels, the close button and the "Delete" and "Rotate" buttons. The HUD's own
-/// "Build" button places, upgrades and confirms.
+/// Fills `panel`, a full-screen object of the HUD that is off outside build mode, with build mode: the category tabs
+/// and their menus, the upgrade and delete panels, the close button and the "Build", "Delete" and "Rotate" buttons.
+/// The button that opens it goes to the place that the HUD's bottom row keeps for it.
 void AddBuildMode(SceneObject& panel);
 
 /// The site's grid, for those who place pieces by hand: cells of 2 m with their centres at odd coordinates.

@@ -370,17 +370,16 @@ void BuildHud(SceneObject& root) {
                      TopRight(root),
                      ActionButtons(root, ui, crutch),
                      BottomButtons(root, ui),
-                     Image("glow")
-                         .Tint(Palette::Gold.WithAlpha(0.5f))
-                         .Size(StickArea, 400)
-                         .At(Anchor::BottomLeft)
+                     // Golden frames round the stick and the look pad, which the tutorial switches on.
+                     Image("cell_selected")
+                         .Size(StickArea - 40, 360)
+                         .At(Anchor::BottomLeft, {20, 20})
                          .Named("TutorMoveHole")
                          .Bind(ui.TutorMoveHole)
                          .Hidden(),
-                     Image("glow")
-                         .Tint(Palette::Gold.WithAlpha(0.5f))
-                         .Size(520, 360)
-                         .At(Anchor::Center, {250, 60})
+                     Image("cell_selected")
+                         .Size(460, 280)
+                         .At(Anchor::Center, {0, 60})
                          .Named("TutorEyeHole")
                          .Bind(ui.TutorEyeHole)
                          .Hidden(),

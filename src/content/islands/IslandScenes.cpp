@@ -9,6 +9,7 @@
 #include "engine/render/ModelInstance.h"
 #include "player/objects/InteractableIslandObject.h"
 #include "player/sound/ObjectSounds.h"
+#include "screens/hud/HUDView.h"
 #include "shell/Layers.h"
 #include "shell/ShellHooks.h"
 #include "shell/boot/SceneNames.h"
@@ -97,6 +98,7 @@ void BuildIsland(SceneObject& root, const std::string& scene) {
     root.AddChild("Paths").Add<PathUpdater>().graph = Resources::LoadText("Islands/" + scene, ".graph");
     root.AddChild("Objects").Add<IslandMapTool>();
     root.AddChild("Ambience").Add<IslandPlaylistController>();
+    root.AddChild("Hud").Add<LevelUiInitializer>();
 
     // What only some islands have.
     if (const SceneObject* stall = markers.FindChild("Trader"))

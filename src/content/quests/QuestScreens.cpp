@@ -48,7 +48,11 @@ Node ConditionRow(QuestConditionUI& row) {
         Icon(row._condImage, 48),
         Label(row._condText).Small().Left().Grow(),
         Label(row._counterText).Bold().OneLine().Width(96),
-        IconButton("help", {}, Metrics::Touch, Tone::Wood).Bind(row._tipButton).Named("TaskHelp"),
+        Stack{Image("round_wood").Fill(), Icon("help", 36).At(Anchor::Center).Tint(Palette::Cream)}
+            .Size(Metrics::Touch)
+            .Touchable()
+            .Add<QuestHintTouchHandler>(row._tipButton)
+            .Named("TaskHelp"),
     }
         .Gap(Metrics::Gap)
         .Height(Metrics::Touch);
@@ -84,7 +88,6 @@ Node Details(QuestInfoIU& info) {
 void BuildQuestLog(SceneObject& root) {
     auto& ui = root.Add<QuestManagerUI>();
     ui._questListObject = CellTemplate<QuestItem>("QuestEntry", ListEntry);
-    Ref<Engine::Image> badge;
 
     Node quests =
         Row{

@@ -58,7 +58,6 @@ void BuildPackCard(SceneObject& root) {
     card._andMoreTemplate = CellTemplate<ResourceUIElement>("More", [](ResourceUIElement& cell) {
         return Cell({Label(cell._counterText).Small().Bold().OneLine().Tint(Palette::Gold)}, 40).Bind(cell._backGround);
     });
-    Ref<Engine::Label> adCaption;
     Card(Column{
              Stack{}.Height(22),
              CardTitle(card._contentObjName),

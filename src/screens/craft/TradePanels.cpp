@@ -245,10 +245,10 @@ void CommonTrade::ShowFor(int tradeIndx, const std::string& tradeName) {
 
     _completeButton->OnClick.Clear();
     _completeButton->OnClick.Add(*this, [this, tradeIndx, tradeName] {
-        if (!_itemsTradeModule->CompleteTrade(tradeIndx))
-            return;
-        AnalManager::BuildSiteComplete(tradeName, PlayerLevel(), SceneNames::CurrentScene());
-        SimpleUI::Instance()->Hide<InventoryView>();
+        if (_itemsTradeModule->CompleteTrade(tradeIndx)) {
+            AnalManager::BuildSiteComplete(tradeName, PlayerLevel(), SceneNames::CurrentScene());
+            SimpleUI::Instance()->Hide<InventoryView>();
+        }
         PlayClickSound();
     });
 }

@@ -7,11 +7,13 @@
 #include "rules/quests/QuestModule.h"
 #include "rules/rewards/DailyRewardsModule.h"
 #include "rules/statistics/StatisticModule.h"
+#include "screens/hud/SmallWindows.h"
 #include "screens/inventory/HintView.h"
 #include "shell/boot/EngineSharedLogic.h"
 #include "shell/feed/QuestRewardItem.h"
 #include "shell/localization/GameLocalization.h"
 #include "shell/localization/LocalizedLabel.h"
+#include "shell/screens/SimpleUI.h"
 
 namespace Core {
 
@@ -60,6 +62,26 @@ bool QuestItem::IsChosenQuest() const {
     return _highlightFrame->Object().IsActive() && _highlightFrame->IsEnabled();
 }
 
+void QuestHintTouchHandler::Setup(const QuestConditionObj& config, SceneObject& conditionObject) {
+    _questConditionsConfig = config;
+    _conditionObj = conditionObject;
+}
+
+void QuestHintTouchHandler::OnPointerDown(const PointerEvent&) {
+    if (!_conditionObj)
+        return;
+    QuestHintPanelUI& bubble = SimpleUI::Instance()->GetOrCreate<QuestHintPanelUI>();
+    _hintPanel = bubble;
+    const bool shown = bubble.Object().IsActive();
+    if (!shown)
+        bubble.SetQuestNotification(&_questConditionsConfig, _conditionObj.Get(), {});
+    if (shown)
+        SimpleUI::Instance()->Hide<QuestHintPanelUI>();
+    else
+        SimpleUI::Instance()->Show<QuestHintPanelUI>();
+    bubble.Object().SetAsLastSibling();
+}
+
 std::string QuestConditionUI::CounterText(int counterHave, int counter) {
     return Format("{0}{1}<color=#E2DBC8>/{2}", counterHave < counter ? "<color=#FF0000>" : "<color=#FFFFFF>",
                   std::min(counterHave, counter), counter);
@@ -70,6 +92,7 @@ void QuestConditionUI::SetCondition(int counterHave, const QuestConditionObj& co
         _condImage->SetSprite(SpriteOf(GameItem::LoadIcon(condition.IconName)));
     _condText->SetText(Localize(condition.ConditionInfo) + " ");
     _counterText->SetText(CounterText(counterHave, condition.Counter));
+    _tipButton->Setup(condition, Object());
 }
 
 void QuestInfoIU::SetQuestInfo(const Quest& quest) {

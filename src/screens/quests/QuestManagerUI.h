@@ -2,6 +2,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "engine/ui/PointerEvents.h"
 #include "rules/quests/Quest.h"
 #include "shell/Shell.h"
 
@@ -12,6 +13,7 @@ class QuestModule;
 namespace Core {
 
 class LocalizedLabel;
+class QuestHintPanelUI;
 class QuestRewardItem;
 
 /// One quest in the log's list, with marks for the chosen, the tracked, the completed and the new one.
@@ -32,6 +34,18 @@ public:
     Ref<Image> _highlightFrame, _trackedImage, _completeImage, _notificationImage;
 };
 
+/// Opens the bubble that explains a task over the task's row when pressed, and closes it when pressed again.
+class QuestHintTouchHandler : public Component, public IPointerDownHandler {
+public:
+    void Setup(const QuestConditionObj& config, SceneObject& conditionObject);
+    void OnPointerDown(const PointerEvent& event) override;
+
+private:
+    QuestConditionObj _questConditionsConfig;
+    Ref<SceneObject> _conditionObj;
+    Ref<QuestHintPanelUI> _hintPanel;
+};
+
 /// One task in the quest's details: its text and the progress, red until it is met.
 class QuestConditionUI : public Component {
 public:
@@ -40,7 +54,7 @@ public:
     static std::string CounterText(int counterHave, int counter);
 
     Ref<Label> _condText, _counterText;
-    Ref<SceneObject> _tipButton;  ///< pressing it explains the task
+    Ref<QuestHintTouchHandler> _tipButton;
     Ref<Image> _condImage;
     bool _isOnHud = false;  ///< leaves the icon as the template has it
 };

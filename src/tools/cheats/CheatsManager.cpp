@@ -320,8 +320,8 @@ std::string CheatsManager::ClockLine() {
     const int64_t day = now / 86'400'000;
     const int seconds = date.MillisecondOfDay / 1000;
     // The full date and long time of the invariant culture; 0001-01-01 was a Monday.
-    return Format("{0}, {1:00} {2} {3:0000} {4:00}:{5:00}:{6:00}\n{7}", WeekDays[day % 7], date.Day, Months[date.Month - 1],
-                  date.Year, seconds / 3600, seconds / 60 % 60, seconds % 60,
+    return Format("{0}, {1:00} {2} {3:0000} {4:00}:{5:00}:{6:00}\n{7}", WeekDays[day % 7], date.Day,
+                  Months[date.Month - 1], date.Year, seconds / 3600, seconds / 60 % 60, seconds % 60,
                   SharedLogic::SharedTime::GetDiffWithServer() / 1000);
 }
 

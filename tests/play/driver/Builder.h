@@ -41,6 +41,7 @@ inline void StandAndLook(PlayDriver& game, Vec3 feetOnSite, Vec3 targetOnSite) {
 #include "content/building/BuildingContent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "player/controls/CustomInput.h"
 #include "shell/feed/Notifications.h"
 #include "shell/localization/GameLocalization.h"
 
@@ -97,9 +98,9 @@ inline bool Notified(PlayDriver& game, std::string_view key) {
         2);
 }
 
-/// Presses and releases one of the game's buttons by a finger, as "Build" or "Delete".
+/// Presses and releases one of the game's buttons by a finger, as "BuildAction" or "Delete".
 inline void Use(PlayDriver& game, const std::string& button) {
-    game.Tap(game.Find(button));
+    game.Tap(CustomButton::Named(button).Object());
     game.Step(2);
 }
 

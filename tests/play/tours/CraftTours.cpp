@@ -83,6 +83,9 @@ const Tour workshop("workshop", {}, [](PlayDriver& game, const Look& look) {
     GetModule<StoragesModule>().Add(storage, "res_wood", 5);
     game.Wait(4);
     look("workshop_oven");
+    game.Tap(game.Find("RecipesButton"));
+    game.Step();
+    look("workshop_recipes");
 });
 
 const Tour trades("trades", {}, [](PlayDriver& game, const Look& look) {
@@ -135,9 +138,15 @@ const Tour questLog("quest_log", {}, [](PlayDriver& game, const Look& look) {
 
     TakeFirstQuest();
     ReadLines(game);
-    SimpleUI::Instance()->Show("QuestManagerUI");
+    game.Tap(game.Find("QuestButton"));
     game.Step(2);
     look("quests");
+    game.Tap(game.Find("TaskHelp"));
+    look("quests_help");
+    game.Tap(game.Find("TaskHelp"));
+    game.Tap(game.Find("DailyTab"));
+    game.Step();
+    look("quests_daily");
 });
 
 const Tour trackedQuest("tracked_quest", {}, [](PlayDriver& game, const Look& look) {

@@ -8,6 +8,7 @@
 #include "rules/quests/QuestModule.h"
 #include "screens/hud/DailyRewardsView.h"
 #include "screens/hud/DamageShower.h"
+#include "screens/hud/HUDView.h"
 #include "screens/hud/SmallWindows.h"
 #include "screens/quests/QuestManagerUI.h"
 #include "shell/screens/Dialog.h"
@@ -31,6 +32,15 @@ const Tour hud("hud", {}, [](PlayDriver& game, const Look& look) {
     game.Start();
     game.Wait(1.5f);
     look("hud");
+});
+
+const Tour holes("hud_tutor_holes", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    HUDView& hud = SimpleUI::Instance()->GetOrCreate<HUDView>();
+    hud.TutorMoveHole->SetActive(true);
+    hud.TutorEyeHole->SetActive(true);
+    game.Step();
+    look("hud_tutor_holes");
 });
 
 const Tour fight("hud_fight", {}, [](PlayDriver& game, const Look& look) {

@@ -15,8 +15,9 @@
 namespace Testing {
 namespace {
 
+/// By the HUD's button, as a player does.
 void OpenShop(PlayDriver& game) {
-    SimpleUI::Instance()->Show("ShopManagerUI");
+    game.Tap(game.Find("ShopButton"));
     game.Wait(0.5f);
 }
 
