@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "base/Files.h"
+#include "engine/render/Model.h"
+#include "engine/scene/World.h"
 #include "play/driver/PlayDriver.h"
 #include "rules/economy/MoneyModule.h"
 #include "shell/boot/SceneNames.h"
@@ -46,6 +51,50 @@ TEST(Saving, EachFailedStepLeavesTheOldSaveOrTheNewOneWhole) {
         next.Restart();
         EXPECT_EQ(Coins(), (step == FolderSync ? old + 7 : old) + 1);
     }
+}
+
+struct Held {
+    size_t objects = 0;
+    size_t components = 0;
+    size_t models = 0;
+    double residentMb = 0;
+};
+
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident * static_cast<size_t>(sysconf(_SC_PAGESIZE))) / (1 << 20);
+}
+
+Held Measure() {
+    const size_t objects = World::Current().ObjectCount();
+    return {objects, Entity::LiveCount() - objects, Model::LoadedCount(), ResidentMb()};
+}
+
+// The same round of scenes again and again: once each has been seen, nothing more is kept.
+TEST(Memory, FiftyChangesOfSceneDoNotGrowIt) {
+    const std::vector<std::string> round = {SceneNames::WorldMap,  "PalmCove",           SceneNames::WorldMap,
+                                            SceneNames::HomeScene, SceneNames::WorldMap, "IronFang",
+                                            SceneNames::WorldMap,  SceneNames::HomeScene};
+    PlayDriver game;
+    game.Start();
+    std::vector<Held> held;
+    for (size_t change = 0; change < 50; ++change) {
+        game.GoTo(round[change % round.size()]);
+        game.Wait(1);
+        held.push_back(Measure());
+    }
+    // Compared at the same scene of the round: the second time round, and the last.
+    const Held& before = held[round.size() + (49 % round.size())];
+    const Held& after = held[49];
+    std::cout << Format("Objects {0} -> {1}, components {2} -> {3}, models {4} -> {5}, resident {6} MB -> {7} MB\n",
+                        before.objects, after.objects, before.components, after.components, before.models, after.models,
+                        before.residentMb, after.residentMb);
+    EXPECT_LE(after.objects, before.objects + before.objects / 50);
+    EXPECT_LE(after.components, before.components + before.components / 50);
+    EXPECT_EQ(after.models, before.models);
+    EXPECT_LT(after.residentMb - before.residentMb, 24);
 }
 
 }  // namespace

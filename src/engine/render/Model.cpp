@@ -42,6 +42,10 @@ ModelPtr Model::Load(std::string_view path) {
     return (*loaded)[key] = Parse(Resources::LoadBytes(path, ".glb"), key);
 }
 
+size_t Model::LoadedCount() {
+    return loaded->size();
+}
+
 int Model::FindNode(std::string_view name) const {
     const auto found = std::ranges::find(nodes, name, &Node::name);
     return found == nodes.end() ? -1 : static_cast<int>(found - nodes.begin());

@@ -65,6 +65,8 @@ struct Model {
     /// The resource at `path` ("Models/Nature/palm_a"), read once. Throws, naming the path, when it is missing or
     /// malformed.
     static ModelPtr Load(std::string_view path);
+    /// How many models are loaded and kept for reuse.
+    static size_t LoadedCount();
     static ModelPtr Parse(std::span<const uint8_t> glb, std::string path);
 
     /// -1 when there is none.
