@@ -49,3 +49,9 @@ add_test(NAME LanguageTables.AreUpToDate COMMAND /usr/bin/python3 ${CMAKE_SOURCE
 add_test(NAME Window.StartsAgreesReachesHomeAndSaves
     COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/play/start_and_quit $<TARGET_FILE:wrackholt>)
 set_tests_properties(Window.StartsAgreesReachesHomeAndSaves PROPERTIES TIMEOUT 300)
+
+# The real program killed while it boots, quits or plays, each time that it may be saving: every start finds a whole save.
+# `tests/play/kill_while_saving PROGRAM 200` runs the long form.
+add_test(NAME Window.KilledWhileSavingKeepsAWholeSave
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill_while_saving $<TARGET_FILE:wrackholt> 20)
+set_tests_properties(Window.KilledWhileSavingKeepsAWholeSave PROPERTIES TIMEOUT 600)

@@ -94,7 +94,9 @@ TEST(Memory, FiftyChangesOfSceneDoNotGrowIt) {
     EXPECT_LE(after.objects, before.objects + before.objects / 50);
     EXPECT_LE(after.components, before.components + before.components / 50);
     EXPECT_EQ(after.models, before.models);
+#ifndef __SANITIZE_ADDRESS__  // which holds freed memory back for a while
     EXPECT_LT(after.residentMb - before.residentMb, 24);
+#endif
 }
 
 }  // namespace
