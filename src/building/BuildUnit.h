@@ -1,18 +1,10 @@
 #pragma once
 
 #include "building/PreBuilding.h"
+#include "player/interactions/Interactions.h"
 #include "rules/building/BuildContainer.h"
 
 namespace Core {
-
-/// What build mode may take away.
-class IRemovable {
-public:
-    virtual void Remove() = 0;
-
-protected:
-    ~IRemovable() = default;
-};
 
 /// One level of a piece: its finished body and the body that blends in while it is being built.
 struct BuildLevel {

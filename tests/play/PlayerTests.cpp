@@ -20,6 +20,7 @@
 #include "screens/inventory/InventoryView.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/screens/SimpleUI.h"
+#include "shell/settings/SettingsController.h"
 
 namespace Testing {
 namespace {
@@ -58,6 +59,25 @@ TEST(Controls, TheStickThePadAndAButtonWorkAtTheSameTime) {
     game.Release(1);
     game.Release(2);
     EXPECT_FALSE(CustomButton::Named("Attack").GetButton());
+}
+
+// The same swipe on the pad turns the view twice as far at twice the sensitivity.
+TEST(Controls, TheSensitivitySettingScalesTheTurn) {
+    PlayDriver game;
+    game.Start();
+    const auto turn = [&](float sensitivity) {
+        SettingsController::SetSettingsByType(SettingsType::Sensetivity, sensitivity);
+        SettingsController::ApplySettings();
+        game.Step();
+        const float yaw = PlayerObject().EulerAngles().y;
+        game.Drag({500, 400}, {700, 400}, 10, 1);
+        game.Wait(1);
+        return DeltaAngle(yaw, PlayerObject().EulerAngles().y);
+    };
+    const float slow = turn(3);
+    const float fast = turn(6);
+    EXPECT_GT(slow, 2);
+    EXPECT_NEAR(fast / slow, 2, 0.1f);
 }
 
 enum class AxeIn { Pockets, FastSlot, Hands };
@@ -101,6 +121,8 @@ TEST(Chopping, TheAxeComesFromItsPlaceFellsTheTreeForOneDropAndGoesBack) {
         EXPECT_EQ(Equipment().IsWeaponEquiped("tool_axe_stone"), place == AxeIn::Hands);
         EXPECT_EQ(Equipment().IsWeaponInFastSlot("tool_axe_stone"), place == AxeIn::FastSlot);
         EXPECT_EQ(Pockets().Count("tool_axe_stone"), place == AxeIn::Pockets ? 1 : 0);
+        EXPECT_TRUE(PlayerObject().Require<FPTargetFinder>().IsEnabled()) << "aim assist is back";
+        EXPECT_FALSE(PlayerObject().Require<FirstPersonControl>()._currentTarget);
     }
 }
 
@@ -264,7 +286,7 @@ TEST(Weapons, AimAssistTurnsTheViewOntoACreatureInSight) {
     EXPECT_FALSE(player.Require<FirstPersonControl>()._currentTarget);
 }
 
-// Auto-play walks the player to something that he can gather and gathers it; a touch of the stick ends it.
+// The auto button walks the player to something that he can gather and gathers it; a touch of the stick ends it.
 TEST(AutoHarvest, WalksToTheNearestHarvestGathersItAndStopsAtTheStick) {
     PlayDriver game;
     game.Start();
@@ -272,8 +294,9 @@ TEST(AutoHarvest, WalksToTheNearestHarvestGathersItAndStopsAtTheStick) {
     SceneObject& player = PlayerObject();
     const Vec3 start = player.Position();
     const int items = GetModule<StoragesModule>().GetFreeStacksCount(PlayerInventoryModule::PlayerInventoryId);
+    game.Tap(game.Find("AutoBody"));
     auto& harvester = player.Require<PlayerAutoHarvester>();
-    harvester.SetEnabled(true);
+    EXPECT_TRUE(harvester.IsEnabled());
     game.Await(
         "something gathered",
         [&] {

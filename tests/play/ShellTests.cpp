@@ -47,6 +47,16 @@ TEST(Boot, AsksForConsentOnlyUntilItIsGiven) {
     EXPECT_EQ(SceneNames::CurrentScene(), SceneNames::PrivacyPolicyScene);
     game.Tap(game.Find("AgreeToggle"));
     game.Tap(game.Find("AcceptButton"));
+    bool loading = false;
+    game.Await(
+        "the loading screen",
+        [&] {
+            for (const Label* label : SceneObject::FindAll<Label>())
+                loading = loading ||
+                          (label->Object().IsActive() && label->Text().starts_with(Localize("loading_islands_key")));
+            return loading;
+        },
+        5);
     game.AwaitScene(SceneNames::HomeScene);
 
     GetModule<MoneyModule>().AddMoney(5);

@@ -7,6 +7,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Label.h"
 #include "play/driver/Hands.h"
+#include "rules/GameEvents.h"
+#include "rules/islands/IslandObjectsModule.h"
 #include "rules/islands/RandomIslandsGeneratorModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/player/ExperienceModule.h"
@@ -15,11 +17,14 @@
 #include "rules/travel/GlobalMapRegionModule.h"
 #include "rules/travel/RaftTravelModule.h"
 #include "shell/boot/SceneNames.h"
+#include "shell/localization/GameLocalization.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
 #include "worldmap/island/IslandRaft.h"
 #include "worldmap/markers/IslandMarkers.h"
+#include "worldmap/panels/StartTripUI.h"
 #include "worldmap/regions/AreaIsland.h"
+#include "worldmap/regions/AreaManager.h"
 #include "worldmap/regions/EventIslands.h"
 #include "worldmap/travel/CameraMover.h"
 #include "worldmap/travel/RaftMover.h"
@@ -41,7 +46,7 @@ Vec2 OnScreen(Vec3 point) {
 }
 
 /// The raft's route on the map, without the lift that keeps the line above the water.
-std::vector<Vec3> Route() {
+std::vector<Vec3> RoutePoints() {
     std::vector<Vec3> points = RaftMover::Get()._renderer->points;
     for (Vec3& point : points)
         point.y = 0;
@@ -122,7 +127,7 @@ TEST(Voyage, FromTheHomeShoreOverTheMapToAnotherIsland) {
     game.Tap(game.Find("SailButton"));
     ASSERT_TRUE(Trip().GetIsTravel());
     game.Wait(20);
-    const std::vector<Vec3> route = Route();
+    const std::vector<Vec3> route = RoutePoints();
     ASSERT_GE(route.size(), 2u);
     const float early = Covered(route, RaftMover::Get().Object().Position());
     EXPECT_GT(early, 0);
@@ -135,7 +140,7 @@ TEST(Voyage, FromTheHomeShoreOverTheMapToAnotherIsland) {
     const float total = Covered(route, route.back());
     EXPECT_NEAR(later / total, 80.f / static_cast<float>(Trip().GetTotalTime()), 0.05f);
     for (const auto& island : TravelManager::Get().AllIslands())
-        EXPECT_GT(Clearance(Route(), *island), 1) << island->nameKey;
+        EXPECT_GT(Clearance(RoutePoints(), *island), 1) << island->nameKey;
 
     GetModule<EnergyModule>().AddEnergyReward(50);
     game.Tap(game.Find("IslandButton"));
@@ -154,9 +159,9 @@ TEST(Voyage, ARouteGoesRoundTheLandInBetween) {
     game.GoTo(SceneNames::WorldMap);
     TravelManager::Get().ShowStartTripInformationCanvas("region1_palm_cove");
     game.Await(
-        "the route", [] { return Route().size() >= 2; }, 3);
+        "the route", [] { return RoutePoints().size() >= 2; }, 3);
     for (const auto& island : TravelManager::Get().AllIslands())
-        EXPECT_GT(Clearance(Route(), *island), 1) << island->nameKey;
+        EXPECT_GT(Clearance(RoutePoints(), *island), 1) << island->nameKey;
 }
 
 // The lighthouse wants its planks, copper and coal; reaching it clears the fog from the north, whose islands can then
@@ -255,6 +260,115 @@ TEST(EventIslands, AppearCountDownAndSink) {
         EXPECT_TRUE(model->IsActive()) << "it sinks slowly";
         game.Wait(4);
         EXPECT_FALSE(model->IsActive());
+    }
+}
+
+// An opening of the map that ends an event island's time and starts it again leaves it standing where it stood.
+TEST(EventIslands, OneThatEndsAndReturnsAtOneOpeningStaysUp) {
+    PlayDriver game;
+    game.Start();
+    auto& experience = GetModule<ExperienceModule>();
+    experience.AddExp(experience.XpForLevel(4) - static_cast<int>(experience.GetXP()));
+    game.GoTo(SceneNames::WorldMap);
+    game.Wait(1);
+    auto& islands = GetModule<RandomIslandsGeneratorModule>();
+    ASSERT_TRUE(islands.GetIslandActive("event_wreck"));
+    const Vec3 standing = TravelManager::Get().GetIslandByName("event_wreck")._islandModel->LocalPosition();
+
+    game.GoTo(SceneNames::HomeScene);
+    game.SkipTime(2400 + 3600 + 10);
+    game.GoTo(SceneNames::WorldMap);
+    game.Wait(5);
+    const AreaIsland& wreck = TravelManager::Get().GetIslandByName("event_wreck");
+    EXPECT_TRUE(islands.GetIslandActive("event_wreck"));
+    EXPECT_TRUE(wreck._islandModel->IsActive());
+    EXPECT_LT(Distance(wreck._islandModel->LocalPosition(), standing), 0.01f);
+    EXPECT_TRUE(wreck.CanTravel());
+}
+
+// The north's fog and the camera's bounds: two regions behind one lighthouse both open and are both kept open.
+TEST(Voyage, TwoRegionsBehindOneLighthouseBothOpen) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo(SceneNames::WorldMap);
+    auto& regions = GetModule<GlobalMapRegionModule>();
+    auto& manager = *SceneObject::FindFirst<AreaManager>();
+    AreaModel extra(Areas::Default, 60, 24, 50, -42);
+    extra.NeededLighthouse = "region1_lighthouse";
+    regions.SetRegion("Default", false);
+    manager._areas.push_back(extra);
+    Events().PushEvent(IslandReachedEvent{"region1_lighthouse"});
+    game.Wait(2);
+    EXPECT_TRUE(regions.IsRegionActive("SecondRegion"));
+    EXPECT_TRUE(regions.IsRegionActive("Default"));
+}
+
+// The view glides to a point past the open sea's edge, where it may rest, and a slow drag then carries it out of
+// reach: with no finger down it glides back inside, and taps pick islands again.
+TEST(Voyage, TheMapGlidesBackAfterASlowDragPastItsEdge) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo(SceneNames::WorldMap);
+    game.Wait(1);
+    const auto lookPoint = [] { return MapCamera().Object().Position() - GlobalMap::CameraMover::Get()._camOffset; };
+    auto& manager = *SceneObject::FindFirst<AreaManager>();
+    GlobalMap::CameraMover::Get().SetPositionToMove({-31.5f, 0, -30});
+    game.Wait(4);
+    ASSERT_TRUE(manager.CanMoveCam(lookPoint()));
+    game.Press({300, 300});
+    for (int step = 1; step <= 100 && manager.CanMoveCam(lookPoint()); ++step)
+        game.Move({300.f + 6 * static_cast<float>(step), 300});
+    ASSERT_FALSE(manager.CanMoveCam(lookPoint()));
+    game.Release();
+    game.Wait(4);
+    EXPECT_TRUE(manager.CanMoveCam(lookPoint()));
+
+    const AreaIsland& palm = TravelManager::Get().GetIslandByName("region1_palm_cove");
+    GlobalMap::CameraMover::Get().SetPositionToMove(palm.Object().Position());
+    game.Wait(4);
+    game.Tap(OnScreen(palm.Object().Position()));
+    EXPECT_TRUE(game.WaitUntil([] { return SceneObject::FindByName("SailButton") != nullptr; }, 2));
+}
+
+// The trip panel gives a long trip's time in minutes, the hours among them.
+TEST(Voyage, TheTripPanelCountsLongTripsInMinutes) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo(SceneNames::WorldMap);
+    auto& panel = *SceneObject::FindFirst<StartTripUI>();
+    AreaIsland& palm = TravelManager::Get().GetIslandByName("region1_palm_cove");
+    Route route = *RaftTravelModule::GetRoute("region1_home", "region1_palm_cove");
+    route.Distance = 3700;
+    panel.ShowStartTripPanel(palm, route, *TravelManager::Get().GetIslandConfig("region1_palm_cove"));
+    EXPECT_EQ(panel._travelTime->Text(), "61" + Localize("minute") + " 40" + Localize("second"));
+}
+
+struct Fall {
+    const char* scene;
+    double since;       ///< seconds
+    const char* shows;  ///< the beginning of the time over the island on the map; none when the mark is gone
+};
+
+// The map marks the island where the player's body lies: at home for as long as the body is there, elsewhere with the
+// time that it still lasts.
+TEST(Voyage, TheMapMarksTheIslandOfTheBody) {
+    for (const Fall& fall :
+         {Fall{"HomeLocation", 700, "∞"}, Fall{"PalmCove", 100, "8:1"}, Fall{"PalmCove", 700, nullptr}}) {
+        SCOPED_TRACE(std::string(fall.scene) + " " + std::to_string(fall.since));
+        PlayDriver game;
+        game.Start();
+        game.GoTo(fall.scene);
+        GetModule<PlayerInventoryModule>().Add("res_rope", 1);
+        const Vec3 at = PlayerObject().Position();
+        GetModule<IslandObjectsModule>().RegisterDeath({at.x, at.y, at.z});
+        game.SkipTime(fall.since);
+        game.GoTo(SceneNames::WorldMap);
+        game.Wait(1);
+        const SceneObject* time = SceneObject::FindByName("CorpseTime");
+        ASSERT_EQ(time != nullptr, fall.shows != nullptr);
+        if (time) {
+            EXPECT_TRUE(time->Require<Label>().Text().starts_with(fall.shows)) << time->Require<Label>().Text();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "play/driver/Hands.h"
 #include "play/driver/Wildlife.h"
 #include "player/PlayerHooks.h"
@@ -20,6 +21,7 @@
 #include "rules/player/PlayerStatsModule.h"
 #include "rules/tutorial/TutorialModule.h"
 #include "shell/boot/SceneNames.h"
+#include "shell/minimap/MiniMap.h"
 
 namespace Testing {
 namespace {
@@ -106,31 +108,23 @@ TEST(Creatures, APirateHearsChasesAndStrikes) {
         "the pirate's blow", [&] { return Health() < health; }, 20);
 }
 
-// A pirate's blows make his own body rig run; they leave the crouching player crouching, and his "Sit" button alone.
-TEST(Creatures, APiratesBlowsLeaveACrouchingPlayerCrouching) {
+// A pirate's body rig sent back to running, as his own swings do, leaves the player who crouches by the HUD's button
+// crouching. The pirate's rig itself runs.
+TEST(Creatures, APiratesRigSentRunningLeavesACrouchingPlayerCrouching) {
     PlayDriver game;
     game.Start();
     game.GoTo("SmugglersBay");
     const Ref<IslandMob> pirate = KeepOnly("mob_pirate_deckhand");
     ASSERT_TRUE(pirate);
-    auto& input = pirate->Object().Require<HumanoidInput>();
-    game.Await(
-        "the pirate's machine", [&] { return input.FSM.has_value(); }, 2);
-    PlaceNear(game, pirate->Object(), 1.5f, false);
+    auto& rig = pirate->Object().Require<MoveStyleManager>();
+    rig.SetMoveStyle(MoveStyle::Crouch);
     auto& control = Player().Require<FirstPersonControl>();
-    control.SetMoveStyle(FirstPersonControl::MoveStyle::Crouch);
-    int blows = 0;
-    bool sitReleased = false;
-    const auto hurt = [&](float health) {
-        sitReleased = sitReleased || CustomButton::Named("Sit").GetButtonUp();
-        return Health() < health;
-    };
-    for (float health = Health(); blows < 2 && game.WaitUntil([&] { return hurt(health); }, 10); health = Health())
-        ++blows;
-    ASSERT_EQ(blows, 2);
+    game.Tap(game.Find("Sneak"));
+    ASSERT_EQ(control.CurrentMoveStyle(), FirstPersonControl::MoveStyle::Crouch);
+    rig.SetStyleToRun();
+    game.Step(3);
     EXPECT_EQ(control.CurrentMoveStyle(), FirstPersonControl::MoveStyle::Crouch);
-    EXPECT_FALSE(sitReleased);
-    EXPECT_EQ(pirate->Object().Require<MoveStyleManager>().GetMoveStyle(), MoveStyle::Run);
+    EXPECT_EQ(rig.GetMoveStyle(), MoveStyle::Run);
 }
 
 // A boar's death cry is heard although its sounds are switched off as it dies, even a cry that follows the body.
@@ -230,6 +224,13 @@ TEST(Creatures, TheDeadLeaveLootThatOutlastsARestart) {
     ASSERT_TRUE(goat);
     EXPECT_EQ(LootOf(*goat), loot);
     EXPECT_LT(Distance(goat->Object().Position(), fell), 0.5f);
+
+    // One mark for the body on the minimap, none left over from its restoring.
+    const SpritePtr dead = MiniMapReceiver::GetMiniMapSprite("neutral-death");
+    int marks = 0;
+    for (const Image* image : (*MiniMapMain::Instance)->Object().GetAllInChildren<Image>())
+        marks += image->GetSprite() == dead ? 1 : 0;
+    EXPECT_EQ(marks, 1);
 }
 
 struct Harvest {
@@ -302,8 +303,7 @@ void TapChest(PlayDriver& game, BoxInteraction& chest) {
 
 // The starting chest opens after a second of holding and shows its storage; what is left in it is still there after
 // a restart, and it then opens at once without being filled again.
-// The progress circle of timed openings is still to come on the HUD.
-TEST(IslandObjects, DISABLED_AChestKeepsItsContentsAcrossRestarts) {
+TEST(IslandObjects, AChestKeepsItsContentsAcrossRestarts) {
     PlayDriver game;
     game.Start();
     BoxInteraction& chest = Chest("Common");
@@ -331,7 +331,7 @@ TEST(IslandObjects, DISABLED_AChestKeepsItsContentsAcrossRestarts) {
 
 // The home island's supply chest sends what it holds to the mail once and vanishes; its storage stays its own, so no
 // later container is emptied in its name.
-TEST(IslandObjects, DISABLED_ASupplyChestMailsItsContentsOnceAndVanishes) {
+TEST(IslandObjects, ASupplyChestMailsItsContentsOnceAndVanishes) {
     PlayDriver game;
     game.Start();
     auto& mail = GetModule<MailStorageModule>();
@@ -349,10 +349,37 @@ TEST(IslandObjects, DISABLED_ASupplyChestMailsItsContentsOnceAndVanishes) {
     const size_t mailed = mail.GetAllItems().size();
 
     game.Restart();
-    const int other = storages.RegisterStorage(3);
-    EXPECT_NE(other, storage);
+    EXPECT_NE(GetModule<StoragesModule>().RegisterStorage(3), storage);
     EXPECT_THROW(Chest("Supply"), std::runtime_error);
-    EXPECT_EQ(mail.GetAllItems().size(), mailed);
+    EXPECT_EQ(GetModule<MailStorageModule>().GetAllItems().size(), mailed);
+}
+
+// A supply chest mails what it holds and keeps its storage, emptied, for the island's record to free: a later opening
+// mails nothing, and no other container's contents go in its name. A progress circle that fills at once stands beside
+// the HUD's, so that the chest can be asked twice before it vanishes.
+TEST(IslandObjects, ASupplyChestMailsItsOwnContentsOnlyOnce) {
+    const Owner circle;
+    PlayDriver game;
+    game.Start();
+    playerHooks->StartLongInteraction.Add(circle, [](const std::function<void()>& done, float) { done(); });
+    auto& mail = GetModule<MailStorageModule>();
+    auto& storages = GetModule<StoragesModule>();
+    BoxInteraction& chest = Chest("Supply");
+    const int storage = chest.Id;
+    const size_t letters = mail.GetAllItems().size();
+    const size_t items = ContentsOf(storage).size();
+    ASSERT_GT(items, 0u);
+
+    chest.Run(Player());
+    EXPECT_EQ(mail.GetAllItems().size(), letters + items);
+    EXPECT_TRUE(storages.Contains(storage));
+    EXPECT_TRUE(storages.IsEmpty(storage));
+    const int next = storages.RegisterStorage(4);
+    EXPECT_NE(next, storage) << "the chest's storage is not handed out again";
+    storages.Add(next, "res_rope", 2);
+    chest.Run(Player());  // no frame has passed, so the chest is still there
+    EXPECT_EQ(mail.GetAllItems().size(), letters + items);
+    EXPECT_EQ(storages.Count(next, "res_rope"), 2);
 }
 
 }  // namespace

@@ -28,32 +28,42 @@ PlaySettings NewGame() {
     return settings;
 }
 
-TEST(Tutorial, ANewGameIsLedFromLookingAroundToTheChest) {
+TEST(Tutorial, ANewGameIsPlayedThroughEveryStepByTheControls) {
     PlayDriver game(NewGame());
     game.Start();
     TutorialPlayer player(game);
-    player.AwaitStep(EyeControl);
-    player.PlayThrough(MoveControlToChest);
-    EXPECT_EQ(player.Step(), OpenContainer);
+    player.PlayThrough(Completed);
+    ASSERT_EQ(player.Step(), Completed);
+
+    // The first quest is taken, and every control is back.
+    player.AnswerMentor();
+    const auto quests = GetModule<QuestModule>().GetActiveQuests();
+    EXPECT_TRUE(
+        std::ranges::any_of(quests, [](const QuestPtr& quest) { return quest->QuestId == "home_island_start_quest"; }));
+    for (const char* control : {"Stick", "Touchpad", "InventoryButton", "CraftScreenButton", "ShopButton",
+                                "QuestButton", "AttackButton", "AutoBody"})
+        EXPECT_TRUE(game.CanTouch(game.Find(control))) << control;
+    EXPECT_FALSE(*FirstPersonControl::IsLockMove);
 }
 
-TEST(Tutorial, ARestartedGameGoesOnAtTheSavedStep) {
-    const struct {
-        TutorialStep resumed, last;
-    } cases[] = {
-        {MoveControlToChest, MoveControlToChest},
-        {OpenInvetory, CloseInventory},
-        {Chop, Chop},
-        {War, OpenPirateContainer},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(NameOf(c.resumed));
-        PlayDriver game(NewGame());
-        TutorialPlayer::ResumeAt(game, c.resumed);
-        TutorialPlayer player(game);
-        EXPECT_EQ(player.Step(), c.resumed);
-        player.PlayThrough(c.last);
-        EXPECT_GT(player.Step(), c.last);
+TEST(Tutorial, AGameRestartedAtAnyStepCanStillBeFinished) {
+    for (int step = static_cast<int>(MoveControl); step <= static_cast<int>(AutoHarvest); ++step) {
+        const auto restarted = static_cast<TutorialStep>(step);
+        SCOPED_TRACE(NameOf(restarted));
+        try {
+            PlayDriver game(NewGame());
+            game.Start();
+            TutorialPlayer player(game);
+            player.PlayThrough(static_cast<TutorialStep>(step - 1));
+            ASSERT_EQ(player.Step(), restarted);
+            game.Restart();
+            // Taking the loot falls back at once to opening it, and closing the bag is done already.
+            EXPECT_LE(std::abs(static_cast<int>(player.Step()) - step), 1);
+            player.PlayThrough(Completed);
+            EXPECT_EQ(player.Step(), Completed);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
     }
 }
 

@@ -40,5 +40,17 @@ const Tour fight("tutorial_fight", NewGame(), [](PlayDriver& game, const Look& l
     look("tutorial_15_OpenPirateContainer");
 });
 
+/// The axe at the workbench.
+const Tour craft("tutorial_craft", NewGame(), [](PlayDriver& game, const Look& look) {
+    TutorialPlayer::ResumeAt(game, TutorialStep::OpenCraftForAxe);
+    TutorialPlayer(game, look).PlayThrough(TutorialStep::CloseCraftAfterAxe);
+});
+
+/// Looting the pirate, the floors, the box and auto-play, to the end.
+const Tour build("tutorial_build", NewGame(), [](PlayDriver& game, const Look& look) {
+    TutorialPlayer::ResumeAt(game, TutorialStep::OpenPirateContainer);
+    TutorialPlayer(game, look).PlayThrough(TutorialStep::Completed);
+});
+
 }  // namespace
 }  // namespace Testing
