@@ -88,9 +88,10 @@ TEST(Memory, FiftyChangesOfSceneDoNotGrowIt) {
     // Compared at the same scene of the round: the second time round, and the last.
     const Held& before = held[round.size() + (49 % round.size())];
     const Held& after = held[49];
-    std::cout << Format("Objects {0} -> {1}, components {2} -> {3}, models {4} -> {5}, resident {6} MB -> {7} MB\n",
-                        before.objects, after.objects, before.components, after.components, before.models, after.models,
-                        before.residentMb, after.residentMb);
+    for (const size_t change : {size_t{0}, round.size() + (49 % round.size()), size_t{49}})
+        std::cout << Format("After change {0}: {1} objects, {2} components, {3} models, {4} MB resident\n", change + 1,
+                            held[change].objects, held[change].components, held[change].models,
+                            held[change].residentMb);
     EXPECT_LE(after.objects, before.objects + before.objects / 50);
     EXPECT_LE(after.components, before.components + before.components / 50);
     EXPECT_EQ(after.models, before.models);

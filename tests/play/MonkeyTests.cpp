@@ -104,7 +104,7 @@ public:
                 if (testing::Test::HasFailure())
                     return Failure("an error was logged");
                 if (Application::IsQuitting())
-                    Do("restart after quitting", [&] { _game.Restart(); });
+                    Do("restart after quitting", [&] { Restart(0); });
                 // The tutorial, which a reset of progress brings back, leads the player by its own ways.
                 if (_rng.Value() < 0.12f && IsTutorialDone() && !EscapeToPlay())
                     return Failure(Format("the player cannot get back to play from {0}", Screens()));
@@ -126,6 +126,14 @@ private:
     }
 
     int64_t Frames() const { return _framesBefore + Time::FrameCount(); }
+
+    void Restart(double secondsAway) {
+        // The tutorial has tests of its own: a reset of progress does not keep the monkey in it.
+        if (!IsTutorialDone())
+            GetModule<TutorialModule>().SetStep(TutorialStep::Completed);
+        _framesBefore = Frames();
+        _game.Restart(secondsAway);
+    }
 
     void Do(std::string what, const std::function<void()>& action) {
         _history.push_back(Format("{0} [{1}] {2}", Frames(), SceneNames::CurrentScene(), what));
@@ -217,13 +225,7 @@ private:
         }
         if (roll < 0.86f) {
             const double away = _rng.Range(0, 3) == 0 ? _rng.Range(0.0f, 90000.0f) : 0;
-            return Do(Format("restart {0} s later", away), [&] {
-                // The tutorial has tests of its own: a reset of progress does not keep the monkey in it.
-                if (!IsTutorialDone())
-                    GetModule<TutorialModule>().SetStep(TutorialStep::Completed);
-                _framesBefore = Frames();
-                _game.Restart(away);
-            });
+            return Do(Format("restart {0} s later", away), [&] { Restart(away); });
         }
         const int frames = _rng.Range(1, 90);
         Do(Format("wait {0} frames", frames), [&] { _game.Step(frames); });
