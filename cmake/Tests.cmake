@@ -55,3 +55,9 @@ add_test(NAME Window.MainRoadInARealWindow
     COMMAND xvfb-run -a -s "-screen 0 2560x1440x24" $<TARGET_FILE:game_tests> --gtest_filter=MainRoad.*)
 set_tests_properties(Window.MainRoadInARealWindow PROPERTIES
     ENVIRONMENT "WRACKHOLT_DRIVER_WINDOW=1;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0" TIMEOUT 300)
+
+# The real program killed while it boots, quits or plays, each time that it may be saving: every start finds a whole save.
+# `tests/play/kill_while_saving PROGRAM 200` runs the long form.
+add_test(NAME Window.KilledWhileSavingKeepsAWholeSave
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill_while_saving $<TARGET_FILE:wrackholt> 20)
+set_tests_properties(Window.KilledWhileSavingKeepsAWholeSave PROPERTIES TIMEOUT 600)

@@ -7,11 +7,22 @@
 #include <cstdio>
 #include <system_error>
 
+#include "base/Global.h"
 #include "base/Text.h"
 
 namespace Toolkit::Files {
 
 namespace {
+
+Global<std::function<bool(WriteStep)>> failWhen;
+
+/// Whether a test fails this step; errno then tells why.
+bool Fails(WriteStep step) {
+    if (!*failWhen || !(*failWhen)(step))
+        return false;
+    errno = EIO;
+    return true;
+}
 
 [[noreturn]] void Fail(std::string_view action, const std::filesystem::path& path) {
     const int error = errno;
@@ -54,16 +65,21 @@ std::optional<Container> ReadAs(const std::filesystem::path& path) {
 
 void WriteSynced(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (file.Number() < 0)
+    if (file.Number() < 0 || Fails(WriteStep::Open))
         Fail("create", path);
     while (!bytes.empty()) {
-        const ssize_t count = ::write(file.Number(), bytes.data(), bytes.size());
+        const bool fails = Fails(WriteStep::Write);
+        const ssize_t count = ::write(file.Number(), bytes.data(), fails ? bytes.size() / 2 : bytes.size());
+        if (fails) {
+            errno = EIO;
+            Fail("write", path);
+        }
         if (count >= 0)
             bytes = bytes.subspan(static_cast<size_t>(count));
         else if (errno != EINTR)
             Fail("write", path);
     }
-    if (::fsync(file.Number()) != 0)
+    if (::fsync(file.Number()) != 0 || Fails(WriteStep::Sync))
         Fail("sync", path);
 }
 
@@ -81,7 +97,7 @@ void WriteDurably(const std::filesystem::path& path, std::span<const uint8_t> by
     const std::filesystem::path temporary = path.string() + ".tmp";
     try {
         WriteSynced(temporary, bytes);
-        if (std::rename(temporary.c_str(), path.c_str()) != 0)
+        if (Fails(WriteStep::Rename) || std::rename(temporary.c_str(), path.c_str()) != 0)
             Fail("replace", path);
     } catch (const std::system_error&) {
         ::unlink(temporary.c_str());
@@ -89,12 +105,16 @@ void WriteDurably(const std::filesystem::path& path, std::span<const uint8_t> by
     }
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     const Descriptor entries(folder, O_RDONLY | O_DIRECTORY);
-    if (entries.Number() < 0 || ::fsync(entries.Number()) != 0)
+    if (entries.Number() < 0 || ::fsync(entries.Number()) != 0 || Fails(WriteStep::FolderSync))
         Fail("sync", folder);
 }
 
 void WriteDurably(const std::filesystem::path& path, std::string_view text) {
     WriteDurably(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+void FailWritesWhen(std::function<bool(WriteStep)> fail) {
+    failWhen = std::move(fail);
 }
 
 std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view label) {

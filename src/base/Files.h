@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +24,13 @@ std::optional<std::string> ReadText(const std::filesystem::path& path);
 /// temporary file, sync, rename, folder sync. Only its owner may read it.
 void WriteDurably(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 void WriteDurably(const std::filesystem::path& path, std::string_view text);
+
+/// The steps of `WriteDurably`, in their order.
+enum class WriteStep { Open, Write, Sync, Rename, FolderSync };
+
+/// For tests: while set, it is asked before each step of a durable write, and a true answer makes that step fail as
+/// the system would, with EIO. A failed write has written half of what was left. Each run of the game clears it.
+void FailWritesWhen(std::function<bool(WriteStep)> fail);
 
 /// Renames the file to "<name>.<label>-<n>" with the first number that is free, and answers that path.
 std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view label);

@@ -148,6 +148,7 @@ void BuyWindowUI::Hide() {
 void BuyWindowUI::ConfigureButtons(const ShopResource& resource) {
     for (const Ref<Button>& button : {_buttonClose, _okButton, _watchAdButton, _buyButton})
         button->OnClick.Clear();
+    _finalPending = false;
     _buttonClose->Object().SetActive(true);
     _okButton->Object().SetActive(false);
     for (const Ref<Button>& button : {_buttonClose, _okButton})
@@ -248,10 +249,22 @@ void BuyWindowUI::BuyItem(const ShopResource& resource) {
     StartRoutine(ShowFinalUI(delay));
 }
 
+void BuyWindowUI::OnEnable() {
+    // A window hidden in the middle of its roll, with the screens of a scene it left, ends the roll when it is back.
+    if (_finalPending)
+        ShowFinalButton();
+}
+
 Routine BuyWindowUI::ShowFinalUI(float delay) {
+    _finalPending = true;
     for (const Ref<Button>& button : {_buyButton, _watchAdButton, _buttonClose})
         button->Object().SetActive(false);
     co_await Seconds{delay};
+    ShowFinalButton();
+}
+
+void BuyWindowUI::ShowFinalButton() {
+    _finalPending = false;
     _okButton->Object().SetActive(true);
     _chestDescription->SetText(Localize("youGet_key"));
 }

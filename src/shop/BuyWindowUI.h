@@ -71,15 +71,21 @@ public:
     Ref<Label> _ribbonText, _chestName, _chestDescription;
     Ref<Button> _buttonClose, _buyButton, _watchAdButton, _okButton;
 
+protected:
+    void OnEnable() override;
+
 private:
     void ConfigureButtons(const ShopResource& resource);
     void LoadAD();
     void TakeGrant(const ShopResource& resource);
     void AdGrant(const ShopResource& resource);
     Routine ShowFinalUI(float delay);
+    void ShowFinalButton();
     bool IsHiding() const { return _state == PopUpState::Hide; }
 
     std::function<void()> _endAction;
+    /// The roll has hidden the buttons, and the one that ends it is still to come.
+    bool _finalPending = false;
 };
 
 }  // namespace Core

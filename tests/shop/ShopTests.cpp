@@ -76,6 +76,19 @@ TEST_F(ShopTest, APackTakenTwiceInARowIsGrantedOnceAndLeavesAtItsLimit) {
     EXPECT_EQ(CountCards<ShopContentObject>(ShopType::Equipment), 1);
 }
 
+TEST_F(ShopTest, APackWindowClosedInTheMiddleOfItsRollCanBeClosedWhenItComesBack) {
+    Shop().GetBuyWindowUI().Show(RequireShopResource("ShopMedicine"), nullptr, {});
+    game.Wait(0.3f);
+    game.Tap(PlayDriver::Find("BuyWindowTake"));
+    SimpleUI::Instance()->Hide<ShopManagerUI>();
+    game.Wait(3);
+    SimpleUI::Instance()->Show<ShopManagerUI>();
+    game.Wait(0.3f);
+    game.Tap(PlayDriver::Find("BuyWindowOk"));
+    game.Wait(0.5f);
+    EXPECT_FALSE(Shop().GetBuyWindowUI().Object().IsActive());
+}
+
 TEST_F(ShopTest, ARerollTakesBackExactlyWhatTheLastRollMailed) {
     auto& mail = GetModule<MailStorageModule>();
     // Older entries of every item that the casket can hold, which a reroll must leave alone.

@@ -46,6 +46,10 @@ void Model::ForgetUnused() {
     std::erase_if(*loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+size_t Model::LoadedCount() {
+    return loaded->size();
+}
+
 int Model::FindNode(std::string_view name) const {
     const auto found = std::ranges::find(nodes, name, &Node::name);
     return found == nodes.end() ? -1 : static_cast<int>(found - nodes.begin());

@@ -67,6 +67,8 @@ struct Model {
     static ModelPtr Load(std::string_view path);
     /// Lets go of every loaded model that nothing else holds; a later `Load` reads it again.
     static void ForgetUnused();
+    /// How many models are loaded and kept for reuse.
+    static size_t LoadedCount();
     static ModelPtr Parse(std::span<const uint8_t> glb, std::string path);
 
     /// -1 when there is none.

@@ -43,6 +43,10 @@ Entity::~Entity() {
     Retire();
 }
 
+size_t Entity::LiveCount() {
+    return table.slots.generations.size() - table.slots.free.size();
+}
+
 void Entity::Retire() {
     if (!_id.IsAlive())
         return;

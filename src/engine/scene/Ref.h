@@ -31,6 +31,9 @@ public:
     /// Only a pointer held across the destruction can see this; its memory lasts until the frame ends.
     bool IsDestroyed() const { return !_id.IsAlive(); }
 
+    /// Objects and components that exist now, in every run of the game.
+    static size_t LiveCount();
+
 protected:
     Entity();
 

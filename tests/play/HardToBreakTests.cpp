@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "base/Files.h"
+#include "engine/render/Model.h"
+#include "engine/scene/World.h"
+#include "play/driver/PlayDriver.h"
+#include "rules/economy/MoneyModule.h"
+#include "shell/boot/SceneNames.h"
+
+namespace Testing {
+namespace {
+
+/// Copies what a stopped game left in its data folder into another's, as the next start would find it.
+void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::copy(from, to,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+int64_t Coins() {
+    return GetModule<MoneyModule>().GetMoneyAmount();
+}
+
+TEST(Saving, EachFailedStepLeavesTheOldSaveOrTheNewOneWhole) {
+    using enum Files::WriteStep;
+    for (const Files::WriteStep step : {Open, Write, Sync, Rename, FolderSync}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        PlayDriver game;
+        game.Start();
+        game.GoTo(SceneNames::HomeScene);
+        const int64_t old = Coins();
+        GetModule<MoneyModule>().AddMoney(7);
+        Files::FailWritesWhen([step](Files::WriteStep now) { return now == step; });
+        ExpectError("could not be saved");
+        ExpectError("cannot ");
+        game.GoTo(SceneNames::HomeScene);
+        game.Quit();
+        Files::FailWritesWhen({});
+
+        PlayDriver next;
+        CopyFolder(game.DataFolder(), next.DataFolder());
+        next.Start();
+        // Only the folder's sync comes after the new save has taken the old one's place.
+        EXPECT_EQ(Coins(), step == FolderSync ? old + 7 : old);
+        EXPECT_EQ(CountLogged("cannot be used"), 0);
+        EXPECT_FALSE(std::filesystem::exists(next.DataFolder() / "save.bin.tmp"));
+
+        GetModule<MoneyModule>().AddMoney(1);
+        next.Restart();
+        EXPECT_EQ(Coins(), (step == FolderSync ? old + 7 : old) + 1);
+    }
+}
+
+struct Held {
+    size_t objects = 0;
+    size_t components = 0;
+    size_t models = 0;
+    double residentMb = 0;
+};
+
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident * static_cast<size_t>(sysconf(_SC_PAGESIZE))) / (1 << 20);
+}
+
+Held Measure() {
+    const size_t objects = World::Current().ObjectCount();
+    return {objects, Entity::LiveCount() - objects, Model::LoadedCount(), ResidentMb()};
+}
+
+// The same round of scenes again and again: once each has been seen, nothing more is kept.
+TEST(Memory, FiftyChangesOfSceneDoNotGrowIt) {
+    const std::vector<std::string> round = {SceneNames::WorldMap,  "PalmCove",           SceneNames::WorldMap,
+                                            SceneNames::HomeScene, SceneNames::WorldMap, "IronFang",
+                                            SceneNames::WorldMap,  SceneNames::HomeScene};
+    PlayDriver game;
+    game.Start();
+    std::vector<Held> held;
+    for (size_t change = 0; change < 50; ++change) {
+        game.GoTo(round[change % round.size()]);
+        game.Wait(1);
+        held.push_back(Measure());
+    }
+    // Compared at the same scene of the round: the second time round, and the last.
+    const Held& before = held[round.size() + (49 % round.size())];
+    const Held& after = held[49];
+    for (const size_t change : {size_t{0}, round.size() + (49 % round.size()), size_t{49}})
+        std::cout << Format("After change {0}: {1} objects, {2} components, {3} models, {4} MB resident\n", change + 1,
+                            held[change].objects, held[change].components, held[change].models,
+                            held[change].residentMb);
+    EXPECT_LE(after.objects, before.objects + before.objects / 50);
+    EXPECT_LE(after.components, before.components + before.components / 50);
+    EXPECT_EQ(after.models, before.models);
+#ifndef __SANITIZE_ADDRESS__  // which holds freed memory back for a while
+    EXPECT_LT(after.residentMb - before.residentMb, 24);
+#endif
+}
+
+}  // namespace
+}  // namespace Testing
