@@ -249,6 +249,7 @@ public:
 
     /// Stands still until the creature has killed the player.
     void DieBy(IslandMob& mob) {
+        _woodAtDeath = Pockets().Count("res_wood");
         _game.Await(
             "the death window", [] { return PlayDriver::FindText("dead_title_key") != nullptr; }, 300);
         EXPECT_FALSE(mob.IsDead);
@@ -267,8 +268,10 @@ public:
     }
 
     /// Walks to where the body lies, opens it and takes everything back.
-    void LootTheCorpse(int wood) {
+    void LootTheCorpse() {
+        const int wood = _woodAtDeath;
         DeadPlayer& corpse = Nearest<DeadPlayer>();
+        _player.Approach(corpse.Object(), corpse.Object().Position() + Vec3(0, 0.3f, 0));
         _player.Approach(corpse.Object(), corpse.Object().Position() + Vec3(0, 0.3f, 0));
         _game.Tap(_game.Find("InteractButton"));
         _game.Await("the body to open", InventoryOpen, 2);
@@ -293,6 +296,7 @@ private:
 
     PlayDriver _game;
     TutorialPlayer _player;
+    int _woodAtDeath = 0;
 };
 
 TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
@@ -309,6 +313,9 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     IslandMob& boar = play.Fight("mob_boar");
     play.DieBy(boar);
     play.ReviveFromTheDeathWindow();
+    // The raft is back at home: the body lies where the player fell, and is reached by sea.
+    play.SailTo("region1_copper_ridge", "CopperRidge");
+    play.LootTheCorpse();
 }
 
 }  // namespace

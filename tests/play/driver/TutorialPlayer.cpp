@@ -194,10 +194,15 @@ void TutorialPlayer::Approach(SceneObject& target, Vec3 lookAt, const std::funct
             *AbstractInteraction::CurrentSelected ? &(*AbstractInteraction::CurrentSelected)->Object() : nullptr;
         return chosen && (takes ? takes(*chosen) : chosen->IsWithin(target));
     };
+    // Something else in front of it may catch the crosshair first: then the view is aimed at it exactly, and from a
+    // step closer.
     for (int tries = 0; tries < 3 && !selected(); ++tries) {
-        WalkAlongTo(target.Position(), 1.6f, selected);
+        WalkAlongTo(target.Position(), 1.6f - 0.3f * static_cast<float>(tries), selected);
         if (!selected())
-            TurnTo(lookAt, true);
+            TurnTo(lookAt, tries == 0);
+        if (!selected())
+            TurnTo(lookAt);
+        _game.Step(2);
     }
     if (!selected())
         throw std::runtime_error(Format("Could not bring \"{0}\" into the crosshair", target.Name()));
