@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "play/driver/Builder.h"
@@ -55,6 +56,14 @@ SceneObject& Furniture(std::string_view name) {
         if (interaction && interaction->Object().Name().starts_with(name))
             return interaction->Object();
     throw std::runtime_error(Format("There is no {0} to use", name));
+}
+
+/// The middle of the solid part of an object, where the crosshair finds it.
+Vec3 SolidMiddle(SceneObject& object) {
+    for (Collider* collider : object.GetAllInChildren<Collider>())
+        if (collider->IsEnabled() && !collider->IsTrigger())
+            return collider->Object().TransformPoint(collider->Center());
+    return object.Position();
 }
 
 InventoryView& Inventory() {
@@ -229,6 +238,7 @@ public:
         _game.Tap(_game.Find("IslandButton"));
         _game.AwaitScene(scene);
         EXPECT_EQ(trip.GetToTravel(), island);
+        _landing = TutorialPlayer::Player().Position();
     }
 
     /// Walks up to a creature of a kind and strikes it until it is hurt.
@@ -250,6 +260,9 @@ public:
     /// Stands still until the creature has killed the player.
     void DieBy(IslandMob& mob) {
         _woodAtDeath = Pockets().Count("res_wood");
+        // He runs back towards the shore with it at his heels, so that he falls far from where it lives.
+        const auto dead = [] { return PlayDriver::FindText("dead_title_key") != nullptr; };
+        _player.WalkAlongTo(_landing, 1, dead);
         _game.Await(
             "the death window", [] { return PlayDriver::FindText("dead_title_key") != nullptr; }, 300);
         EXPECT_FALSE(mob.IsDead);
@@ -271,8 +284,7 @@ public:
     void LootTheCorpse() {
         const int wood = _woodAtDeath;
         DeadPlayer& corpse = Nearest<DeadPlayer>();
-        _player.Approach(corpse.Object(), corpse.Object().Position() + Vec3(0, 0.3f, 0));
-        _player.Approach(corpse.Object(), corpse.Object().Position() + Vec3(0, 0.3f, 0));
+        _player.Approach(corpse.Object(), SolidMiddle(corpse.Object()));
         _game.Tap(_game.Find("InteractButton"));
         _game.Await("the body to open", InventoryOpen, 2);
         _game.Tap(Inventory().GetTakeAllBtnRect().Object());
@@ -297,6 +309,7 @@ private:
     PlayDriver _game;
     TutorialPlayer _player;
     int _woodAtDeath = 0;
+    Vec3 _landing{};
 };
 
 TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {

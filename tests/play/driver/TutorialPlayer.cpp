@@ -194,12 +194,16 @@ void TutorialPlayer::Approach(SceneObject& target, Vec3 lookAt, const std::funct
             *AbstractInteraction::CurrentSelected ? &(*AbstractInteraction::CurrentSelected)->Object() : nullptr;
         return chosen && (takes ? takes(*chosen) : chosen->IsWithin(target));
     };
-    // Something else in front of it may catch the crosshair first: then the view is aimed at it exactly, and from a
-    // step closer.
-    for (int tries = 0; tries < 3 && !selected(); ++tries) {
-        WalkAlongTo(target.Position(), 1.6f - 0.3f * static_cast<float>(tries), selected);
+    // Something else in front of it may catch the crosshair first: what can be picked up is picked up, and the view
+    // is aimed at the target exactly.
+    for (int tries = 0; tries < 4 && !selected(); ++tries) {
+        WalkAlongTo(target.Position(), 1.6f, selected);
         if (!selected())
             TurnTo(lookAt, tries == 0);
+        if (!selected() && dynamic_cast<PickupInteraction*>(AbstractInteraction::CurrentSelected->Get())) {
+            TapThrough("InteractButton");
+            _game.Wait(0.5f);
+        }
         if (!selected())
             TurnTo(lookAt);
         _game.Step(2);
