@@ -49,3 +49,9 @@ add_test(NAME LanguageTables.AreUpToDate COMMAND /usr/bin/python3 ${CMAKE_SOURCE
 add_test(NAME Window.StartsAgreesReachesHomeAndSaves
     COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/play/start_and_quit $<TARGET_FILE:wrackholt>)
 set_tests_properties(Window.StartsAgreesReachesHomeAndSaves PROPERTIES TIMEOUT 300)
+
+# The main road once more, played by the driver in a real window that shows every frame.
+add_test(NAME Window.MainRoadInARealWindow
+    COMMAND xvfb-run -a -s "-screen 0 2560x1440x24" $<TARGET_FILE:game_tests> --gtest_filter=MainRoad.*)
+set_tests_properties(Window.MainRoadInARealWindow PROPERTIES
+    ENVIRONMENT "WRACKHOLT_DRIVER_WINDOW=1;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0" TIMEOUT 300)

@@ -221,11 +221,7 @@ bool ShowHideBuildButton::CheckPosition(bool showNotif) {
         return false;
     const bool isFar = Distance(playerPos->Position(), buildingSitePos->Position()) > _showPanelDistance;
     if (isFar && showNotif) {
-        if (!_wayNotifObj)
-            if (const Template<> guide = Templates::Find("WayNotifier"))
-                _wayNotifObj = guide.Instantiate();
-        if (_wayNotifObj)
-            buildingHooks->ShowWay(*_wayNotifObj, playerPos->Position(), buildingSitePos->Position(), WaySeconds);
+        buildingHooks->ShowWay(playerPos->Position(), buildingSitePos->Position(), WaySeconds);
         Notifications::Add(NotifSettings(Localize("goto_buildingSite"), nullptr, NotifType::Big));
     }
     return isFar;

@@ -21,9 +21,8 @@ enum class BuildingPanelHeight { Show, Hide };
 
 /// What build mode asks of the screens above it. `content/` connects them.
 struct BuildingHooks {
-    /// Draws the way from the player to the building site for a while: the guide line's object (made from the
-    /// template "WayNotifier"), from, to, seconds.
-    Signal<SceneObject&, Vec3, Vec3, float> ShowWay;
+    /// Draws the way from the player to the building site for a while: from, to, seconds.
+    Signal<Vec3, Vec3, float> ShowWay;
 };
 
 inline Global<BuildingHooks> buildingHooks;
@@ -149,7 +148,6 @@ public:
     Ref<Button> _buildButton;
     float _showPanelDistance = 25;  ///< metres round the site
     bool _inited = false;
-    Ref<SceneObject> _wayNotifObj;
     Ref<SceneObject> playerPos;
     Ref<SceneObject> buildingSitePos;
 

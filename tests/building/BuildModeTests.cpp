@@ -262,7 +262,7 @@ TEST(Reach, BuildModeOpensOnlyNearTheSiteAndClosesAway) {
     PlayDriver game;
     game.Start();
     int ways = 0;
-    buildingHooks->ShowWay.Add([&](SceneObject&, Vec3, Vec3 to, float seconds) {
+    buildingHooks->ShowWay.Add([&](Vec3, Vec3 to, float seconds) {
         ++ways;
         EXPECT_EQ(to, Ref(SceneObject::FindWithTag("BuildingSite"))->Position());
         EXPECT_EQ(seconds, 5);
@@ -281,7 +281,7 @@ TEST(Reach, BuildModeOpensOnlyNearTheSiteAndClosesAway) {
     EXPECT_EQ(shower.GetBuildingUIState(), BuildingUIState::Hide);
     EXPECT_EQ(ways, 1);
     EXPECT_TRUE(Notified(game, "goto_buildingSite"));
-    EXPECT_TRUE(SceneObject::FindFirst<WayNotifier>());
+    EXPECT_NE(SceneObject::FindFirst<WayNotifier>(), nullptr) << "the guide line is drawn";
 
     standAway(12);
     game.Tap(game.Find("BuildModeButton"));

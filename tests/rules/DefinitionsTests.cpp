@@ -57,6 +57,7 @@ TEST_F(GameData, BadDataNamesTheCollectionTheRowAndTheField) {
         {R"([{"TypeName": "ConcreteSharedLogic.src.Items.Route"}])", "has no \"Data\""},
         {"{}", "not an array"},
         {"[", "parse error"},
+        {"[", "Bad game data in Def/Export"},
     };
     for (const auto& [document, message] : cases) {
         EXPECT_RAISES(Definitions::CalcMaps(document), message);

@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
                 continue;
             PlaySettings settings = tour->settings;
             settings.language = language;
+            // The pictures show the game as it ships, but for those of the developer tools themselves.
+            if (tour->name != "cheats" && tour->name != "trailer")
+                settings.build.cheats = false;
             if (arguments.size() > 3)
                 settings.screen = {std::stoi(arguments[2]), std::stoi(arguments[3])};
             try {

@@ -169,8 +169,8 @@ void AddBuildMode(SceneObject& panel) {
               Row{
                   ActionButton("rotate", "Rotate", Tone::Wood).Bind(rotateButton).Hidden(),
                   ActionButton("delete", "Delete", Tone::Red).Bind(deleteButton).Hidden(),
-                  // Not named "Build": that is the HUD's place for the button that opens build mode.
-                  ActionButton("check", "Build", Tone::Green).Named("BuildAction").Bind(buildButton),
+                  // Named "BuildAction": "Build" is the HUD's place for the button that opens build mode.
+                  ActionButton("check", "Build", Tone::Green).Bind(buildButton),
               }
                   .Gap(Metrics::Gap)
                   .At(Anchor::TopRight, {0, -124})

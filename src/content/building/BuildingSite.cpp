@@ -1,11 +1,9 @@
-#include "building/BuildHud.h"
 #include "building/OlderBuilding.h"
 #include "building/Savers.h"
 #include "content/building/BuildingContent.h"
 #include "content/building/Looks.h"
 #include "content/hud/HudContent.h"
 #include "engine/render/LineRenderer.h"
-#include "screens/hud/WayNotifier.h"
 #include "shell/Layers.h"
 
 namespace Content {
@@ -88,9 +86,6 @@ void RegisterBuilding() {
     RegisterPieces();
     RegisterFurniture();
     onHudBuilt->Add([](const HudPlaces& places) { AddBuildMode(places.buildingPanel); });
-    buildingHooks->ShowWay.Add([](SceneObject& guide, Vec3 from, Vec3 to, float seconds) {
-        guide.Require<WayNotifier>().ShowWay(from, to, seconds, 0, false);
-    });
 }
 
 }  // namespace Content

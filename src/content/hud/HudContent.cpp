@@ -1,5 +1,6 @@
 #include "content/hud/HudContent.h"
 
+#include "building/BuildHud.h"
 #include "content/hud/HudScreens.h"
 #include "player/PlayerHooks.h"
 #include "screens/hud/AimingIndicators.h"
@@ -7,6 +8,7 @@
 #include "screens/hud/HUDView.h"
 #include "screens/hud/HudHooks.h"
 #include "screens/hud/Indicators.h"
+#include "screens/hud/WayNotifier.h"
 #include "shell/screens/SimpleUI.h"
 #include "shop/ShopManagerUI.h"
 
@@ -32,12 +34,24 @@ void ConnectPlayer() {
     });
 }
 
+/// The guide line to the building site, made again only once the last one has gone.
+Global<Ref<WayNotifier>> buildingSiteWay;
+
+void ConnectGuides() {
+    buildingHooks->ShowWay.Add([](Vec3 from, Vec3 to, float seconds) {
+        if (!*buildingSiteWay)
+            buildingSiteWay = Templates::Load("WayNotifier").Instantiate().Require<WayNotifier>();
+        (*buildingSiteWay)->ShowWay(from, to, seconds, 1, false);
+    });
+}
+
 }  // namespace
 
 void RegisterHud() {
     RegisterHudScreen();
     RegisterHudWindows();
     ConnectPlayer();
+    ConnectGuides();
     hudHooks->ShowCoinsTab.Add([] {
         if (const Ref<ShopManagerUI> shop = SimpleUI::Instance()->Get<ShopManagerUI>())
             shop->ShowContent(ShopType::Gold);

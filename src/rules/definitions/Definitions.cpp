@@ -100,7 +100,7 @@ void Load(std::optional<std::string_view> text) {
             ReadCollection(data, collection);
     } catch (const std::exception& error) {
         data = {};
-        data.error = fmt::format("Bad game data: {}", error.what());
+        data.error = fmt::format("Bad game data in {}/Export: {}", Definitions::RESOURCES_DEF_PATH, error.what());
     }
     data.text = text;
     current = &data;

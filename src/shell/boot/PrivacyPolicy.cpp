@@ -57,7 +57,12 @@ void PrivacyPolicyView::OnAgreeCallbackRecieved() const {
 PrivacyPolicyDirector::PrivacyPolicyDirector() : _view(SceneObject::FindFirst<IPrivacyPolicyView>()) {}
 
 void PrivacyPolicyDirector::LoadAndShow() {
-    Initialize(AgreementConfig::FromJson(Resources::LoadText(_agreementPath)));
+    const std::string text = Resources::LoadText(_agreementPath);
+    try {
+        Initialize(AgreementConfig::FromJson(text));
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error(Format("The agreement {0} cannot be read: {1}", _agreementPath, error.what()));
+    }
     CheckVersion();
 }
 

@@ -47,8 +47,7 @@ void SpawnOnIsland() {
     Ref<SceneObject> spawn = Tagged("PlayerSpawn");
     shellHooks->ChooseSpawnPoint(GetModule<TutorialModule>().GetStep(), spawn);
     Templates::Load("Player/Char_arms_RIG").Instantiate(spawn->Position(), spawn->Rotation()).SetActive(true);
-    if (Templates::Find("Raft/island_raft"))  // INTERIM
-        Templates::Load("Raft/island_raft").Instantiate(&Tagged("RaftSpawn")).SetActive(true);
+    Templates::Load("Raft/island_raft").Instantiate(&Tagged("RaftSpawn")).SetActive(true);
     shellHooks->IslandSpawned();
 }
 

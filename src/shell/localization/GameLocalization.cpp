@@ -32,7 +32,13 @@ void GameLocalization::Initialize(LanguageType language) {
     const auto text = Resources::FindText(Format("{0}/{1}", RESOURCE_PATH, NameOf(language)));
     if (!text)
         throw std::runtime_error(Format("Localization at path {0}/{1} not founded", RESOURCE_PATH, NameOf(language)));
-    const auto document = nlohmann::json::parse(*text);
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error(
+            Format("Localization at path {0}/{1} cannot be read: {2}", RESOURCE_PATH, NameOf(language), error.what()));
+    }
     Table table;
     for (const auto& entry : document.items())
         if (entry.value().is_string())

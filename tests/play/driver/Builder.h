@@ -98,7 +98,7 @@ inline bool Notified(PlayDriver& game, std::string_view key) {
         2);
 }
 
-/// Presses and releases one of the game's buttons by a finger, as "BuildAction" or "Delete".
+/// Presses and releases one of the game's named buttons by a finger, as "Build" or "Delete".
 inline void Use(PlayDriver& game, const std::string& button) {
     game.Tap(CustomButton::Named(button).Object());
     game.Step(2);

@@ -1,5 +1,7 @@
 #include "play/driver/PlayDriver.h"
 
+#include <cstdlib>
+
 #include "content/Content.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Input.h"
@@ -26,9 +28,16 @@ namespace Testing {
 
 namespace {
 
+/// With WRACKHOLT_DRIVER_WINDOW set, the game plays in a real window on the display and shows every frame.
+bool InWindow() {
+    static const bool inWindow = std::getenv("WRACKHOLT_DRIVER_WINDOW") != nullptr;
+    return inWindow;
+}
+
 /// One context serves the whole process, and is large enough for any screen that a test asks for.
-void RequireContext() {
-    static Window window({.size = {2560, 1440}, .offscreen = true});
+Window& RequireContext() {
+    static Window window({.size = {2560, 1440}, .offscreen = !InWindow()});
+    return window;
 }
 
 bool IsPlayable() {
@@ -98,6 +107,11 @@ void PlayDriver::GoTo(const std::string& scene) {
 
 void PlayDriver::RunFrame(const std::function<void()>& afterDrawing) {
     _machine.Advance(FrameTime);
+    if (!afterDrawing && InWindow()) {
+        Window& window = RequireContext();
+        _runtime->Step(FrameTime, [&] { window.Present(); });
+        return;
+    }
     _runtime->Step(FrameTime, afterDrawing);
 }
 
