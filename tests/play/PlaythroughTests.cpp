@@ -295,6 +295,20 @@ public:
             _game.Tap(Inventory().GetCloseBtnRect().Object());
     }
 
+    /// The lighthouse's trip takes planks, copper ingots and coal that the pockets do not hold this early: the map
+    /// lists them and refuses to sail.
+    void AskForTheLighthouse() {
+        auto& trip = GetModule<RaftTravelModule>();
+        TapOnTheMap("region1_lighthouse");
+        _game.Await(
+            "the trip panel", [] { return SceneObject::FindByName("SailButton") != nullptr; }, 3);
+        for (const char* item : {"res_plank", "res_ingot_copper", "res_coal"})
+            EXPECT_LT(Pockets().Count(item), 4) << item;
+        _game.Tap(_game.Find("SailButton"));
+        EXPECT_TRUE(Notified(_game, "not_enough_resources"));
+        EXPECT_FALSE(trip.GetIsTravel());
+    }
+
 private:
     void DoubleTap(SceneObject& widget) {
         _game.Tap(widget);
@@ -329,6 +343,8 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     // The raft is back at home: the body lies where the player fell, and is reached by sea.
     play.SailTo("region1_copper_ridge", "CopperRidge");
     play.LootTheCorpse();
+    play.BoardTheRaft();
+    play.AskForTheLighthouse();
 }
 
 }  // namespace
