@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "play/driver/Builder.h"
+#include "play/driver/Hands.h"
 #include "play/driver/TutorialPlayer.h"
 #include "player/creatures/Mobs.h"
 #include "player/interactions/AbstractInteraction.h"
@@ -12,7 +13,9 @@
 #include "rules/building/BuildModule.h"
 #include "rules/fabriques/FabriquesModule.h"
 #include "rules/islands/IslandObjectsModule.h"
+#include "rules/islands/RandomIslandsGeneratorModule.h"
 #include "rules/items/PlayerInventoryModule.h"
+#include "rules/player/ExperienceModule.h"
 #include "rules/player/PlayerStatsModule.h"
 #include "rules/quests/QuestModule.h"
 #include "rules/statistics/StatisticModule.h"
@@ -39,15 +42,7 @@ PlayerInventoryModule& Pockets() {
 /// The nearest component of a kind to the player, of those that the filter accepts.
 template <typename T>
 T& Nearest(const std::function<bool(const T&)>& accept = {}) {
-    const Vec3 from = TutorialPlayer::Player().Position();
-    T* nearest = nullptr;
-    for (T* candidate : SceneObject::FindAll<T>())
-        if ((!accept || accept(*candidate)) &&
-            (!nearest || Distance(candidate->Object().Position(), from) < Distance(nearest->Object().Position(), from)))
-            nearest = candidate;
-    if (!nearest)
-        throw std::runtime_error("Nothing of the kind is on the island");
-    return *nearest;
+    return NearestTo<T>(PlayerObject().Position(), accept);
 }
 
 /// The object of an interaction whose name begins so, such as a piece of the house's furniture.
@@ -309,6 +304,15 @@ public:
         EXPECT_FALSE(trip.GetIsTravel());
     }
 
+    /// The trader moors only once the player has reached level five and seen Copper Ridge; by then he has been.
+    void LookForTheTrader() {
+        EXPECT_GT(GetModule<StatisticModule>().GetStatisticCount(ActionType::Travel, "region1_copper_ridge"), 0);
+        EXPECT_LT(GetModule<ExperienceModule>().GetLvl(), 5);
+        _game.SkipTime(2700);
+        _game.Wait(1);
+        EXPECT_FALSE(GetModule<RandomIslandsGeneratorModule>().GetIslandActive("trader_wharf"));
+    }
+
 private:
     void DoubleTap(SceneObject& widget) {
         _game.Tap(widget);
@@ -345,6 +349,7 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.LootTheCorpse();
     play.BoardTheRaft();
     play.AskForTheLighthouse();
+    play.LookForTheTrader();
 }
 
 }  // namespace
