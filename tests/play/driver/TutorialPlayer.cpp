@@ -1,5 +1,6 @@
 #include "play/driver/TutorialPlayer.h"
 
+#include "engine/navigation/Navigation.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Control.h"
@@ -170,6 +171,58 @@ void TutorialPlayer::WalkTo(Vec3 point, float within, const std::function<bool()
     throw std::runtime_error(Format("Could not walk from {0} {1} {2} to within {3} of {4} {5} {6}",
                                     Player().Position().x, Player().Position().y, Player().Position().z, within,
                                     point.x, point.y, point.z));
+}
+
+void TutorialPlayer::WalkAlongTo(Vec3 point, float within, const std::function<bool()>& stop) {
+    SceneObject& asker = SceneObject::Create("WayFinder");
+    std::optional<std::vector<Vec3>> way;
+    asker.Add<PathSeeker>().StartPath(Player().Position(), point,
+                                      [&](const std::vector<Vec3>& points) { way = points; });
+    _game.Await(
+        "a path", [&] { return way.has_value(); }, 2);
+    asker.Destroy();
+    const auto arrived = [&] { return Distance(Flat(Player().Position()), Flat(point)) < within || (stop && stop()); };
+    // The last corner is the goal itself, which is walked to straight.
+    for (size_t corner = 1; corner + 1 < way->size() && !arrived(); ++corner)
+        WalkTo((*way)[corner], 0.6f, arrived);
+    WalkTo(point, within, stop);
+}
+
+void TutorialPlayer::Approach(SceneObject& target, Vec3 lookAt, const std::function<bool(SceneObject&)>& takes) {
+    const auto selected = [&] {
+        SceneObject* chosen =
+            *AbstractInteraction::CurrentSelected ? &(*AbstractInteraction::CurrentSelected)->Object() : nullptr;
+        return chosen && (takes ? takes(*chosen) : chosen->IsWithin(target));
+    };
+    // Something else in front of it may catch the crosshair first: what can be picked up is picked up, and the view
+    // is aimed at the target exactly.
+    for (int tries = 0; tries < 4 && !selected(); ++tries) {
+        WalkAlongTo(target.Position(), 1.6f, selected);
+        if (!selected())
+            TurnTo(lookAt, tries == 0);
+        if (!selected() && dynamic_cast<PickupInteraction*>(AbstractInteraction::CurrentSelected->Get())) {
+            TapThrough("InteractButton");
+            _game.Wait(0.5f);
+        }
+        if (!selected())
+            TurnTo(lookAt);
+        _game.Step(2);
+    }
+    if (!selected())
+        throw std::runtime_error(Format("Could not bring \"{0}\" into the crosshair", target.Name()));
+}
+
+void TutorialPlayer::Fell(ChopInteraction& harvest) {
+    // Another of the kind that comes into the crosshair first will do as well.
+    const std::string kind = harvest.Object().Name();
+    Approach(harvest.Object(), harvest.Object().Position() + Vec3(0, 1.2f, 0),
+             [&](SceneObject& chosen) { return chosen.Name() == kind; });
+    const Ref<SceneObject> target = &(*AbstractInteraction::CurrentSelected)->Object();
+    _game.Press(Reachable("InteractButton"));
+    _game.Await(
+        "the harvest to be used up", [&] { return !target || !target->IsActive(); }, 30);
+    _game.Release();
+    _game.Wait(1);
 }
 
 SceneObject& TutorialPlayer::Reachable(std::string_view name) const {

@@ -3,6 +3,10 @@
 #include "play/driver/PlayDriver.h"
 #include "rules/tutorial/TutorialState.h"
 
+namespace Core {
+class ChopInteraction;
+}
+
 namespace Testing {
 
 /// Plays the tutorial as a newcomer would: through the stick, the look pad, the buttons and the mentor's dialogs,
@@ -28,6 +32,12 @@ public:
     /// Holds the stick over towards a point until the player stands within the distance, the step is over, or `stop`
     /// says so.
     void WalkTo(Vec3 point, float within, const std::function<bool()>& stop = {});
+    /// Walks as `WalkTo` does, but along the island's paths, round what stands in the way.
+    void WalkAlongTo(Vec3 point, float within, const std::function<bool()>& stop = {});
+    /// Walks up to something until the crosshair rests on it, looking at a point of it, or on what `takes` accepts.
+    void Approach(SceneObject& target, Vec3 lookAt, const std::function<bool(SceneObject&)>& takes = {});
+    /// Walks up to a tree or a stone and holds "Interact" until it is used up.
+    void Fell(ChopInteraction& harvest);
     /// Taps a control that the blocker must let through.
     void TapThrough(std::string_view control);
     void TapThrough(RectTransform& rect);
