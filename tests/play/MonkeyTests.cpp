@@ -313,6 +313,7 @@ TEST(Monkey, PlaysWithoutAnErrorOrAScreenThatTrapsThePlayer) {
     const std::string failure = monkey.Play(frames);
     if (!failure.empty())
         ADD_FAILURE() << failure;
+    EXPECT_EQ(CountLogged("there are no sounds in"), 0) << "every sound that was played has its takes";
     std::cout << "The monkey of seed " << seed << " ran " << monkey.FramesRun() << " frames\n";
 }
 

@@ -350,6 +350,7 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.BoardTheRaft();
     play.AskForTheLighthouse();
     play.LookForTheTrader();
+    EXPECT_EQ(CountLogged("there are no sounds in"), 0) << "every sound that was played has its takes";
 }
 
 }  // namespace
