@@ -171,18 +171,6 @@ void FurnRemoveInteraction::Run(SceneObject&) {
 
 // The older form
 
-void BuildInteraction::OnEnable() {
-    _interactionType = InteractionType::Upgrade;
-    AbstractInteraction::OnEnable();
-    if (BuildingShower* shower = Shower())
-        _upgradeUnitUI = shower->UpgradeUI;
-}
-
-void BuildInteraction::SetSelected(bool isSelected) {
-    AbstractInteraction::SetSelected(isSelected);
-    ShowUpgrade(_upgradeUnitUI, isSelected ? BuildItemOf(_buildType, LevelOf(Object()) + 1) : nullptr);
-}
-
 void BuildInteraction::Upgrade() {
     BuildUnit& piece = Object().Require<BuildUnit>();
     _buildItem = BuildItemOf(_buildType, piece.GetLevel() + 1);

@@ -51,21 +51,14 @@ protected:
     void OnEnable() override;
 };
 
-/// An older form that does both for scene wiring, and nothing when run.
-class BuildInteraction : public AbstractInteraction {
+/// An older form that does both for scene wiring, and nothing when run. It selects and shows the next level as the
+/// upgrade does.
+class BuildInteraction : public BuildUpgradeInteraction {
 public:
     void Run(SceneObject&) override {}
-    void SetSelected(bool isSelected) override;
     void Upgrade();
     void Remove();
     void DestroyThis() { Object().Destroy(); }
-
-    Ref<UpgradeUnitUI> _upgradeUnitUI;
-    ConcreteSharedLogic::BuildType _buildType = ConcreteSharedLogic::BuildType::None;
-    const BuildItem* _buildItem = nullptr;
-
-protected:
-    void OnEnable() override;
 };
 
 /// The definition of a kind at a level: the first in the game data; null when there is none.
