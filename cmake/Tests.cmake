@@ -60,4 +60,5 @@ set_tests_properties(Window.MainRoadInARealWindow PROPERTIES
 # `tests/play/kill_while_saving PROGRAM 200` runs the long form.
 add_test(NAME Window.KilledWhileSavingKeepsAWholeSave
     COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill_while_saving $<TARGET_FILE:wrackholt> 20)
-set_tests_properties(Window.KilledWhileSavingKeepsAWholeSave PROPERTIES TIMEOUT 600)
+# It starts the real program over and over, and must not share the machine with other tests.
+set_tests_properties(Window.KilledWhileSavingKeepsAWholeSave PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)

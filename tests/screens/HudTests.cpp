@@ -133,6 +133,36 @@ TEST(HudKeys, PressOnlyTheButtonsThatCouldBeTouched) {
     EXPECT_TRUE(pressWith(Key::E, "Interact"));
 }
 
+TEST(HudKeys, OpenWindowsAndCloseThemWithEscape) {
+    PlayDriver game;
+    game.Start();
+    const auto tap = [&](Key key) {
+        Input::PressKey(key);
+        game.Step(2);
+        Input::ReleaseKey(key);
+        game.Step(10);
+    };
+    const auto shown = [](const char* screen) {
+        const SceneObject* view = SimpleUI::Instance()->Find(screen);
+        return view && view->IsActive();
+    };
+    const struct {
+        Key key;
+        const char* screen;
+    } cases[] = {
+        {Key::I, "InventoryView"},
+        {Key::K, "CraftView"},
+        {Key::Escape, "SettingsUI"},
+    };
+    for (const auto& [key, screen] : cases) {
+        tap(key);
+        EXPECT_TRUE(shown(screen)) << screen;
+        tap(Key::Escape);
+        game.Wait(1);
+        EXPECT_FALSE(shown(screen)) << screen << " stays open after Escape";
+    }
+}
+
 TEST(HudKeys, WalkOnlyWhileTheStickCouldBeTouched) {
     PlayDriver game;
     game.Start();

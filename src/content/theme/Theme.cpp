@@ -1,5 +1,6 @@
 #include "content/theme/Theme.h"
 
+#include "player/controls/KeyBinding.h"
 #include "shell/localization/LocalizedLabel.h"
 #include "shell/screens/PopUp.h"
 #include "shell/screens/ScrollRectMover.h"
@@ -184,8 +185,14 @@ Node Window(Node title, Vec2 size, Node body) {
 
 Node Window(Node title, Vec2 size, Node body, Slot<Engine::Button> close) {
     return Window(std::move(title), size, std::move(body))
-        .Holding(
-            {IconButton("close", close, Metrics::Touch, Tone::Red).At(Anchor::TopRight, {-14, -2}).Named("Close")});
+        .Holding({IconButton("close", close, Metrics::Touch, Tone::Red)
+                      .At(Anchor::TopRight, {-14, -2})
+                      .Named("Close")
+                      .With([](SceneObject& button) {
+                          // Escape closes the window, wherever a finger could reach its close button.
+                          if (KeyBinding::Actions->contains("Close"))
+                              button.Add<KeyBinding>("Close");
+                      })});
 }
 
 Node Backdrop() {
