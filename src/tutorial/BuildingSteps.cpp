@@ -160,13 +160,7 @@ private:
         });
     }
 
-    void ShowDialog() {
-        SetFade(0);
-        ShowMentor(Speaker::Second, "tutorial_mentor_craftchest_hint", [this] {
-            SetFade(1);
-            RepeatLater([this] { ShowDialog(); });
-        });
-    }
+    void ShowDialog() { ShowRepeatingMentor(Speaker::Second, "tutorial_mentor_craftchest_hint"); }
 
     void OnExecute() override {
         const bool shown = IsBuildModeShown();

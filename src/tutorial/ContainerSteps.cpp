@@ -33,13 +33,7 @@ private:
         });
     }
 
-    void ShowDialog() {
-        SetFade(0);
-        ShowMentor(Speaker::First, "tutorial_mentor_chest_intro", [this] {
-            SetFade(1);
-            RepeatLater([this] { ShowDialog(); });
-        });
-    }
+    void ShowDialog() { ShowRepeatingMentor(Speaker::First, "tutorial_mentor_chest_intro"); }
 
     void OnExecute() override {
         const float distance = Distance(_playerObj->Position(), TargetPosition("StartChest"));
@@ -96,13 +90,7 @@ private:
             Targets().AddUnit(std::string(PirateTarget), body);
     }
 
-    void ShowDialog() {
-        SetFade(0);
-        ShowMentor(Speaker::Second, "tutorial_mentor_looting_intro", [this] {
-            SetFade(1);
-            RepeatLater([this] { ShowDialog(); });
-        });
-    }
+    void ShowDialog() { ShowRepeatingMentor(Speaker::Second, "tutorial_mentor_looting_intro"); }
 
     void OnExecute() override {
         if (*AbstractInteraction::CurrentSelected &&
@@ -211,13 +199,7 @@ private:
         });
     }
 
-    void ShowDialog() {
-        SetFade(0);
-        ShowMentor(Speaker::Second, "tutorial_mentor_inventory_intro", [this] {
-            SetFade(1);
-            RepeatLater([this] { ShowDialog(); });
-        });
-    }
+    void ShowDialog() { ShowRepeatingMentor(Speaker::Second, "tutorial_mentor_inventory_intro"); }
 
     void OnExecute() override {
         const InventoryView* view = OpenInventory();

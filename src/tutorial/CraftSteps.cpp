@@ -136,13 +136,7 @@ private:
         });
     }
 
-    void ShowDialog() {
-        SetFade(0);
-        ShowMentor(Speaker::Second, "tutorial_mentor_craftinstrument_intro", [this] {
-            SetFade(1);
-            RepeatLater([this] { ShowDialog(); });
-        });
-    }
+    void ShowDialog() { ShowRepeatingMentor(Speaker::Second, "tutorial_mentor_craftinstrument_intro"); }
 
     void OnExecute() override {
         if (OpenCraftView())

@@ -26,13 +26,7 @@ private:
         ShowDialog();
     }
 
-    void ShowDialog() {
-        SetFade(0);
-        ShowMentor(Speaker::First, "tutorial_mentor_look_intro", [this] {
-            SetFade(1);
-            RepeatLater([this] { ShowDialog(); });
-        });
-    }
+    void ShowDialog() { ShowRepeatingMentor(Speaker::First, "tutorial_mentor_look_intro"); }
 
     void OnExecute() override {
         _tempSumOfMovement += std::abs(AxisValue("Mouse X")) * Time::DeltaTime();
@@ -75,13 +69,7 @@ private:
         });
     }
 
-    void ShowDialog() {
-        SetFade(0);
-        ShowMentor(Speaker::First, "tutorial_mentor_move_intro", [this] {
-            SetFade(1);
-            RepeatLater([this] { ShowDialog(); });
-        });
-    }
+    void ShowDialog() { ShowRepeatingMentor(Speaker::First, "tutorial_mentor_move_intro"); }
 
     /// Where the knob rests, on the gesture layer.
     Vec3 StickRestPlace() const {
@@ -158,13 +146,7 @@ private:
         });
     }
 
-    void ShowDialog() {
-        SetFade(0);
-        ShowMentor(Speaker::First, "tutorial_mentor_look_after", [this] {
-            SetFade(1);
-            RepeatLater([this] { ShowDialog(); });
-        });
-    }
+    void ShowDialog() { ShowRepeatingMentor(Speaker::First, "tutorial_mentor_look_after"); }
 
     void OnExecute() override {
         if (Distance(TutorialManager::Player().Position(), _chestPos) < _targetDistance)

@@ -80,6 +80,14 @@ void TutorialStepBase::RepeatLater(std::function<void()> show) {
     _repeat = Manager().StartRoutine(Delay(RepeatDelay, WhileCurrent(std::move(show))));
 }
 
+void TutorialStepBase::ShowRepeatingMentor(Speaker speaker, std::string textKey) {
+    SetFade(0);
+    ShowMentor(speaker, textKey, [this, speaker, textKey] {
+        SetFade(1);
+        RepeatLater([this, speaker, textKey] { ShowRepeatingMentor(speaker, textKey); });
+    });
+}
+
 void TutorialStepBase::StopRepeat() {
     Manager().StopRoutine(std::exchange(_repeat, RoutineId::None));
 }

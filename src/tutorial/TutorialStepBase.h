@@ -52,6 +52,9 @@ protected:
     /// Brings the call back `RepeatDelay` seconds from now, in place of any reminder still pending.
     void RepeatLater(std::function<void()> show);
     void StopRepeat();
+    /// The mentor's line with every screen hidden behind it; answered, the screens come back and the line returns as a
+    /// reminder a while later.
+    void ShowRepeatingMentor(Speaker speaker, std::string textKey);
 
     /// The fade group on the screen manager's object: 0 hides every screen. Made on demand.
     void SetFade(float alpha);
