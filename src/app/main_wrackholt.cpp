@@ -11,6 +11,7 @@
 int main() {
     using namespace Engine;
     try {
+        Content::DecodeFirstPictures();
         Window window({.title = "Wrackholt"});
         std::random_device random;
         Runtime runtime({.machine = &window,

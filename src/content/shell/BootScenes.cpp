@@ -1,8 +1,10 @@
 #include "content/shell/ShellContent.h"
 
+#include "content/Content.h"
 #include "content/promo/PromoContent.h"
 #include "content/theme/Theme.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "shell/boot/PrivacyPolicy.h"
 #include "shell/boot/SceneLoader.h"
 #include "shell/boot/SceneNames.h"
@@ -60,6 +62,12 @@ void BuildBootScene(SceneObject& scene) {
 }
 
 }  // namespace
+
+// The window's icon, and the backdrop and logo that the consent and loading scenes share.
+void DecodeFirstPictures() {
+    const std::string_view paths[] = {"Sprites/window_icon", "Sprites/loading", "Sprites/logo"};
+    Engine::Sprite::DecodeAhead(paths);
+}
 
 void RegisterBootScenes() {
     Scenes::Register(SceneNames::PrivacyPolicyScene, BuildConsentScene);

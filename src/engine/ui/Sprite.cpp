@@ -53,6 +53,17 @@ std::vector<SpritePtr> Sprite::LoadAll(std::string_view folder) {
     return sprites;
 }
 
+void Sprite::DecodeAhead(std::span<const std::string_view> paths) {
+    for (const std::string_view path : paths) {
+        const SpritePtr sprite = Load(path);
+        if (!sprite || sprite->_texture || sprite->_decoding.valid())
+            continue;
+        sprite->_decoding = std::async(std::launch::async, [file = Resources::FileOf(path, ".png")] {
+            return Texture::Decode(Toolkit::Files::ReadText(file).value_or(""));
+        });
+    }
+}
+
 SpritePtr Sprite::Create(TexturePtr texture, std::string name, Edges border) {
     if (!texture)
         return nullptr;
@@ -64,7 +75,9 @@ SpritePtr Sprite::Create(TexturePtr texture, std::string name, Edges border) {
 }
 
 const TexturePtr& Sprite::GetTexture() const {
-    if (!_texture)
+    if (!_texture && _decoding.valid())
+        _texture = _decoding.get();
+    else if (!_texture)
         _texture = Texture::Decode(Resources::FindText(_path, ".png").value_or(""));
     if (!_texture) {
         Toolkit::Log::Error("The picture {0}.png cannot be read", _path);

@@ -2,7 +2,9 @@
 
 #include "engine/ui/Area.h"
 
+#include <future>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,9 @@ public:
     static SpritePtr Load(std::string_view path);
     /// Every picture of a resource folder, in order of name.
     static std::vector<SpritePtr> LoadAll(std::string_view folder);
+    /// Starts decoding the files of these pictures on threads of their own, for pictures that are needed soon but
+    /// while the main thread is busy with something else (opening the window). Their first use waits for the result.
+    static void DecodeAhead(std::span<const std::string_view> paths);
     /// From memory. The texture must not change afterwards.
     static SpritePtr Create(std::shared_ptr<Texture> texture, std::string name = {}, Edges border = {});
 
@@ -43,6 +48,8 @@ private:
     Edges _border;
     float _density = 1;  ///< pixels to a canvas unit
     mutable std::shared_ptr<Texture> _texture;
+    /// Only the main thread reads or resets it; the thread that decodes touches nothing of the sprite.
+    mutable std::future<std::shared_ptr<Texture>> _decoding;
 };
 
 }  // namespace Engine

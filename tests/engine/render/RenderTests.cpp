@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/frame/Collector.h"
 #include "engine/render/frame/ShoreMap.h"
+#include "engine/ui/Sprite.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -42,6 +43,15 @@ TEST(Texture, SurvivesPngAndRefusesWhatIsNoPicture) {
     const std::string png = picture.EncodePng();
     EXPECT_TRUE(std::ranges::equal(Texture::Decode(png)->Pixels(), picture.Pixels()));
     EXPECT_FALSE(Texture::Decode(png.substr(0, 40)));
+}
+
+TEST(Sprite, APictureDecodedAheadIsTheOneItsFileHolds) {
+    const std::string_view paths[] = {"Sprites/logo", "Sprites/no_such_picture"};
+    Sprite::DecodeAhead(paths);
+    const TexturePtr fromFile = Texture::Decode(Resources::LoadText("Sprites/logo", ".png"));
+    const TexturePtr ahead = Sprite::Load("Sprites/logo")->GetTexture();
+    EXPECT_EQ(ahead->Width(), fromFile->Width());
+    EXPECT_TRUE(std::ranges::equal(ahead->Pixels(), fromFile->Pixels()));
 }
 
 TEST(Mesh, CombiningKeepsFacesOutwardInAMirroredPart) {
