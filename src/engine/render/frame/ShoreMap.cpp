@@ -1,5 +1,7 @@
 #include "engine/render/frame/ShoreMap.h"
 
+#include <future>
+
 namespace Engine {
 namespace {
 
@@ -93,19 +95,26 @@ ShoreMap ShoreMap::Bake(std::span<const Mesh::Placed> land, float seaLevel, floa
     for (size_t i = 0; i + 2 < corners.size(); i += 3)
         KeepShallowest(seabed, corners[i], corners[i + 1], corners[i + 2]);
 
-    const Grid distances = DistancesFromShore(seabed, cell / scale);
-    Grid depths = seabed;
+    // The three grids only read the seabed, so they spread on threads of their own: the first frame of an island
+    // waits for this.
+    std::future<Grid> distances =
+        std::async(std::launch::async, [&seabed, step = cell / scale] { return DistancesFromShore(seabed, step); });
     Grid fromOpenWater{count.x, count.y};
-    for (size_t i = 0; i < depths.cells.size(); ++i) {
-        depths.cells[i] = std::max(depths.cells[i], 0.0f);
-        fromOpenWater.cells[i] = seabed.cells[i] == Unknown ? 0 : 1;
-    }
+    std::future<void> openWater = std::async(std::launch::async, [&] {
+        for (size_t i = 0; i < seabed.cells.size(); ++i)
+            fromOpenWater.cells[i] = seabed.cells[i] == Unknown ? 0 : 1;
+        fromOpenWater.Spread(cell / scale / 4);
+    });
+    Grid depths = seabed;
+    for (float& depth : depths.cells)
+        depth = std::max(depth, 0.0f);
     depths.Spread(cell / scale * SeabedSlope);
-    fromOpenWater.Spread(cell / scale / 4);
+    const Grid shore = distances.get();
+    openWater.get();
 
     std::vector<Pixel> pixels(depths.cells.size());
     for (size_t i = 0; i < pixels.size(); ++i) {
-        const float distance = seabed.cells[i] <= 0 ? 0 : distances.cells[i];
+        const float distance = seabed.cells[i] <= 0 ? 0 : shore.cells[i];
         pixels[i] =
             ToPixel({std::sqrt(depths.cells[i] / DeepWater), distance / FarFromShore, fromOpenWater.cells[i], 1});
     }
