@@ -103,6 +103,7 @@ void DeleteUnitUI::OnStart() {
 // Build mode
 
 void BuildingShower::OnEnable() {
+    Listed::OnEnable();
     if (_build.panel)
         _build.panel->Object().SetActive(true);
     _preFoundationMeshes.clear();
@@ -115,6 +116,7 @@ void BuildingShower::OnEnable() {
 }
 
 void BuildingShower::OnDisable() {
+    Listed::OnDisable();
     if (_closeButton)
         _closeButton->HideBuildUI();
 }

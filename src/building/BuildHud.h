@@ -2,6 +2,7 @@
 
 #include "building/BuildManager.h"
 #include "building/Furniture.h"
+#include "engine/scene/Listed.h"
 
 namespace Core {
 
@@ -85,7 +86,7 @@ protected:
 
 /// Build mode, as a state of the HUD: it slides the HUD's panels away and the build panel in, switches the stick and
 /// the crosshair's mode, and tells the category.
-class BuildingShower : public Component {
+class BuildingShower : public Listed<BuildingShower> {
 public:
     struct Slide {
         Ref<RectTransform> panel;

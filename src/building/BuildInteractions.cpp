@@ -22,8 +22,10 @@ Routine SaveInTwoFrames() {
     BuildManager::SaveBuilds();
 }
 
+// Every piece and piece of furniture asks for it as it is enabled, so it is not searched for.
 BuildingShower* Shower() {
-    return SceneObject::FindFirst<BuildingShower>();
+    const std::vector<BuildingShower*>& showers = BuildingShower::All();
+    return showers.empty() ? nullptr : showers.front();
 }
 
 int LevelOf(const SceneObject& object) {
