@@ -30,7 +30,9 @@ Pixel ToPixel(const glm::vec4& color) {
 Texture::Texture(int width, int height, Pixel fill) : _width(width), _height(height), _firstChangedRow(height) {
     if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
         throw std::invalid_argument("Impossible texture size");
-    _pixels.assign(static_cast<size_t>(width) * height, fill);
+    _pixels.resize(static_cast<size_t>(width) * height);
+    if (fill != Pixel(0))
+        std::ranges::fill(_pixels, fill);
 }
 
 TexturePtr Texture::Decode(std::string_view bytes, int maxSide) {

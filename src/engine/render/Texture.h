@@ -4,7 +4,9 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,11 +68,35 @@ public:
         16;  ///< of the depth buffer used when a camera draws into it; such a picture has v = 0 at the bottom
 
 private:
+    /// Memory that the system hands out already cleared, and pixels that are left as they are found: a large picture,
+    /// such as a page of the UI atlas, costs nothing until its pixels are written.
+    template <typename T>
+    struct ClearedAllocator {
+        using value_type = T;
+        ClearedAllocator() = default;
+        template <typename U>
+        explicit ClearedAllocator(const ClearedAllocator<U>&) {}
+
+        T* allocate(size_t count) {
+            if (void* memory = std::calloc(count, sizeof(T)))
+                return static_cast<T*>(memory);
+            throw std::bad_alloc();
+        }
+        void deallocate(T* memory, size_t) { std::free(memory); }
+        template <typename U>
+        void construct(U*) {}
+        template <typename U, typename... Arguments>
+        void construct(U* place, Arguments&&... arguments) {
+            std::construct_at(place, std::forward<Arguments>(arguments)...);
+        }
+        bool operator==(const ClearedAllocator&) const = default;
+    };
+
     void Touch(const PixelRect& region);
 
     int _width;
     int _height;
-    std::vector<Pixel> _pixels;
+    std::vector<Pixel, ClearedAllocator<Pixel>> _pixels;
     int _firstChangedRow;
     int _endOfChangedRows = 0;
 };
