@@ -59,11 +59,14 @@ void Sea::Collect(Collector& collector) {
 
 void Sea::OnStart() {
     ShaderGlobals::SetFloat("_seaLevel", Object().Position().y);
+    const std::vector<Mesh::Placed> land = AllLand();
+    _bakingPrint = PrintOf(land);
+    _baking = std::async(std::launch::async,
+                         [corners = ShoreMap::CornersOf(land), level = Object().Position().y,
+                          scale = shoreScale]() mutable { return ShoreMap::Bake(std::move(corners), level, scale); });
 }
 
-void Sea::RefreshShore() {
-    _nextLook = Time::UnscaledNow() + SecondsBetweenLooks;
-    const std::vector<Mesh::Placed> land = AllLand();
+size_t Sea::PrintOf(std::span<const Mesh::Placed> land) {
     size_t print = 0;
     for (const auto& [mesh, matrix] : land) {
         // To the half metre, so that land which only bobs is left alone.
@@ -71,9 +74,20 @@ void Sea::RefreshShore() {
         print = print * 31 + std::hash<const Mesh*>()(mesh) + mesh->Revision() + place.x * 7919 + place.y * 104729 +
                 place.z;
     }
+    return print;
+}
+
+void Sea::RefreshShore() {
+    _nextLook = Time::UnscaledNow() + SecondsBetweenLooks;
+    const std::vector<Mesh::Placed> land = AllLand();
+    const size_t print = PrintOf(land);
     if (std::exchange(_landPrint, print) == print)
         return;
-    const ShoreMap shore = ShoreMap::Bake(land, Object().Position().y, shoreScale);
+    std::optional<ShoreMap> baked;
+    if (_baking.valid())
+        if (ShoreMap early = _baking.get(); _bakingPrint == print)
+            baked = std::move(early);
+    const ShoreMap shore = baked ? *baked : ShoreMap::Bake(land, Object().Position().y, shoreScale);
     OwnMaterial()->SetTexture("_shoreTex", shore.texture);
     OwnMaterial()->SetVector("_shoreRect", {shore.origin, shore.size});
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <future>
+
 #include "engine/render/Renderer.h"
+#include "engine/render/frame/ShoreMap.h"
 
 namespace Engine {
 
@@ -41,10 +44,15 @@ protected:
     void OnStart() override;
 
 private:
+    /// Answers a mark of where the land stands, which changes when any of it moves or is remade.
+    static size_t PrintOf(std::span<const Mesh::Placed> land);
     void RefreshShore();
 
     std::optional<size_t> _landPrint;
     double _nextLook = 0;
+    /// Begun as the sea starts, from a copy of the land, so that the island's first frame finds it done.
+    std::future<ShoreMap> _baking;
+    size_t _bakingPrint = 0;
 };
 
 }  // namespace Engine

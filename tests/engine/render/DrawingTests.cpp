@@ -102,6 +102,18 @@ TEST_F(DrawingTest, TheSeaIsPaleOverSandAndDeepBlueBeyond) {
     EXPECT_GT(Look({-30, 0, 0}).g, deep.g + 50);
 }
 
+TEST_F(DrawingTest, TheSeaFollowsLandThatMovedBetweenItsStartAndItsFirstFrame) {
+    camera.Object().SetPose({0, 60, 0}, Euler(90, 0, 0));
+    SceneObject& beach = Add(Mesh::Plane({30, 30}), {30, -1, 0}, Shader::Ground, Color::Hex(0xE9D7A5)).Object();
+    root.Add<Sea>();
+    // A frame without drawing: the sea starts, and begins its shore from the land where it stands then.
+    runtime.Step(FrameTime);
+    beach.SetPosition({-30, -1, 0});
+    const Pixel deep = Look({40, 0, 0});
+    EXPECT_GT(deep.b, deep.g);
+    EXPECT_GT(Look({-30, 0, 0}).g, deep.g + 50);
+}
+
 TEST_F(DrawingTest, ACameraCanDrawIntoATextureAndThroughAnEffect) {
     Camera& other = root.AddChild("Other", {100, 0, 0}).Add<Camera>();
     other.depth = -1;

@@ -69,18 +69,27 @@ Grid DistancesFromShore(Grid& depths, float cell) {
 
 }  // namespace
 
-ShoreMap ShoreMap::Bake(std::span<const Mesh::Placed> land, float seaLevel, float scale) {
+std::vector<Vec3> ShoreMap::CornersOf(std::span<const Mesh::Placed> land) {
     std::vector<Vec3> corners;
-    Vec2 low(Infinity);
-    Vec2 high = -low;
     for (const auto& [mesh, matrix] : land)
-        for (const uint32_t index : mesh->triangles) {
-            const Vec3 corner = corners.emplace_back(matrix * Vec4(mesh->vertices[index], 1));
-            low = glm::min(low, {corner.x, corner.z});
-            high = glm::max(high, {corner.x, corner.z});
-        }
+        for (const uint32_t index : mesh->triangles)
+            corners.emplace_back(matrix * Vec4(mesh->vertices[index], 1));
+    return corners;
+}
+
+ShoreMap ShoreMap::Bake(std::span<const Mesh::Placed> land, float seaLevel, float scale) {
+    return Bake(CornersOf(land), seaLevel, scale);
+}
+
+ShoreMap ShoreMap::Bake(std::vector<Vec3> corners, float seaLevel, float scale) {
     if (corners.empty())
         return {std::make_shared<Texture>(1, 1, Pixel(255, 255, 0, 255))};
+    Vec2 low(Infinity);
+    Vec2 high = -low;
+    for (const Vec3& corner : corners) {
+        low = glm::min(low, {corner.x, corner.z});
+        high = glm::max(high, {corner.x, corner.z});
+    }
 
     const float margin = (DeepWater / SeabedSlope + 4) * scale;
     const Vec2 extent = high - low + 2 * margin;

@@ -13,6 +13,10 @@ struct ShoreMap {
 
     /// `scale` shrinks those lengths for a miniature world.
     static ShoreMap Bake(std::span<const Mesh::Placed> land, float seaLevel, float scale);
+    /// The same from the land's triangles in the world, three corners to each: a copy that owes nothing to the scene,
+    /// so that another thread may bake it.
+    static ShoreMap Bake(std::vector<Vec3> corners, float seaLevel, float scale);
+    static std::vector<Vec3> CornersOf(std::span<const Mesh::Placed> land);
 
     TexturePtr texture;
     Vec2 origin{0};  ///< the world's x and z at uv (0, 0)
