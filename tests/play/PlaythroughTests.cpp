@@ -9,16 +9,20 @@
 #include "player/creatures/Mobs.h"
 #include "player/interactions/AbstractInteraction.h"
 #include "player/interactions/ChopInteraction.h"
+#include "player/interactions/Interactions.h"
 #include "player/stats/DieControllers.h"
 #include "rules/building/BuildModule.h"
+#include "rules/definitions/Definitions.h"
 #include "rules/fabriques/FabriquesModule.h"
 #include "rules/islands/IslandObjectsModule.h"
 #include "rules/islands/RandomIslandsGeneratorModule.h"
+#include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/player/ExperienceModule.h"
 #include "rules/player/PlayerStatsModule.h"
 #include "rules/quests/QuestModule.h"
 #include "rules/statistics/StatisticModule.h"
+#include "rules/trade/TradeIslandModule.h"
 #include "rules/travel/RaftTravelModule.h"
 #include "screens/craft/CraftView.h"
 #include "screens/craft/RecipeView.h"
@@ -29,7 +33,9 @@
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
 #include "worldmap/island/IslandRaft.h"
+#include "worldmap/panels/StartTripUI.h"
 #include "worldmap/regions/AreaIsland.h"
+#include "worldmap/regions/EventIslands.h"
 #include "worldmap/travel/TravelManager.h"
 
 namespace Testing {
@@ -70,14 +76,12 @@ bool InventoryOpen() {
     return view && view->Object().IsActive();
 }
 
-/// The pocket whose cell shows this item.
+/// The pocket whose cell shows this item, in the pockets or in the bag.
 SceneObject& PocketWith(std::string_view item) {
-    SceneObject& pockets = PlayDriver::Find("Pockets");
-    for (int index = 0; index < pockets.ChildCount(); ++index) {
-        const InventoryElement* cell = pockets.Child(index).Get<InventoryElement>();
-        if (cell && cell->Item() && cell->Item()->Id == item)
-            return pockets.Child(index);
-    }
+    for (InventoryElement* cell : SceneObject::FindAll<InventoryElement>())
+        if (cell->Object().IsActive() && cell->StorageIndex() == PlayerInventoryModule::PlayerInventoryId &&
+            cell->Item() && cell->Item()->Id == item)
+            return cell->Object();
     throw std::runtime_error(Format("No pocket shows {0}", item));
 }
 
@@ -88,6 +92,14 @@ SceneObject& StoredCellWith(std::string_view item) {
             cell->Item() && cell->Item()->Id == item)
             return cell->Object();
     throw std::runtime_error(Format("No open storage shows {0}", item));
+}
+
+/// Whether no living boar roams near, which a player who has once been killed by one keeps away from.
+bool FarFromBoars(const SceneObject& place) {
+    return std::ranges::none_of(SceneObject::FindAll<IslandMob>(), [&](const IslandMob* mob) {
+        return mob->GetMobID() == "mob_boar" && !mob->IsDead &&
+               Distance(mob->Object().Position(), place.Position()) < 18;
+    });
 }
 
 /// A new player, who has neither agreed to the terms nor seen the tutorial, plays by the controls alone. Nothing but
@@ -137,6 +149,27 @@ public:
         EXPECT_GE(Pockets().Count("res_rope"), 3);
     }
 
+    /// Opens the house's copper chest and puts every stack of these items into it by a double tap.
+    void StowInTheHouseChest(std::initializer_list<std::string_view> items) {
+        SceneObject& chest = Furniture("furniture_box_copper");
+        // It stands by the house's back wall: in through the yard.
+        _player.WalkAlongTo(OnSite(Yard), 0.5f);
+        _player.WalkAlongTo(OnSite({9, 0, 11}), 0.5f);
+        _player.Approach(chest, chest.Position() + Vec3(0, 0.5f, 0));
+        _game.Tap(_game.Find("InteractButton"));
+        _game.Await("the chest to open", InventoryOpen, 2);
+        for (std::string_view item : items)
+            while (Pockets().Count(item) > 0) {
+                const int before = Pockets().Count(item);
+                _game.Wait(0.5f);
+                DoubleTap(PocketWith(item));
+                _game.Wait(0.5f);
+                ASSERT_LT(Pockets().Count(item), before) << item << " went into the chest";
+            }
+        _game.Tap(Inventory().GetCloseBtnRect().Object());
+        _player.WalkAlongTo(OnSite(Yard), 0.5f);
+    }
+
     /// Fells the nearest trees until the pockets hold that much wood.
     void GatherWood(int wood) {
         while (Pockets().Count("res_wood") < wood) {
@@ -169,9 +202,10 @@ public:
         EXPECT_FALSE(InventoryOpen());
     }
 
-    /// Crafts a recipe at the craft screen and waits for it.
+    /// Crafts a recipe at the craft screen and waits for it, in the pockets or, for a bag, on the back.
     void Craft(const std::string& recipe) {
-        const int before = Pockets().Count(recipe);
+        const auto owned = [&] { return Pockets().Count(recipe) + GetModule<EquipmentModule>().Count(recipe); };
+        const int before = owned();
         _game.Tap(_game.Find("CraftScreenButton"));
         _game.Step(2);
         CraftView& view = *SimpleUI::Instance()->Get<CraftView>();
@@ -179,7 +213,7 @@ public:
         ASSERT_EQ(view.CurrentSelected(), recipe);
         _game.Tap(view._recipeView->_craftButton->Object());
         _game.Await(
-            "the craft", [&] { return Pockets().Count(recipe) > before; }, 30);
+            "the craft", [&] { return owned() > before; }, 30);
         _game.Tap(view._closeButton->Object());
         EXPECT_FALSE(view.Object().IsActive());
     }
@@ -216,6 +250,18 @@ public:
         _game.Tap(_game.Find("YesButton"));
         _game.AwaitScene(SceneNames::WorldMap);
         _game.Wait(1);
+        // An event island that has just come up is announced; the announcement is read and closed.
+        const auto news = [] {
+            const Ref<EventIslandShow> shown = SimpleUI::Instance()->Get<EventIslandShow>();
+            return shown && shown->Object().IsActive() ? shown.Get() : nullptr;
+        };
+        if (_game.WaitUntil([&] { return news() != nullptr; }, 1)) {
+            _game.Wait(0.6f);
+            _announced.push_back(news()->_islandName->Text());
+            _game.Tap(news()->_closeWindow->Object());
+            _game.Wait(0.5f);
+            EXPECT_EQ(news(), nullptr);
+        }
     }
 
     /// Picks an island on the map, sets sail, lets the trip's time pass and goes ashore.
@@ -302,6 +348,11 @@ public:
         _game.Tap(_game.Find("SailButton"));
         EXPECT_TRUE(Notified(_game, "not_enough_resources"));
         EXPECT_FALSE(trip.GetIsTravel());
+        _game.Wait(0.6f);
+        _game.Tap(_game.Find("YesButton"));
+        _game.Wait(0.5f);
+        _game.Tap(SceneObject::FindFirst<StartTripUI>()->_closeTripButton->Object());
+        EXPECT_EQ(SceneObject::FindByName("SailButton"), nullptr);
     }
 
     /// The trader moors only once the player has reached level five and seen Copper Ridge; by then he has been.
@@ -311,6 +362,83 @@ public:
         _game.SkipTime(2700);
         _game.Wait(1);
         EXPECT_FALSE(GetModule<RandomIslandsGeneratorModule>().GetIslandActive("trader_wharf"));
+    }
+
+    /// Picks up the nearest loose things whose name begins so until the pockets hold that many of an item.
+    void PickUp(std::string_view kind, std::string_view item, int count) {
+        while (Pockets().Count(item) < count) {
+            const int before = Pockets().Count(item);
+            PickupInteraction& pickup = Nearest<PickupInteraction>([&](const PickupInteraction& found) {
+                return found.Object().Name().starts_with(kind) && found.Object().IsActive() &&
+                       FarFromBoars(found.Object());
+            });
+            _player.Approach(pickup.Object(), pickup.Object().Position() + Vec3(0, 0.3f, 0));
+            _game.Tap(_game.Find("InteractButton"));
+            _game.Await(
+                "the pick-up", [&] { return Pockets().Count(item) > before; }, 3);
+        }
+    }
+
+    /// Fells and mines the nearest trees, stones and veins that a tool in the pockets takes, keeping clear of the
+    /// boars, until the player has reached the level or the island has nothing more to give. What no path leads to is
+    /// left for another.
+    void HarvestUntilLevel(int level) {
+        std::vector<Ref<SceneObject>> outOfReach;
+        const auto worthIt = [&](const ChopInteraction& chop) {
+            return chop.Object().IsActive() && chop.CanChop(true) && FarFromBoars(chop.Object()) &&
+                   std::ranges::find(outOfReach, Ref(&chop.Object())) == outOfReach.end();
+        };
+        while (GetModule<ExperienceModule>().GetLvl() < level) {
+            const float experience = GetModule<ExperienceModule>().GetXP();
+            // When what is left needs a tool that has worn out, the tool is made again.
+            const auto chops = SceneObject::FindAll<ChopInteraction>();
+            if (std::ranges::none_of(chops, [&](const ChopInteraction* chop) { return worthIt(*chop); }))
+                for (const char* tool : {"tool_axe_stone", "tool_pickaxe_stone"})
+                    if (Pockets().Count(tool) == 0)
+                        Craft(tool);
+            if (std::ranges::none_of(SceneObject::FindAll<ChopInteraction>(),
+                                     [&](const ChopInteraction* chop) { return worthIt(*chop); }))
+                return;
+            ChopInteraction& harvest = Nearest<ChopInteraction>(worthIt);
+            try {
+                _player.Fell(harvest);
+            } catch (const std::runtime_error& error) {
+                ASSERT_LT(outOfReach.size(), 6u) << error.what();
+                outOfReach.emplace_back(&harvest.Object());
+                continue;
+            }
+            ASSERT_GT(GetModule<ExperienceModule>().GetXP(), experience) << "each harvest brings experience";
+        }
+    }
+
+    /// Walks up to the trader and opens his trade: the screen lists what he wants, and he does not pay yet.
+    void OpenTheTrade() {
+        SceneObject& trader = Nearest<TraderInteraction>().Object();
+        _player.Approach(trader, trader.Position() + Vec3(0, 1.2f, 0));
+        _game.Tap(_game.Find("InteractButton"));
+        _game.Await("the trade to open", InventoryOpen, 2);
+        _game.Wait(0.5f);
+        ASSERT_EQ(Inventory().CurrentContext, InventoryViewContext::TradingView);
+        auto& trade = GetModule<TradeIslandModule>();
+        ASSERT_TRUE(trade.IsActive()) << "the trader came with a deal";
+        std::vector<std::string> wanted;
+        for (const auto& cell : SceneObject::FindFirst<TradeRequrrementsController>()->Elements())
+            wanted.push_back(cell->Required()->Id);
+        std::vector<std::string> ordered;
+        const std::optional<TradeLines> deal = trade.GetInfo();
+        ASSERT_TRUE(deal);
+        for (const auto& [hash, line] : *deal)
+            ordered.push_back(Definitions::ItemsHashMap().at(hash));
+        EXPECT_EQ(wanted, ordered) << "the screen shows every line of the deal";
+        EXPECT_FALSE(trade.IsCompleted());
+        _game.Tap(SceneObject::FindFirst<TradingView>()->_getRewardButton->Object());
+        EXPECT_TRUE(trade.IsActive()) << "nothing is paid for an order that is not filled";
+        _game.Tap(Inventory().GetCloseBtnRect().Object());
+        EXPECT_FALSE(InventoryOpen());
+    }
+
+    bool WasAnnounced(std::string_view island) const {
+        return std::ranges::find(_announced, Localize(std::string(island) + "_key")) != _announced.end();
     }
 
 private:
@@ -327,6 +455,7 @@ private:
     PlayDriver _game;
     TutorialPlayer _player;
     int _woodAtDeath = 0;
+    std::vector<std::string> _announced;  ///< the names of the event islands announced on the map
     Vec3 _landing{};
 };
 
@@ -350,6 +479,25 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.BoardTheRaft();
     play.AskForTheLighthouse();
     play.LookForTheTrader();
+    // The home island's trees and stones, away from the boars, bring the levels that the trader waits for.
+    play.SailTo("region1_home", "HomeLocation");
+    play.PickUp("pickup_stone", "res_stone", 3);
+    play.PickUp("pickup_wood", "res_wood", 3);
+    play.Craft("tool_pickaxe_stone");
+    play.PickUp("pickup_grass", "res_grass", 10);
+    play.Craft("bag_grass");
+    play.HarvestUntilLevel(5);
+    play.StowInTheHouseChest({"res_wood", "res_stone"});
+    play.BoardTheRaft();
+    play.SailTo("region1_palm_cove", "PalmCove");
+    play.HarvestUntilLevel(5);
+    ASSERT_EQ(GetModule<ExperienceModule>().GetLvl(), 5);
+    // With the level reached, the trader's island is announced the next time the map opens.
+    play.BoardTheRaft();
+    EXPECT_TRUE(play.WasAnnounced("trader_wharf"));
+    ASSERT_TRUE(GetModule<RandomIslandsGeneratorModule>().GetIslandActive("trader_wharf"));
+    play.SailTo("trader_wharf", "TraderWharf");
+    play.OpenTheTrade();
     EXPECT_EQ(CountLogged("there are no sounds in"), 0) << "every sound that was played has its takes";
 }
 

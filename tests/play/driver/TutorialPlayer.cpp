@@ -218,10 +218,19 @@ void TutorialPlayer::Fell(ChopInteraction& harvest) {
     Approach(harvest.Object(), harvest.Object().Position() + Vec3(0, 1.2f, 0),
              [&](SceneObject& chosen) { return chosen.Name() == kind; });
     const Ref<SceneObject> target = &(*AbstractInteraction::CurrentSelected)->Object();
-    _game.Press(Reachable("InteractButton"));
-    _game.Await(
-        "the harvest to be used up", [&] { return !target || !target->IsActive(); }, 30);
-    _game.Release();
+    const auto usedUp = [&] { return !target || !target->IsActive(); };
+    // A blow that loses the crosshair for a moment ends the chopping, as lifting the finger would: press again.
+    for (int presses = 0; presses < 3 && !usedUp(); ++presses) {
+        if (presses > 0)
+            Approach(*target, target->Position() + Vec3(0, 1.2f, 0));
+        _game.Press(Reachable("InteractButton"));
+        const bool done = _game.WaitUntil(usedUp, 12);
+        _game.Release();
+        if (done)
+            break;
+    }
+    if (!usedUp())
+        throw std::runtime_error(Format("\"{0}\" was not used up", kind));
     _game.Wait(1);
 }
 
