@@ -94,6 +94,14 @@ SceneObject& StoredCellWith(std::string_view item) {
     throw std::runtime_error(Format("No open storage shows {0}", item));
 }
 
+/// How many of an item a trade's line has been given.
+int Added(const TradeLines& lines, std::string_view item) {
+    for (const auto& [hash, line] : lines)
+        if (Definitions::ItemsHashMap().at(hash) == item)
+            return line->Added;
+    throw std::runtime_error(Format("The trade does not want {0}", item));
+}
+
 /// Whether no living boar roams near, which a player who has once been killed by one keeps away from.
 bool FarFromBoars(const SceneObject& place) {
     return std::ranges::none_of(SceneObject::FindAll<IslandMob>(), [&](const IslandMob* mob) {
@@ -431,6 +439,13 @@ public:
             ordered.push_back(Definitions::ItemsHashMap().at(hash));
         EXPECT_EQ(wanted, ordered) << "the screen shows every line of the deal";
         EXPECT_FALSE(trade.IsCompleted());
+        // A double tap on a pocket hands what it holds to the line that wants it.
+        const int rope = Pockets().Count("res_rope");
+        DoubleTap(PocketWith("res_rope"));
+        _game.Wait(0.5f);
+        EXPECT_EQ(Pockets().Count("res_rope"), rope - 5);
+        EXPECT_EQ(Added(*trade.GetInfo(), "res_rope"), 5);
+        EXPECT_FALSE(trade.IsCompleted());
         _game.Tap(SceneObject::FindFirst<TradingView>()->_getRewardButton->Object());
         EXPECT_TRUE(trade.IsActive()) << "nothing is paid for an order that is not filled";
         _game.Tap(Inventory().GetCloseBtnRect().Object());
@@ -492,6 +507,10 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.SailTo("region1_palm_cove", "PalmCove");
     play.HarvestUntilLevel(5);
     ASSERT_EQ(GetModule<ExperienceModule>().GetLvl(), 5);
+    // The rope that the trader will want is twisted from the cove's grass.
+    play.PickUp("pickup_grass", "res_grass", 12);
+    while (Pockets().Count("res_rope") < 5)
+        play.Craft("res_rope");
     // With the level reached, the trader's island is announced the next time the map opens.
     play.BoardTheRaft();
     EXPECT_TRUE(play.WasAnnounced("trader_wharf"));
