@@ -278,6 +278,7 @@ public:
         TapOnTheMap(island);
         _game.Await(
             "the trip panel", [] { return SceneObject::FindByName("SailButton") != nullptr; }, 3);
+        EXPECT_TRUE(PlayDriver::FindText("trip_found_key")) << "the panel lists what is found there";
         _game.Tap(_game.Find("SailButton"));
         ASSERT_TRUE(trip.GetIsTravel());
         _game.SkipTime(static_cast<double>(trip.GetTotalTime()) + 1);
@@ -353,6 +354,8 @@ public:
             "the trip panel", [] { return SceneObject::FindByName("SailButton") != nullptr; }, 3);
         for (const char* item : {"res_plank", "res_ingot_copper", "res_coal"})
             EXPECT_LT(Pockets().Count(item), 4) << item;
+        EXPECT_EQ(PlayDriver::FindText("trip_found_key"), nullptr)
+            << "nothing is to be found there, and no shelf says so";
         _game.Tap(_game.Find("SailButton"));
         EXPECT_TRUE(Notified(_game, "not_enough_resources"));
         EXPECT_FALSE(trip.GetIsTravel());
