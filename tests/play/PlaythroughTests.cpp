@@ -25,6 +25,7 @@
 #include "rules/trade/TradeIslandModule.h"
 #include "rules/travel/RaftTravelModule.h"
 #include "screens/craft/CraftView.h"
+#include "screens/craft/FabriqueView.h"
 #include "screens/craft/RecipeView.h"
 #include "screens/craft/TradePanels.h"
 #include "screens/inventory/InventoryElement.h"
@@ -32,6 +33,7 @@
 #include "shell/boot/SceneNames.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
+#include "shop/SpecialOffers.h"
 #include "worldmap/island/IslandRaft.h"
 #include "worldmap/panels/StartTripUI.h"
 #include "worldmap/regions/AreaIsland.h"
@@ -228,22 +230,32 @@ public:
 
     /// Walks to the yard of the house's site, opens build mode and lays a floor on the free cell beside it.
     void BuildAFloor() {
-        const Vec3 cell = OnSite({1, 0, 5});
+        const size_t pieces = GetModule<BuildModule>().GetContainers().size();
+        const int floors = GetModule<StatisticModule>().GetStatisticCount(ActionType::Build, "build_found_1");
+        // The tutorial left the furniture's tab open.
+        BuildFromTheYard({1, 0, 5}, "build", "Found_1_icon");
+        EXPECT_EQ(GetModule<StatisticModule>().GetStatisticCount(ActionType::Build, "build_found_1"), floors + 1);
+        EXPECT_EQ(GetModule<BuildModule>().GetContainers().size(), pieces + 1);
+        CloseBuildMode();
+    }
+
+    /// Walks to the yard of the house's site, opens build mode, picks the entry of a tab that shows this picture and
+    /// builds it on a cell of the site.
+    void BuildFromTheYard(Vec3 cellOnSite, const std::string& tab, std::string_view icon) {
+        const Vec3 cell = OnSite(cellOnSite);
         _player.WalkAlongTo(OnSite(Yard), 0.5f);
         _player.TurnTo(cell);
         _game.Tap(_game.Find("BuildModeButton"));
         _game.Wait(1.6f);
         ASSERT_EQ(BuildMode().GetBuildingUIState(), BuildingUIState::Show);
-        // The tutorial left the furniture's tab open.
-        ChooseCategory(_game, "build");
-        ChooseEntry(_game, "Found_1_icon");
+        ChooseCategory(_game, tab);
+        ChooseEntry(_game, icon);
         _player.TurnTo(cell);
-        const size_t pieces = GetModule<BuildModule>().GetContainers().size();
-        const int floors = GetModule<StatisticModule>().GetStatisticCount(ActionType::Build, "build_found_1");
         Use(_game, "Build");
         _game.Wait(1.5f);
-        EXPECT_EQ(GetModule<StatisticModule>().GetStatisticCount(ActionType::Build, "build_found_1"), floors + 1);
-        EXPECT_EQ(GetModule<BuildModule>().GetContainers().size(), pieces + 1);
+    }
+
+    void CloseBuildMode() {
         _game.Tap(_game.Find("BuildModeButton"));
         _game.Wait(1);
     }
@@ -258,18 +270,21 @@ public:
         _game.Tap(_game.Find("YesButton"));
         _game.AwaitScene(SceneNames::WorldMap);
         _game.Wait(1);
-        // An event island that has just come up is announced; the announcement is read and closed.
-        const auto news = [] {
-            const Ref<EventIslandShow> shown = SimpleUI::Instance()->Get<EventIslandShow>();
-            return shown && shown->Object().IsActive() ? shown.Get() : nullptr;
-        };
-        if (_game.WaitUntil([&] { return news() != nullptr; }, 1)) {
-            _game.Wait(0.6f);
+        // An event island that has just come up is announced, or else an offer may be made: either is read and closed.
+        const auto shown = [](const auto* window) { return window && window->Object().IsActive(); };
+        const auto news = [] { return SimpleUI::Instance()->Get<EventIslandShow>().Get(); };
+        const auto offer = [] { return SceneObject::FindFirst<SpecialOfferUI>(); };
+        if (!_game.WaitUntil([&] { return shown(news()) || shown(offer()); }, 1))
+            return;
+        _game.Wait(0.6f);
+        if (shown(news())) {
             _announced.push_back(news()->_islandName->Text());
             _game.Tap(news()->_closeWindow->Object());
-            _game.Wait(0.5f);
-            EXPECT_EQ(news(), nullptr);
+        } else {
+            _game.Tap(offer()->_closeButton->Object());
         }
+        _game.Wait(0.5f);
+        EXPECT_FALSE(shown(news()) || shown(offer()));
     }
 
     /// Picks an island on the map, sets sail, lets the trip's time pass and goes ashore.
@@ -422,7 +437,41 @@ public:
         }
     }
 
-    /// Walks up to the trader and opens his trade: the screen lists what he wants, and he does not pay yet.
+    /// Makes a campfire at the craft screen and sets it on a free cell of the house's site by build mode.
+    void PitchACampfire() {
+        Craft("furniture_campfire");
+        BuildFromTheYard({1, 0, 3}, "furniture", "furniture_campfire_icon");
+        EXPECT_EQ(GetModule<StatisticModule>().GetStatisticCount(ActionType::Build, "furniture_campfire"), 1);
+        EXPECT_EQ(Pockets().Count("furniture_campfire"), 0);
+        CloseBuildMode();
+    }
+
+    /// Opens the campfire, lays food on it by a double tap and drags wood under it, lets it cook and takes what it
+    /// made by a double tap.
+    void Cook(const std::string& food, const std::string& cooked) {
+        SceneObject& fire = Furniture("furniture_campfire");
+        _player.Approach(fire, fire.Position() + Vec3(0, 0.3f, 0));
+        _game.Wait(0.5f);
+        _game.Tap(_game.Find("InteractButton"));
+        _game.Await("the campfire to open", InventoryOpen, 2);
+        _game.Wait(0.5f);
+        ASSERT_EQ(Inventory().CurrentContext, InventoryViewContext::Fabrique);
+        FabriqueView& workshop = *SceneObject::FindFirst<FabriqueView>();
+        const int raw = Pockets().Count(food);
+        DoubleTap(PocketWith(food));
+        _game.Wait(0.5f);
+        EXPECT_EQ(Pockets().Count(food), 0) << "the food lies on the fire";
+        _game.Drag(PocketWith("res_wood"), workshop._fireSlot->Object());
+        _game.Wait(0.5f);
+        _game.SkipTime(raw * 15.0);
+        _game.Wait(1);
+        DoubleTap(workshop._resultSlot->Object());
+        _game.Wait(0.5f);
+        EXPECT_EQ(Pockets().Count(cooked), raw) << "all of it cooked and was taken";
+        _game.Tap(Inventory().GetCloseBtnRect().Object());
+    }
+
+    /// Walks up to the trader and opens his trade: the screen lists what he wants.
     void OpenTheTrade() {
         SceneObject& trader = Nearest<TraderInteraction>().Object();
         _player.Approach(trader, trader.Position() + Vec3(0, 1.2f, 0));
@@ -441,13 +490,21 @@ public:
         for (const auto& [hash, line] : *deal)
             ordered.push_back(Definitions::ItemsHashMap().at(hash));
         EXPECT_EQ(wanted, ordered) << "the screen shows every line of the deal";
-        EXPECT_FALSE(trade.IsCompleted());
-        // A double tap on a pocket hands what it holds to the line that wants it.
-        const int rope = Pockets().Count("res_rope");
-        DoubleTap(PocketWith("res_rope"));
+    }
+
+    /// A double tap on a pocket hands what it holds to the line of the trade that wants it.
+    void HandToTheTrader(const std::string& item, int count) {
+        auto& trade = GetModule<TradeIslandModule>();
+        const int held = Pockets().Count(item);
+        DoubleTap(PocketWith(item));
         _game.Wait(0.5f);
-        EXPECT_EQ(Pockets().Count("res_rope"), rope - 5);
-        EXPECT_EQ(Added(*trade.GetInfo(), "res_rope"), 5);
+        EXPECT_EQ(Pockets().Count(item), held - count);
+        EXPECT_EQ(Added(*trade.GetInfo(), item), count);
+    }
+
+    /// The reward is refused while a line of the order is short, and the trade is closed.
+    void LeaveTheTradeUnfilled() {
+        auto& trade = GetModule<TradeIslandModule>();
         EXPECT_FALSE(trade.IsCompleted());
         _game.Tap(SceneObject::FindFirst<TradingView>()->_getRewardButton->Object());
         EXPECT_TRUE(trade.IsActive()) << "nothing is paid for an order that is not filled";
@@ -465,9 +522,20 @@ private:
         _game.Tap(widget);
     }
 
+    /// Taps an island's node, first dragging the map until the node is well within the screen.
     void TapOnTheMap(std::string_view island) {
         const AreaIsland& node = TravelManager::Get().GetIslandByName(island);
-        _game.Tap(Vec2(Ref(Camera::Main())->WorldToScreenPoint(node.Object().Position())));
+        const auto onScreen = [&] { return Vec2(Ref(Camera::Main())->WorldToScreenPoint(node.Object().Position())); };
+        const Vec2 middle(640, 360);
+        for (int drags = 0; drags < 10; ++drags) {
+            const Vec2 off = onScreen() - middle;
+            if (std::abs(off.x) < 400 && std::abs(off.y) < 220)
+                break;
+            // The sea follows the finger.
+            _game.Drag(middle, middle - glm::clamp(off, Vec2(-300), Vec2(300)), 12);
+            _game.Wait(0.5f);
+        }
+        _game.Tap(onScreen());
     }
 
     PlayDriver _game;
@@ -520,6 +588,23 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     ASSERT_TRUE(GetModule<RandomIslandsGeneratorModule>().GetIslandActive("trader_wharf"));
     play.SailTo("trader_wharf", "TraderWharf");
     play.OpenTheTrade();
+    play.HandToTheTrader("res_rope", 5);
+    play.LeaveTheTradeUnfilled();
+    // The corn that he wants roasted grows in Palm Cove, and is roasted at home on a campfire pitched on the house's
+    // site.
+    play.BoardTheRaft();
+    play.SailTo("region1_palm_cove", "PalmCove");
+    play.PickUp("pickup_corn", "food_corn", 5);
+    play.BoardTheRaft();
+    play.SailTo("region1_home", "HomeLocation");
+    play.PitchACampfire();
+    play.Cook("food_corn", "food_corn_roasted");
+    play.BoardTheRaft();
+    play.SailTo("trader_wharf", "TraderWharf");
+    play.OpenTheTrade();
+    play.HandToTheTrader("food_corn_roasted", 5);
+    // The copper ingots take the smelter, whose repair wants leather and bellows, which this game does not go after.
+    play.LeaveTheTradeUnfilled();
     EXPECT_EQ(CountLogged("there are no sounds in"), 0) << "every sound that was played has its takes";
 }
 
