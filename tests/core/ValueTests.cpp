@@ -63,6 +63,11 @@ TEST(SafeValue, AStoreOfAnyLargerSizeStaysUsable) {
         holder.SetValue(0x01020304);
         EXPECT_EQ(holder.Value(), 0x01020304);
     }
+    // Only the first four positions name the value, so a fifth that points past the store does no harm.
+    auto longerOrder = Decode<SafeInt>("91 93 C4 09 E8 11 00 22 33 00 44 55 03 C4 05 05 02 08 00 09 00");
+    EXPECT_EQ(longerOrder.Value(), 1000);
+    longerOrder.SetValue(-7);
+    EXPECT_EQ(Decode<SafeInt>(Encode(longerOrder)).Value(), -7);
 }
 
 TEST(SharedTime, StampsCountFromTheYearOne) {
