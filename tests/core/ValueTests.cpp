@@ -75,8 +75,12 @@ TEST(SharedTime, StampsCountFromTheYearOne) {
     EXPECT_EQ(std::tuple(leapDay.Year, leapDay.Month, leapDay.Day, leapDay.MillisecondOfDay),
               std::tuple(2024, 2, 29, 43'200'000));
     EXPECT_EQ(leapDay.DaysInMonth(), 29);
-    EXPECT_TRUE(SharedTime::DateTimeFromMs(0).IsSameDay({1, 1, 1}));
-    EXPECT_TRUE(SharedTime::DateTimeFromMs(std::numeric_limits<int64_t>::max()).IsSameDay({9999, 12, 31}));
+    const auto date = [](int64_t ms) {
+        const DateTime at = SharedTime::DateTimeFromMs(ms);
+        return std::tuple(at.Year, at.Month, at.Day);
+    };
+    EXPECT_EQ(date(0), std::tuple(1, 1, 1));
+    EXPECT_EQ(date(std::numeric_limits<int64_t>::max()), std::tuple(9999, 12, 31));
 }
 
 TEST(SharedTime, TheServerModeFollowsTheServerAndNotTheWallClock) {
