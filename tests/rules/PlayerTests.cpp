@@ -52,7 +52,7 @@ TEST_F(Player, StatisticsTellActionsAndKeysApart) {
     EXPECT_FALSE(Get<StatisticModule>().GetTempStats(TemporaryStats::LastIsland, "Reef"));
 }
 
-TEST_F(Player, EachLevelGivesAPointAndStartsTheStatsAndTheNameAfresh) {
+TEST_F(Player, EachLevelGivesAPointAndRefillsTheStatsButKeepsTheName) {
     Get<PlayerStatsModule>().ChangeName("Ann");
     Get<PlayerStatsModule>().AddHunger(-50);
     Reload();
@@ -67,7 +67,7 @@ TEST_F(Player, EachLevelGivesAPointAndStartsTheStatsAndTheNameAfresh) {
     EXPECT_EQ(Get<ExperienceModule>().ExpToNextLvl(), 1000);
     EXPECT_EQ(Get<SkillpointsModule>().GetPoints(), 2u);
     EXPECT_EQ(Get<PlayerStatsModule>().GetHunger(), 100);
-    EXPECT_EQ(Get<PlayerStatsModule>().GetName(), "User");
+    EXPECT_EQ(Get<PlayerStatsModule>().GetName(), "Ann");
 }
 
 TEST_F(Player, TheLevelStopsAtAGapInTheTableWhereOnlyDeedsStillAddPoints) {
@@ -98,7 +98,7 @@ TEST_F(Player, HitsCannotKillDuringTheTutorialAndDeathLeavesFullStats) {
     EXPECT_TRUE(stats.ProceedDamage(10));
     EXPECT_EQ(heard, (Texts{"health", "health", "die"}));
     EXPECT_EQ(stats.GetHealth(), 100);
-    EXPECT_EQ(stats.GetName(), "User");
+    EXPECT_EQ(stats.GetName(), "Ann");
 }
 
 TEST_F(Player, StarvesAtZeroAndEatsUpToFull) {

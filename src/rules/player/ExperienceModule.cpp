@@ -71,7 +71,7 @@ void ExperienceModule::CheckForNewLevel() {
         return;
     for (int gained = announced; gained < level; ++gained)
         SharedLogic.EventManager.PushEvent(LevelUpEvent{});
-    SharedLogic.Get<PlayerStatsModule>().Reset();
+    SharedLogic.Get<PlayerStatsModule>().Refill();
 }
 
 }  // namespace ConcreteSharedLogic

@@ -41,7 +41,7 @@ void PlayerStatsModule::MakeDefaultStateProtected() {
 
 void PlayerStatsModule::AfterSetState() {
     if (GetHealth() <= 0)
-        MakeDefaultStateProtected();
+        Refill();
 }
 
 void PlayerStatsModule::Refill() {
@@ -94,7 +94,7 @@ bool PlayerStatsModule::SetHealthAfterDamage(float health) {
     SharedLogic.EventManager.PushEvent(PlayerStatsHealthChangedEvent{});
     if (GetHealth() > 0)
         return false;
-    MakeDefaultStateProtected();
+    Refill();
     SharedLogic.EventManager.PushEvent(PlayerStatsDieEvent{});
     return true;
 }

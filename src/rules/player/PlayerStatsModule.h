@@ -39,7 +39,6 @@ public:
 
     /// Fills the three stats and keeps the name.
     void Refill();
-    /// The stats of a new player, name included: what a death and every level gained leave behind.
     void Reset() { MakeDefaultStateProtected(); }
 
 protected:
