@@ -2,6 +2,7 @@
 
 #include "core/network/SocialManager.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Image.h"
 #include "play/driver/PlayDriver.h"
 #include "player/PlayerHooks.h"
 #include "rules/economy/BlackMarkModule.h"
@@ -12,6 +13,7 @@
 #include "rules/owner/SharedLogicOwner.h"
 #include "rules/shop/SpecialOfferModule.h"
 #include "rules/travel/EnergyModule.h"
+#include "screens/inventory/HintView.h"
 #include "shell/ShellHooks.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/localization/GameLocalization.h"
@@ -22,6 +24,7 @@
 #include "shop/DeadPopUp.h"
 #include "shop/ShopCommon.h"
 #include "shop/SocialButton.h"
+#include "shop/SpecialOffers.h"
 #include "worldmap/MapHooks.h"
 
 namespace Testing {
@@ -152,6 +155,26 @@ TEST_F(MapRewards, AWatchedAdvertGivesFifteenEnergyAndASkippedOneNothing) {
         game.Wait(AdPlaceholder::CountdownSeconds + 0.5f);
         EXPECT_EQ(Energy(), before + (skip ? 0 : 15)) << skip;
     }
+}
+
+TEST_F(MapRewards, AnOffersItemsShowTheirHintAsSoonAsTheyArePressed) {
+    GetModule<SpecialOfferModule>().StartOffer("SpecialOfferStarterPack");
+    game.GoTo(SceneNames::HomeScene);
+    game.GoTo(SceneNames::WorldMap);
+    game.Wait(0.5f);
+    const auto& window = *SceneObject::FindFirst<SpecialOfferUI>();
+    SceneObject* cell = nullptr;
+    for (SceneObject* child : window._cellsParent->Children())
+        if (child->IsActive() && !cell)
+            cell = child;
+    ASSERT_NE(cell, nullptr);
+
+    game.Press(*cell);
+    ASSERT_NE(HintView::Current(), nullptr) << "no hold is needed";
+    EXPECT_EQ(HintView::Current()->_backgroundImage->GetColor().a, 1);
+    game.Release();
+    game.Step();
+    EXPECT_EQ(HintView::Current(), nullptr);
 }
 
 TEST_F(MapRewards, OpeningTheMapEndsAnOfferWhoseTimeRanOutElsewhere) {
