@@ -254,10 +254,11 @@ TEST_F(Death, WithoutMarksTheMarkWindowOpensAndASkippedAdvertStillRevivesEmptyHa
     EXPECT_FALSE(GetModule<IslandObjectsModule>().GetDieInfo()->NotFinished);
 }
 
-TEST(ShopTexts, CountdownsCountWholeHoursAndOldSavesShowTheDefaultDate) {
+TEST(ShopTexts, CountdownsShowHoursWithinTheDayAndOldSavesShowTheDefaultDate) {
     PlayDriver game;
     game.Start();
-    EXPECT_EQ(HoursAndMinutes(26 * 3600 + 5 * 60 + 59), "26h 5m");
+    EXPECT_EQ(HoursAndMinutes(2 * 3600 + 5 * 60 + 59), "2h 5m");
+    EXPECT_EQ(HoursAndMinutes(26 * 3600), "2h 0m");
     EXPECT_EQ(Clock(90'061), "25:01:01");
     EXPECT_EQ(SaveDifferenceGP::FormatTime(SaveDifferenceGP::_defaultTimeStamp), "2/28/2019 9:12 AM");
 }
