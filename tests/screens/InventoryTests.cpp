@@ -14,6 +14,7 @@
 #include "rules/player/PlayerStatsModule.h"
 #include "rules/tutorial/TutorialModule.h"
 #include "screens/inventory/DollStats.h"
+#include "screens/inventory/EquipmentSlot.h"
 #include "screens/inventory/HintView.h"
 #include "screens/inventory/InventoryElement.h"
 #include "screens/inventory/InventoryElementsController.h"
@@ -55,6 +56,7 @@ TEST(Inventory, TheHudButtonOpensTheDollWithWhatThePlayerCarries) {
     inventory.game.Tap(PlayDriver::Find("InventoryButton"));
     EXPECT_TRUE(playerHooks->IsInventoryOpen());
     EXPECT_EQ(Inventory::View().CurrentContext, InventoryViewContext::PlayerDoll);
+    EXPECT_EQ(PlayDriver::Find("PlayerDoll").Require<PlayerSlotsView>()._slots.size(), 7u);
     const auto& cell = *Inventory::Pocket(0).Get<InventoryElement>();
     ASSERT_NE(cell.Item(), nullptr);
     EXPECT_EQ(cell.Item()->Id, "res_wood");

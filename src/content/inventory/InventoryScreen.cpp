@@ -292,6 +292,10 @@ void BuildInventoryScreen(SceneObject& root) {
                          .At(Anchor::Center),
                  });
     ui._otherInventory->_inventoryElementsController->_scrollRect = chestScroll;
+    ui._closeButton->Object().Add<CloseButtonInventory>();
+    auto& slots = ui._playerDoll->Add<PlayerSlotsView>();
+    for (EquipmentSlot* slot : ui._playerDoll->GetAllInChildren<EquipmentSlot>(Search::IncludeInactive))
+        slots._slots.emplace_back(*slot);
 }
 
 }  // namespace
