@@ -3,14 +3,12 @@
 #include "base/Files.h"
 #include "core/SharedTime.h"
 #include "engine/audio/Audio.h"
-#include "engine/platform/Input.h"
 #include "engine/render/Quality.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "play/driver/PlayDriver.h"
 #include "rules/economy/MoneyModule.h"
 #include "rules/mail/MailStorageModule.h"
-#include "rules/player/PlayerStatsModule.h"
 #include "rules/quests/Quest.h"
 #include "rules/rewards/DailyRewardsModule.h"
 #include "rules/tutorial/TutorialModule.h"
@@ -134,25 +132,6 @@ TEST(Settings, EachTakesEffectAndLasts) {
     EXPECT_EQ(std::tuple(Quality::Level(), Time::TargetFrameRate(), Audio::MasterVolume()), std::tuple(4, 60, 0.0f));
     EXPECT_EQ(SettingsController::GetSettingsByType(SettingsType::Sensetivity), 10);
     EXPECT_EQ(Localize("settings_key"), "Настройки");
-}
-
-TEST(Settings, TheNameTypedIsKeptAndShownAgain) {
-    PlayDriver game;
-    game.Start();
-    SettingsUI& ui = OpenSettings(game);
-    game.Tap(game.Find("NameField"));
-    for (size_t i = 0; i < std::string_view("User").size(); ++i) {
-        Input::PressKey(Key::Backspace);
-        game.Step();
-    }
-    Input::Type("Марен");
-    game.Step();
-    game.Tap(ui._exitButton->Object());
-    EXPECT_EQ(GetModule<PlayerStatsModule>().GetName(), "Марен");
-
-    game.Restart();
-    OpenSettings(game);
-    EXPECT_TRUE(game.FindText("Марен"));
 }
 
 TEST(Settings, ResettingTwiceStartsANewGameEachTime) {

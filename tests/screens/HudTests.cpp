@@ -343,7 +343,7 @@ TEST(FastSlot, ShowsWhatItHoldsAndCountsOnlyFood) {
     }
 }
 
-TEST(CoinCounter, ShowsCoinsAsAFloatHoldsThemAndOffersMoreOnlyAfterTheTutorial) {
+TEST(CoinCounter, ShowsEveryCoinAndOffersMoreOnlyAfterTheTutorial) {
     PlayDriver game;
     game.Start();
     auto& counter = *SceneObject::FindFirst<MoneyShower>();
@@ -351,7 +351,7 @@ TEST(CoinCounter, ShowsCoinsAsAFloatHoldsThemAndOffersMoreOnlyAfterTheTutorial) 
     const struct {
         uint32_t coins;
         const char* shown;
-    } cases[] = {{7, "7"}, {16'777'216, "16777216"}, {20'000'001, "20000000"}};
+    } cases[] = {{7, "7"}, {16'777'216, "16777216"}, {20'000'001, "20000001"}};
     for (const auto& [coins, shown] : cases) {
         money.SpendMoney(static_cast<uint32_t>(money.GetMoneyAmount()));
         money.AddMoney(coins);

@@ -1,7 +1,6 @@
 #include "content/shell/ShellContent.h"
 #include "content/theme/Theme.h"
 #include "engine/platform/Application.h"
-#include "screens/hud/SmallWindows.h"
 #include "shell/screens/ScrollRectMover.h"
 #include "shell/settings/SettingsControls.h"
 #include "shell/settings/SettingsUI.h"
@@ -40,7 +39,6 @@ void BuildSettingsScreen(SceneObject& root) {
             Window(
                 "settings_key", {820, 0},
                 Column{
-                    Field("settings_name_key", TextField().Width(ControlWidth).Named("NameField").Add<ChangeName>()),
                     Field(
                         "settings_graphics_key",
                         Row{

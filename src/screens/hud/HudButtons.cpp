@@ -286,8 +286,8 @@ void MoneyShower::OnEnable() {
 }
 
 void MoneyShower::OnUpdate() {
-    // The amount goes through a float: exact up to 16,777,216, above that the nearest value a float holds.
-    _moneyCount->SetText(IntToStringCacher::GetString(static_cast<float>(_moneyModule->GetMoneyAmount())));
+    // Whole: a float would show 20,000,001 coins as 20,000,000.
+    _moneyCount->SetText(IntToStringCacher::GetString(_moneyModule->GetMoneyAmount()));
 }
 
 void BlackMarksShower::OnEnable() {
