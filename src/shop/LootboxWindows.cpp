@@ -76,12 +76,7 @@ void LootboxBuyWindowUI::Show(const ShopResource& resource, SpritePtr ribbon, co
     Reset();
     _currentLootboxConfig = &RequireLootboxConfig(resource.id);
     RefreshCounters();
-    _ribbon->Object().SetActive(ribbon != nullptr);
-    _ribbon->SetSprite(std::move(ribbon));
-    _ribbonText->SetText(ribbonText);
-    _chestName->SetText(Localize(resource.id + "_nameKey"));
-    _chestDescription->SetText(LocalizeLines(resource.id + "_masterpackDescriptionKey"));
-    _chestImage->SetSprite(SpriteOf(GameItem::LoadShopSprite(resource.ImageName)));
+    ShowHeader(resource, std::move(ribbon), ribbonText);
     ConfigureButtons(resource);
     SetState(LootboxStates::LootboxBuy);
     ShowWindow();
