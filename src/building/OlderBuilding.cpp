@@ -73,25 +73,7 @@ void PreBuilding::OnStart() {
 SceneObject* PreBuilding::FindNearestAnchor(const RaycastHit& hit, const BuildParameters* rule) {
     const std::vector<Collider*> candidates =
         Physics::OverlapSphere(hit.point, _buildWidth, _buildingLayers, Triggers::Ignore, MaxCandidates);
-    if (!rule)
-        return nullptr;
-    const SceneObject& camera = Ref(Camera::Main())->Object();
-    SceneObject* nearest = nullptr;
-    float nearestDistance = Infinity;
-    for (Collider* candidate : candidates) {
-        if (!rule->CheckAnchor(*candidate))
-            continue;
-        SceneObject& anchor = candidate->Object();
-        Vec3 angles = anchor.EulerAngles();
-        if (!rule->GetOptimalAnchorAngle(anchor, *_selfTrans, camera, angles, _deltaRot, false))
-            continue;
-        const float distance = Distance(anchor.Position(), hit.point);
-        if (distance < nearestDistance) {
-            nearestDistance = distance;
-            nearest = &anchor;
-        }
-    }
-    return nearest;
+    return rule ? rule->NearestAnchor(candidates, hit.point, *_selfTrans, _deltaRot, false) : nullptr;
 }
 
 void PreBuilding::OnUpdate() {
