@@ -60,13 +60,7 @@ void LootboxShopUI::InitWindow(const ShopResource& resource, std::function<void(
             if (onBuyAction)
                 onBuyAction();
         });
-    for (const Ref<Button>& button : {_closeButton, _backdropButton}) {
-        button->OnClick.Clear();
-        button->OnClick.Add(*this, [this] {
-            DisableWindow();
-            PlayClickSound();
-        });
-    }
+    CloseWith({_closeButton, _backdropButton});
     ShowWindow();
 }
 
