@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "play/driver/Hands.h"
 #include "play/driver/Wildlife.h"
 #include "player/controls/CustomInput.h"
@@ -18,6 +20,7 @@
 #include "rules/player/PlayerStatsModule.h"
 #include "rules/tutorial/TutorialModule.h"
 #include "screens/inventory/InventoryView.h"
+#include "shell/Layers.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/settings/SettingsController.h"
@@ -157,6 +160,31 @@ TEST(Interactions, APickUpGoesIntoThePockets) {
         "the pick-up", [&] { return Pockets().Count("res_wood") > before; }, 3);
     game.Wait(0.5f);
     EXPECT_FALSE(object && object->IsActive());
+}
+
+// Whatever stands in the line of sight hides what lies behind it, so that the attack button stays the one to use when
+// a creature is in front. Only the player's corpse is seen past a creature (below).
+TEST(Interactions, ACreatureOrAWallInTheWayHidesWhatLiesBehind) {
+    PlayDriver game;
+    game.Start();
+    SceneObject& wood = NearestTo<PickupInteraction>(PlayerObject().Position(), [](const PickupInteraction& pickup) {
+                            return pickup.Object().Name().starts_with("pickup_wood");
+                        }).Object();
+    for (const int layer : {Layers::Creature, Layers::Default}) {
+        SceneObject& mark = SceneObject::Create("LookPoint");
+        mark.SetPosition(wood.Position());
+        StandBefore(game, wood.Position(), mark, 2.5f);
+        mark.Destroy();
+        ASSERT_EQ(&(*AbstractInteraction::CurrentSelected)->Object(), &wood);
+        SceneObject& blocker = SceneObject::Create("Blocker");
+        blocker.SetLayer(layer);
+        blocker.Add<BoxCollider>(Vec3(0.5f));
+        blocker.SetPosition(Lerp(Camera::Main()->Object().Position(), wood.Position(), 0.5f));
+        game.Step(2);
+        EXPECT_FALSE(*AbstractInteraction::CurrentSelected) << "layer " << layer;
+        blocker.Destroy();
+        game.Step(2);
+    }
 }
 
 // The trader on his wharf opens the inventory with his trades.
@@ -332,7 +360,7 @@ TEST(Stats, HungerAndThirstFallOnlyAfterTheTutorial) {
 }
 
 // Killed on an island and revived without his things, the player finds them in his corpse, which lies where he fell,
-// opens at once, and once emptied can no longer be opened.
+// opens at once even with a creature standing over it, and once emptied can no longer be opened.
 TEST(Corpse, ADeathLeavesOneThatCanBeLooted) {
     PlayDriver game;
     game.Start();
@@ -353,6 +381,10 @@ TEST(Corpse, ADeathLeavesOneThatCanBeLooted) {
     game.GoTo("PalmCove");
     DeadPlayer& corpse = NearestTo<DeadPlayer>(fell);
     EXPECT_LT(Distance(corpse.Object().Position(), fell), 2);
+    SceneObject& boar = SceneObject::Create("Boar");
+    boar.SetLayer(Layers::Creature);
+    boar.Add<BoxCollider>(Vec3(0.6f, 1, 1.2f));
+    boar.SetPosition(corpse.Object().Position() + Vec3(0, 0.8f, 0));
     TapOn(game, corpse.Object(), 1.6f, 0.3f);
     game.Step(2);
     ASSERT_EQ(OpenContext(), InventoryViewContext::OtherStorage);

@@ -202,7 +202,7 @@ public:
         _game.Wait(1.5f);
         EXPECT_EQ(GetModule<StatisticModule>().GetStatisticCount(ActionType::Build, "build_found_1"), floors + 1);
         EXPECT_EQ(GetModule<BuildModule>().GetContainers().size(), pieces + 1);
-        _game.Tap(_game.Find("BuildModeButton"));
+        _game.Tap(_game.Find("CloseBuildMode"));
         _game.Wait(1);
     }
 

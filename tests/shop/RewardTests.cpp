@@ -13,6 +13,7 @@
 #include "rules/owner/SharedLogicOwner.h"
 #include "rules/shop/SpecialOfferModule.h"
 #include "rules/travel/EnergyModule.h"
+#include "screens/hud/SmallWindows.h"
 #include "screens/inventory/HintView.h"
 #include "shell/ShellHooks.h"
 #include "shell/boot/SceneNames.h"
@@ -295,6 +296,8 @@ TEST(Account, TheSignInButtonHidesLocallyAndASignInResultIsStoredAndShown) {
     for (const auto& [service, flag, text] : cases) {
         SocialManager::ISocial = service;
         EngineSharedLogic::Instance()->CoreOwner().CanSave = false;
+        // As the button does: the waiting window first, then the answer in it.
+        SimpleUI::Instance()->GetOrCreate<WaitingPopUp>().ShowAndWait();
         service->Authenticate([&button](bool success) { button.OnAuthenticated(success); });
         game.Wait(0.3f);
         EXPECT_EQ(Preferences::GetInt(SharedLogicOwner::IsSocialConnected), flag);

@@ -37,10 +37,23 @@ void InteractionDetector::SetInteractionType(InteractionType type) {
 }
 
 SceneObject* InteractionDetector::FindCandidate() const {
-    std::array<RaycastHit, 2> hits;
-    RaycastAllNonAlloc({_playerCameraTrans->Position(), _playerCameraTrans->Forward()}, hits, _castDistance,
-                       _castLayers);
-    return hits[hits[0].object == &Object() ? 1 : 0].object.Get();
+    // The player, two creatures in the way and what lies behind them.
+    std::array<RaycastHit, 4> hits;
+    const int count = RaycastAllNonAlloc({_playerCameraTrans->Position(), _playerCameraTrans->Forward()}, hits,
+                                         _castDistance, _castLayers);
+    SceneObject* inTheWay = nullptr;
+    for (int i = 0; i < count; ++i) {
+        SceneObject* object = hits[static_cast<size_t>(i)].object.Get();
+        if (object == &Object())
+            continue;
+        const LayerMask layer = MaskOf(object->Layer());
+        if ((_lookPastLayers & layer) != 0 && !InteractionOf(object)) {
+            inTheWay = inTheWay ? inTheWay : object;
+            continue;
+        }
+        return !inTheWay || (_lookPastFor & layer) != 0 ? object : inTheWay;
+    }
+    return inTheWay;
 }
 
 AbstractInteraction* InteractionDetector::InteractionOf(const SceneObject* object) const {

@@ -47,6 +47,8 @@ const Tour worldMap("world_map", {}, [](PlayDriver& game, const Look& look) {
     game.Restart(170);
     SimpleUI::Instance()->CloseAll();
     look("map_sailing");
+    // The button that ends the trip at once floats over the destination.
+    LookAtIsland(game, "region1_lighthouse");
     game.Tap(game.Find("IslandButton"));
     game.Wait(6);
     look("map_second_region");
