@@ -162,26 +162,31 @@ TEST(Interactions, APickUpGoesIntoThePockets) {
     EXPECT_FALSE(object && object->IsActive());
 }
 
-// Whatever stands in the line of sight hides what lies behind it, so that the attack button stays the one to use when
-// a creature is in front. Only the player's corpse is seen past a creature (below).
-TEST(Interactions, ACreatureOrAWallInTheWayHidesWhatLiesBehind) {
+// A creature standing in the line of sight, like a boar over the player's body, is looked past; a wall is not.
+TEST(Interactions, TheCrosshairLooksPastACreatureInTheWayButNotPastAWall) {
     PlayDriver game;
     game.Start();
     SceneObject& wood = NearestTo<PickupInteraction>(PlayerObject().Position(), [](const PickupInteraction& pickup) {
                             return pickup.Object().Name().starts_with("pickup_wood");
                         }).Object();
-    for (const int layer : {Layers::Creature, Layers::Default}) {
+    const struct {
+        int layer;
+        bool selected;
+    } cases[] = {{Layers::Creature, true}, {Layers::Default, false}};
+    for (const auto& [layer, selected] : cases) {
         SceneObject& mark = SceneObject::Create("LookPoint");
         mark.SetPosition(wood.Position());
         StandBefore(game, wood.Position(), mark, 2.5f);
         mark.Destroy();
         ASSERT_EQ(&(*AbstractInteraction::CurrentSelected)->Object(), &wood);
+        const Vec3 eye = Camera::Main()->Object().Position();
         SceneObject& blocker = SceneObject::Create("Blocker");
+        blocker.SetPosition(Lerp(eye, wood.Position(), 0.5f));
         blocker.SetLayer(layer);
         blocker.Add<BoxCollider>(Vec3(0.5f));
-        blocker.SetPosition(Lerp(Camera::Main()->Object().Position(), wood.Position(), 0.5f));
         game.Step(2);
-        EXPECT_FALSE(*AbstractInteraction::CurrentSelected) << "layer " << layer;
+        const Ref<AbstractInteraction> aimed = *AbstractInteraction::CurrentSelected;
+        EXPECT_EQ(aimed && &aimed->Object() == &wood, selected) << "layer " << layer;
         blocker.Destroy();
         game.Step(2);
     }
@@ -360,7 +365,7 @@ TEST(Stats, HungerAndThirstFallOnlyAfterTheTutorial) {
 }
 
 // Killed on an island and revived without his things, the player finds them in his corpse, which lies where he fell,
-// opens at once even with a creature standing over it, and once emptied can no longer be opened.
+// opens at once, and once emptied can no longer be opened.
 TEST(Corpse, ADeathLeavesOneThatCanBeLooted) {
     PlayDriver game;
     game.Start();
@@ -381,10 +386,6 @@ TEST(Corpse, ADeathLeavesOneThatCanBeLooted) {
     game.GoTo("PalmCove");
     DeadPlayer& corpse = NearestTo<DeadPlayer>(fell);
     EXPECT_LT(Distance(corpse.Object().Position(), fell), 2);
-    SceneObject& boar = SceneObject::Create("Boar");
-    boar.SetLayer(Layers::Creature);
-    boar.Add<BoxCollider>(Vec3(0.6f, 1, 1.2f));
-    boar.SetPosition(corpse.Object().Position() + Vec3(0, 0.8f, 0));
     TapOn(game, corpse.Object(), 1.6f, 0.3f);
     game.Step(2);
     ASSERT_EQ(OpenContext(), InventoryViewContext::OtherStorage);

@@ -66,7 +66,6 @@ void AddArms(SceneObject& root, SceneObject& arms) {
     auto& detector = root.Add<InteractionDetector>();
     detector._castLayers = Layers::Aimable;
     detector._lookPastLayers = MaskOf(Layers::Creature);
-    detector._lookPastFor = MaskOf(Layers::Corpse);
 }
 
 void AddLife(SceneObject& root, SceneObject& eye) {

@@ -41,19 +41,15 @@ SceneObject* InteractionDetector::FindCandidate() const {
     std::array<RaycastHit, 4> hits;
     const int count = RaycastAllNonAlloc({_playerCameraTrans->Position(), _playerCameraTrans->Forward()}, hits,
                                          _castDistance, _castLayers);
-    SceneObject* inTheWay = nullptr;
     for (int i = 0; i < count; ++i) {
         SceneObject* object = hits[static_cast<size_t>(i)].object.Get();
         if (object == &Object())
             continue;
-        const LayerMask layer = MaskOf(object->Layer());
-        if ((_lookPastLayers & layer) != 0 && !InteractionOf(object)) {
-            inTheWay = inTheWay ? inTheWay : object;
-            continue;
-        }
-        return !inTheWay || (_lookPastFor & layer) != 0 ? object : inTheWay;
+        const bool lookPast = (_lookPastLayers & MaskOf(object->Layer())) != 0 && !InteractionOf(object);
+        if (!lookPast)
+            return object;
     }
-    return inTheWay;
+    return nullptr;
 }
 
 AbstractInteraction* InteractionDetector::InteractionOf(const SceneObject* object) const {

@@ -23,11 +23,9 @@ public:
     InterectiveObjectEvent OnInterectionLost;
     float _castDistance = 4;
     LayerMask _castLayers = AllLayers;
-    /// What the crosshair looks past, while it offers nothing in the current mode, when right behind it lies something
-    /// on `_lookPastFor`: a boar standing over the player's body must not keep him from it. In front of anything else
-    /// it stays in the way, so that the attack button stays the one to use.
+    /// What the crosshair looks past while it offers nothing in the current mode: a boar standing over the player's
+    /// body must not keep him from it.
     LayerMask _lookPastLayers = 0;
-    LayerMask _lookPastFor = 0;
 
 protected:
     void OnStart() override;
