@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "play/driver/Hands.h"
 #include "play/driver/Wildlife.h"
 #include "player/controls/CustomInput.h"
@@ -20,7 +18,6 @@
 #include "rules/player/PlayerStatsModule.h"
 #include "rules/tutorial/TutorialModule.h"
 #include "screens/inventory/InventoryView.h"
-#include "shell/Layers.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/settings/SettingsController.h"
@@ -160,36 +157,6 @@ TEST(Interactions, APickUpGoesIntoThePockets) {
         "the pick-up", [&] { return Pockets().Count("res_wood") > before; }, 3);
     game.Wait(0.5f);
     EXPECT_FALSE(object && object->IsActive());
-}
-
-// A creature standing in the line of sight, like a boar over the player's body, is looked past; a wall is not.
-TEST(Interactions, TheCrosshairLooksPastACreatureInTheWayButNotPastAWall) {
-    PlayDriver game;
-    game.Start();
-    SceneObject& wood = NearestTo<PickupInteraction>(PlayerObject().Position(), [](const PickupInteraction& pickup) {
-                            return pickup.Object().Name().starts_with("pickup_wood");
-                        }).Object();
-    const struct {
-        int layer;
-        bool selected;
-    } cases[] = {{Layers::Creature, true}, {Layers::Default, false}};
-    for (const auto& [layer, selected] : cases) {
-        SceneObject& mark = SceneObject::Create("LookPoint");
-        mark.SetPosition(wood.Position());
-        StandBefore(game, wood.Position(), mark, 2.5f);
-        mark.Destroy();
-        ASSERT_EQ(&(*AbstractInteraction::CurrentSelected)->Object(), &wood);
-        const Vec3 eye = Camera::Main()->Object().Position();
-        SceneObject& blocker = SceneObject::Create("Blocker");
-        blocker.SetPosition(Lerp(eye, wood.Position(), 0.5f));
-        blocker.SetLayer(layer);
-        blocker.Add<BoxCollider>(Vec3(0.5f));
-        game.Step(2);
-        const Ref<AbstractInteraction> aimed = *AbstractInteraction::CurrentSelected;
-        EXPECT_EQ(aimed && &aimed->Object() == &wood, selected) << "layer " << layer;
-        blocker.Destroy();
-        game.Step(2);
-    }
 }
 
 // The trader on his wharf opens the inventory with his trades.

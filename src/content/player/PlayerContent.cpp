@@ -63,9 +63,7 @@ void AddArms(SceneObject& root, SceneObject& arms) {
     root.Add<FPCharacterAttacker>();
     root.Add<FPWeaponChanger>()._weaponBoneTransform = arms.FindChild("Tool");
     root.Add<FPTargetFinder>()._borderLayers = MaskOf(Layers::Creature);
-    auto& detector = root.Add<InteractionDetector>();
-    detector._castLayers = Layers::Aimable;
-    detector._lookPastLayers = MaskOf(Layers::Creature);
+    root.Add<InteractionDetector>()._castLayers = Layers::Aimable;
 }
 
 void AddLife(SceneObject& root, SceneObject& eye) {

@@ -37,19 +37,10 @@ void InteractionDetector::SetInteractionType(InteractionType type) {
 }
 
 SceneObject* InteractionDetector::FindCandidate() const {
-    // The player, two creatures in the way and what lies behind them.
-    std::array<RaycastHit, 4> hits;
-    const int count = RaycastAllNonAlloc({_playerCameraTrans->Position(), _playerCameraTrans->Forward()}, hits,
-                                         _castDistance, _castLayers);
-    for (int i = 0; i < count; ++i) {
-        SceneObject* object = hits[static_cast<size_t>(i)].object.Get();
-        if (object == &Object())
-            continue;
-        const bool lookPast = (_lookPastLayers & MaskOf(object->Layer())) != 0 && !InteractionOf(object);
-        if (!lookPast)
-            return object;
-    }
-    return nullptr;
+    std::array<RaycastHit, 2> hits;
+    RaycastAllNonAlloc({_playerCameraTrans->Position(), _playerCameraTrans->Forward()}, hits, _castDistance,
+                       _castLayers);
+    return hits[hits[0].object == &Object() ? 1 : 0].object.Get();
 }
 
 AbstractInteraction* InteractionDetector::InteractionOf(const SceneObject* object) const {

@@ -23,9 +23,6 @@ public:
     InterectiveObjectEvent OnInterectionLost;
     float _castDistance = 4;
     LayerMask _castLayers = AllLayers;
-    /// What the crosshair looks past while it offers nothing in the current mode: a boar standing over the player's
-    /// body must not keep him from it.
-    LayerMask _lookPastLayers = 0;
 
 protected:
     void OnStart() override;
