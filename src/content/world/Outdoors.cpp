@@ -14,7 +14,6 @@ using namespace Core;
 
 namespace {
 
-constexpr float IslandSeaLevel = 12;
 constexpr float FogOverDistance = 23;  ///< the fog's density times a mood's fog distance
 constexpr int ChestSparksQuality = 2;  ///< the lowest graphics level at which a chest's glow sparkles
 

@@ -4,6 +4,9 @@
 
 namespace Content {
 
+/// The height of an island's sea.
+inline constexpr float IslandSeaLevel = 12;
+
 /// An island's weather and time of day.
 struct Mood {
     float sunHeight = 46;    ///< degrees above the horizon
