@@ -84,6 +84,12 @@ const Tour terrain("generated_island", {}, [](PlayDriver& game, const Look& look
     game.Await("the island", isGrown, 1e6f);
     game.Wait(1);
     look("generated_island");
+
+    // As a developer lands on it from the cheat panel.
+    game.GoTo(Content::TerrainScene);
+    game.Await("the island", isGrown, 1e6f);
+    game.Wait(1);
+    look("generated_island_landed");
 });
 
 }  // namespace
