@@ -256,7 +256,7 @@ public:
     }
 
     void CloseBuildMode() {
-        _game.Tap(_game.Find("BuildModeButton"));
+        _game.Tap(_game.Find("CloseBuildMode"));
         _game.Wait(1);
     }
 

@@ -272,9 +272,16 @@ bool TutorialPlayer::TapTheLight() {
     const Ref<ModalBlockerUI> holes = blocker && blocker->IsActive() ? blocker->Get<ModalBlockerUI>() : nullptr;
     if (!holes || !holes->_hole->IsActive())
         return false;
-    // Where the light falls now; a look the mentor asks for takes a moment.
+    // Where the light comes to rest: a look the mentor asks for, or a panel sliding in, takes a moment.
     _game.Wait(0.5f);
-    if (holes->Object().IsActive())
+    for (int frames = RoundToInt(2 / PlayDriver::FrameTime); frames > 0 && holes && holes->_hole->IsActive();
+         --frames) {
+        const Vec3 before = holes->_hole->Position();
+        _game.Step();
+        if (holes && holes->_hole->Position() == before)
+            break;
+    }
+    if (holes && holes->Object().IsActive())
         _game.Tap(Vec2(holes->_hole->Position()));
     return true;
 }
