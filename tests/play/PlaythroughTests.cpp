@@ -78,13 +78,19 @@ bool InventoryOpen() {
     return view && view->Object().IsActive();
 }
 
-/// The pocket whose cell shows this item, in the pockets or in the bag.
+/// The pocket whose cell shows the most of this item, in the pockets or in the bag.
 SceneObject& PocketWith(std::string_view item) {
+    InventoryElement* fullest = nullptr;
+    const auto count = [](InventoryElement& cell) {
+        return Pockets().GetAllElements().at(static_cast<size_t>(cell.IndexOfStack()))->Count();
+    };
     for (InventoryElement* cell : SceneObject::FindAll<InventoryElement>())
         if (cell->Object().IsActive() && cell->StorageIndex() == PlayerInventoryModule::PlayerInventoryId &&
-            cell->Item() && cell->Item()->Id == item)
-            return cell->Object();
-    throw std::runtime_error(Format("No pocket shows {0}", item));
+            cell->Item() && cell->Item()->Id == item && (!fullest || count(*cell) > count(*fullest)))
+            fullest = cell;
+    if (!fullest)
+        throw std::runtime_error(Format("No pocket shows {0}", item));
+    return fullest->Object();
 }
 
 /// The cell of the storage open beside the pockets that shows this item.
@@ -162,9 +168,8 @@ public:
     /// Opens the house's copper chest and puts every stack of these items into it by a double tap.
     void StowInTheHouseChest(std::initializer_list<std::string_view> items) {
         SceneObject& chest = Furniture("furniture_box_copper");
-        // It stands by the house's back wall: in through the yard.
-        _player.WalkAlongTo(OnSite(Yard), 0.5f);
-        _player.WalkAlongTo(OnSite({9, 0, 11}), 0.5f);
+        // It stands by the house's back wall.
+        WalkIntoTheHouse({9, 0, 11});
         _player.Approach(chest, chest.Position() + Vec3(0, 0.5f, 0));
         _game.Tap(_game.Find("InteractButton"));
         _game.Await("the chest to open", InventoryOpen, 2);
@@ -178,6 +183,12 @@ public:
             }
         _game.Tap(Inventory().GetCloseBtnRect().Object());
         _player.WalkAlongTo(OnSite(Yard), 0.5f);
+    }
+
+    /// Walks to a place of the house's site in through the yard, as the paths do not lead round the walls.
+    void WalkIntoTheHouse(Vec3 onSite) {
+        _player.WalkAlongTo(OnSite(Yard), 0.5f);
+        _player.WalkAlongTo(OnSite(onSite), 0.5f);
     }
 
     /// Fells the nearest trees until the pockets hold that much wood.
@@ -446,28 +457,39 @@ public:
         CloseBuildMode();
     }
 
-    /// Opens the campfire, lays food on it by a double tap and drags wood under it, lets it cook and takes what it
+    /// Opens a workshop, looking at it so high above its foot, puts a stack of the input into it by a double tap and,
+    /// for one that burns, drags wood under it; lets it work for so many seconds a unit of the input and takes what it
     /// made by a double tap.
-    void Cook(const std::string& food, const std::string& cooked) {
-        SceneObject& fire = Furniture("furniture_campfire");
-        _player.Approach(fire, fire.Position() + Vec3(0, 0.3f, 0));
+    void Work(std::string_view workshop, float height, const std::string& input, const std::string& product,
+              double secondsEach, bool burns) {
+        SceneObject& bench = Furniture(workshop);
+        _player.Approach(bench, bench.Position() + Vec3(0, height, 0));
         _game.Wait(0.5f);
         _game.Tap(_game.Find("InteractButton"));
-        _game.Await("the campfire to open", InventoryOpen, 2);
+        _game.Await("the workshop to open", InventoryOpen, 2);
         _game.Wait(0.5f);
         ASSERT_EQ(Inventory().CurrentContext, InventoryViewContext::Fabrique);
-        FabriqueView& workshop = *SceneObject::FindFirst<FabriqueView>();
-        const int raw = Pockets().Count(food);
-        DoubleTap(PocketWith(food));
+        FabriqueView& view = *SceneObject::FindFirst<FabriqueView>();
+        const int before = Pockets().Count(input);
+        const int made = Pockets().Count(product);
+        DoubleTap(PocketWith(input));
         _game.Wait(0.5f);
-        EXPECT_EQ(Pockets().Count(food), 0) << "the food lies on the fire";
-        _game.Drag(PocketWith("res_wood"), workshop._fireSlot->Object());
+        ASSERT_LT(Pockets().Count(input), before) << input << " went in";
+        if (burns)
+            _game.Drag(PocketWith("res_wood"), view._fireSlot->Object());
         _game.Wait(0.5f);
-        _game.SkipTime(raw * 15.0);
+        _game.SkipTime(static_cast<double>(before - Pockets().Count(input)) * secondsEach + 1);
         _game.Wait(1);
-        DoubleTap(workshop._resultSlot->Object());
+        DoubleTap(view._resultSlot->Object());
         _game.Wait(0.5f);
-        EXPECT_EQ(Pockets().Count(cooked), raw) << "all of it cooked and was taken";
+        EXPECT_GT(Pockets().Count(product), made) << product << " was made and taken";
+        if (burns) {
+            // What did not burn is taken back.
+            const int wood = Pockets().Count("res_wood");
+            DoubleTap(view._fireSlot->Object());
+            _game.Wait(0.5f);
+            EXPECT_GT(Pockets().Count("res_wood"), wood);
+        }
         _game.Tap(Inventory().GetCloseBtnRect().Object());
     }
 
@@ -598,7 +620,12 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.BoardTheRaft();
     play.SailTo("region1_home", "HomeLocation");
     play.PitchACampfire();
-    play.Cook("food_corn", "food_corn_roasted");
+    play.Work("furniture_campfire", 0.3f, "food_corn", "food_corn_roasted", 10, true);
+    EXPECT_GE(Pockets().Count("food_corn_roasted"), 5);
+    // The sawmill in the house turns the felled wood into the planks that the lighthouse's trip takes.
+    play.WalkIntoTheHouse({7.5f, 0, 3});
+    play.Work("furniture_sawmill", 1, "res_wood", "res_plank", 5, false);
+    EXPECT_GE(Pockets().Count("res_plank"), 12);
     play.BoardTheRaft();
     play.SailTo("trader_wharf", "TraderWharf");
     play.OpenTheTrade();
