@@ -24,22 +24,14 @@ void Stability::CalculateStability(bool destroyIfLowStability) {
         _stability = 100;
         return;
     }
-    _parentTrans = nullptr;
-    _stability = 0;
-    float best = -Infinity;
-    for (const Ref<SceneObject>& anchor : _anchorTrans) {
-        for (const Vec3& direction : _stabilityDirections) {
-            const Ray ray{anchor->Position(), anchor->Rotation() * direction};
-            for (const RaycastHit& hit : Physics::RaycastAll(ray, _rayLength, _buildingLayers, Triggers::Ignore)) {
-                const auto* support = hit.object->Get<Stability>();
-                if (!support || support == this || support->_isPrebuild || support->_stability < best)
-                    continue;
-                best = support->_stability;
-                _parentTrans = &support->Object();
-                _stability = best * _stabilityGain;
-            }
-        }
-    }
+    const Support support = FindSupport(
+        _anchorTrans, _stabilityDirections, _rayLength, _buildingLayers,
+        [this](SceneObject& object) -> std::optional<float> {
+            const auto* other = object.Get<Stability>();
+            return other && other != this && !other->_isPrebuild ? std::optional(other->_stability) : std::nullopt;
+        });
+    _parentTrans = support.object;
+    _stability = support.stability * _stabilityGain;
     if (!_isPrebuild)
         HangUnder(Object(), _parentTrans.Get());
     if (destroyIfLowStability)
@@ -81,25 +73,7 @@ void PreBuilding::OnStart() {
 SceneObject* PreBuilding::FindNearestAnchor(const RaycastHit& hit, const BuildParameters* rule) {
     const std::vector<Collider*> candidates =
         Physics::OverlapSphere(hit.point, _buildWidth, _buildingLayers, Triggers::Ignore, MaxCandidates);
-    if (!rule)
-        return nullptr;
-    const SceneObject& camera = Ref(Camera::Main())->Object();
-    SceneObject* nearest = nullptr;
-    float nearestDistance = Infinity;
-    for (Collider* candidate : candidates) {
-        if (!rule->CheckAnchor(*candidate))
-            continue;
-        SceneObject& anchor = candidate->Object();
-        Vec3 angles = anchor.EulerAngles();
-        if (!rule->GetOptimalAnchorAngle(anchor, *_selfTrans, camera, angles, _deltaRot, false))
-            continue;
-        const float distance = Distance(anchor.Position(), hit.point);
-        if (distance < nearestDistance) {
-            nearestDistance = distance;
-            nearest = &anchor;
-        }
-    }
-    return nearest;
+    return rule ? rule->NearestAnchor(candidates, hit.point, *_selfTrans, _deltaRot, false) : nullptr;
 }
 
 void PreBuilding::OnUpdate() {

@@ -104,19 +104,23 @@ SceneObject* PreBuildingUnit::FindNearestAnchor(const RaycastHit& hit, const Bui
                                                 SceneObject& buildElement) {
     const std::vector<Collider*> candidates =
         Physics::OverlapSphere(hit.point, _buildWidth, _buildingLayers, Triggers::Ignore, MaxCandidates);
-    if (!build)
-        return nullptr;
+    return build ? build->NearestAnchor(candidates, hit.point, buildElement, _deltaRot, _inverseRotation) : nullptr;
+}
+
+SceneObject* PreBuildingUnit::BuildParameters::NearestAnchor(std::span<Collider* const> candidates, Vec3 point,
+                                                             SceneObject& buildTrans, int deltaRot,
+                                                             bool isInverse) const {
     const SceneObject& camera = MainCamera();
     SceneObject* nearest = nullptr;
     float nearestDistance = Infinity;
     for (Collider* candidate : candidates) {
-        if (!build->CheckAnchor(*candidate))
+        if (!CheckAnchor(*candidate))
             continue;
         SceneObject& anchor = candidate->Object();
         Vec3 angles = anchor.EulerAngles();
-        if (!build->GetOptimalAnchorAngle(anchor, buildElement, camera, angles, _deltaRot, _inverseRotation))
+        if (!GetOptimalAnchorAngle(anchor, buildTrans, camera, angles, deltaRot, isInverse))
             continue;
-        const float distance = Distance(anchor.Position(), hit.point);
+        const float distance = Distance(anchor.Position(), point);
         if (distance < nearestDistance) {
             nearestDistance = distance;
             nearest = &anchor;

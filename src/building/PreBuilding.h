@@ -31,6 +31,10 @@ struct PreBuildingUnit {
         /// Whether the boxes, at `_halfExtentShare` of their size, are clear of obstacles.
         bool CheckVolume() const;
         bool CheckAnchor(const Collider& collider) const { return collider.Object().Tag() == _anchorTag; }
+        /// Of the anchors among `candidates` that this rule takes and at which the piece fits in some orientation,
+        /// the one nearest `point`; none when there is none.
+        SceneObject* NearestAnchor(std::span<Collider* const> candidates, Vec3 point, SceneObject& buildTrans,
+                                   int deltaRot, bool isInverse) const;
 
         std::string _anchorTag = "Anchor";
         LayerMask _checkLayers = 0;

@@ -13,23 +13,31 @@ bool HangUnder(SceneObject& child, SceneObject* parent) {
     return true;
 }
 
-void StabilityUnit::CalculateStability(const AbstractStability& stability, SceneObject& selfTrans) {
-    _parentTrans = nullptr;
-    _stability = 0;
-    float best = -Infinity;
-    for (const Ref<SceneObject>& anchor : _anchorTrans) {
-        for (const Vec3& direction : _stabilityDirections) {
+Support FindSupport(const std::vector<Ref<SceneObject>>& anchors, const std::vector<Vec3>& directions, float length,
+                    LayerMask layers, const std::function<std::optional<float>(SceneObject&)>& stabilityOf) {
+    Support best{nullptr, -Infinity};
+    for (const Ref<SceneObject>& anchor : anchors) {
+        for (const Vec3& direction : directions) {
             const Ray ray{anchor->Position(), anchor->Rotation() * direction};
-            for (const RaycastHit& hit : Physics::RaycastAll(ray, _rayLength, _buildingLayers, Triggers::Ignore)) {
-                const auto* support = hit.object->Get<AbstractStability>();
-                if (!support || support == &stability || support->GetStability() < best)
-                    continue;
-                best = support->GetStability();
-                _parentTrans = &support->Object();
-                _stability = best * _stabilityGain;
+            for (const RaycastHit& hit : Physics::RaycastAll(ray, length, layers, Triggers::Ignore)) {
+                const std::optional<float> stability = stabilityOf(*hit.object);
+                if (stability && *stability >= best.stability)
+                    best = {hit.object.Get(), *stability};
             }
         }
     }
+    return best.object ? best : Support{};
+}
+
+void StabilityUnit::CalculateStability(const AbstractStability& stability, SceneObject& selfTrans) {
+    const Support support =
+        FindSupport(_anchorTrans, _stabilityDirections, _rayLength, _buildingLayers,
+                    [&](SceneObject& object) -> std::optional<float> {
+                        const auto* other = object.Get<AbstractStability>();
+                        return other && other != &stability ? std::optional(other->GetStability()) : std::nullopt;
+                    });
+    _parentTrans = support.object;
+    _stability = support.stability * _stabilityGain;
     HangUnder(selfTrans, _parentTrans.Get());
 }
 

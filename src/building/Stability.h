@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "shell/Shell.h"
 
 namespace Core {
@@ -42,6 +45,18 @@ struct StabilityUnit {
     float _stability = 0;
     Ref<SceneObject> _parentTrans;
 };
+
+/// What a piece rests on, and how firmly that stands; none and 0 when nothing carries it.
+struct Support {
+    SceneObject* object = nullptr;
+    float stability = 0;
+};
+
+/// The firmest of what the rays from `anchors` strike, along each of `directions` in the anchor's own axes, within
+/// `length` on `layers`; of equals, the last one met. `stabilityOf` answers how firmly a struck object stands, or none
+/// when it cannot carry the piece.
+Support FindSupport(const std::vector<Ref<SceneObject>>& anchors, const std::vector<Vec3>& directions, float length,
+                    LayerMask layers, const std::function<std::optional<float>(SceneObject&)>& stabilityOf);
 
 /// Hangs `child` under `parent` (the scene root for none), keeping its world pose, unless that would put it under
 /// itself. Answers whether it moved.

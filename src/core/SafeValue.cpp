@@ -22,10 +22,12 @@ constexpr size_t MaxPositions = 256;
     throw std::out_of_range("Index was outside the bounds of the array.");
 }
 
+// Only the first `width` positions name the value; a longer Order is read and kept as it is.
 void CheckFits(const CryptoData& store, size_t width) {
     const size_t size = store.Data.size();
-    if (store.Order.size() != width || size < width ||
-        std::ranges::any_of(store.Order, [size](uint8_t position) { return position >= size; }))
+    if (store.Order.size() < width || size < width ||
+        std::ranges::any_of(store.Order.begin(), store.Order.begin() + static_cast<std::ptrdiff_t>(width),
+                            [size](uint8_t position) { return position >= size; }))
         FailIndex();
 }
 

@@ -16,8 +16,6 @@ struct DateTime {
     int MillisecondOfDay = 0;
 
     int DaysInMonth() const;
-    bool IsSameMonth(const DateTime& other) const { return Year == other.Year && Month == other.Month; }
-    bool IsSameDay(const DateTime& other) const { return IsSameMonth(other) && Day == other.Day; }
 };
 
 /// The one clock of the rules. A time stamp counts milliseconds since 0001-01-01 UTC. In the local mode it is the

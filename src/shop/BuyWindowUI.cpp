@@ -127,14 +127,18 @@ void DropTiles::ShowPossible(const ShopResource& resource) {
 
 // Pack window
 
-void BuyWindowUI::Show(const ShopResource& resource, SpritePtr ribbon, const std::string& ribbonText) {
-    Reset();
+void PackHeader::ShowHeader(const ShopResource& resource, SpritePtr ribbon, const std::string& ribbonText) {
     _ribbon->Object().SetActive(ribbon != nullptr);
     _ribbon->SetSprite(std::move(ribbon));
     _ribbonText->SetText(ribbonText);
     _chestName->SetText(Localize(resource.id + "_nameKey"));
     _chestDescription->SetText(LocalizeLines(resource.id + "_masterpackDescriptionKey"));
     _chestImage->SetSprite(SpriteOf(GameItem::LoadShopSprite(resource.ImageName)));
+}
+
+void BuyWindowUI::Show(const ShopResource& resource, SpritePtr ribbon, const std::string& ribbonText) {
+    Reset();
+    ShowHeader(resource, std::move(ribbon), ribbonText);
     ConfigureButtons(resource);
     ShowWindow();
     ShowPossible(resource);

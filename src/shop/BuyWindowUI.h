@@ -54,9 +54,18 @@ struct DropTiles {
     SceneObject& Slot(int index) const;
 };
 
+/// The top of a buy window: the entry's ribbon, name, description and picture.
+struct PackHeader {
+    Ref<Image> _ribbon, _chestImage;
+    Ref<Label> _ribbonText, _chestName, _chestDescription;
+
+    /// The ribbon shows only when there is one.
+    void ShowHeader(const ShopResource& resource, SpritePtr ribbon, const std::string& ribbonText);
+};
+
 /// The window of a pack: what it can give, a take or an advert button, and the roll, in which the tiles that it did
 /// not yield fade one by one and the others fly into line and go to the mail.
-class BuyWindowUI : public PopUp, public BuyWindowUIBase, public DropTiles {
+class BuyWindowUI : public PopUp, public BuyWindowUIBase, public DropTiles, public PackHeader {
 public:
     void Show(const ShopResource& resource, SpritePtr ribbon, const std::string& ribbonText) override;
     void Reset() override { Clear(); }
@@ -67,8 +76,6 @@ public:
     void BuyItem(const ShopResource& resource);
     static void PlayGUISound() { PlayClickSound(); }
 
-    Ref<Image> _ribbon, _chestImage;
-    Ref<Label> _ribbonText, _chestName, _chestDescription;
     Ref<Button> _buttonClose, _buyButton, _watchAdButton, _okButton;
 
 protected:

@@ -249,13 +249,7 @@ void BlackMarkPanel::InitWindow() {
         _marks.emplace_back(card);
     }
     _amountText->SetText(Format(Localize("Amount_of_Black_Marks_key"), GetModule<BlackMarkModule>().GetMarksAmount()));
-    for (const Ref<Button>& button : {_closeButton, _backdropButton}) {
-        button->OnClick.Clear();
-        button->OnClick.Add(*this, [this] {
-            DisableWindow();
-            PlayClickSound();
-        });
-    }
+    CloseWith({_closeButton, _backdropButton});
     ShowWindow();
     SimpleUI::Instance()->Show<BlackMarkPanel>();
 }

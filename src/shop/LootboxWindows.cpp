@@ -60,13 +60,7 @@ void LootboxShopUI::InitWindow(const ShopResource& resource, std::function<void(
             if (onBuyAction)
                 onBuyAction();
         });
-    for (const Ref<Button>& button : {_closeButton, _backdropButton}) {
-        button->OnClick.Clear();
-        button->OnClick.Add(*this, [this] {
-            DisableWindow();
-            PlayClickSound();
-        });
-    }
+    CloseWith({_closeButton, _backdropButton});
     ShowWindow();
 }
 
@@ -76,12 +70,7 @@ void LootboxBuyWindowUI::Show(const ShopResource& resource, SpritePtr ribbon, co
     Reset();
     _currentLootboxConfig = &RequireLootboxConfig(resource.id);
     RefreshCounters();
-    _ribbon->Object().SetActive(ribbon != nullptr);
-    _ribbon->SetSprite(std::move(ribbon));
-    _ribbonText->SetText(ribbonText);
-    _chestName->SetText(Localize(resource.id + "_nameKey"));
-    _chestDescription->SetText(LocalizeLines(resource.id + "_masterpackDescriptionKey"));
-    _chestImage->SetSprite(SpriteOf(GameItem::LoadShopSprite(resource.ImageName)));
+    ShowHeader(resource, std::move(ribbon), ribbonText);
     ConfigureButtons(resource);
     SetState(LootboxStates::LootboxBuy);
     ShowWindow();

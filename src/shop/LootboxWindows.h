@@ -34,7 +34,7 @@ public:
 
 /// The whole life of one lootbox kind: what it can hold, getting more, opening one from the mail into the mail, and
 /// rerolling the result for coins a few times.
-class LootboxBuyWindowUI : public PopUp, public BuyWindowUIBase, public DropTiles {
+class LootboxBuyWindowUI : public PopUp, public BuyWindowUIBase, public DropTiles, public PackHeader {
 public:
     enum class LootboxStates {
         LootboxBuy,
@@ -58,8 +58,7 @@ public:
     /// The cost of the next reroll; 0 when the config lists none.
     int NextRerollCost() const;
 
-    Ref<Image> _ribbon, _chestImage;
-    Ref<Label> _ribbonText, _chestName, _chestDescription, _counterOfChests, _rerollCostText, _rerollTimes;
+    Ref<Label> _counterOfChests, _rerollCostText, _rerollTimes;
     Ref<LootboxShopUI> _lootboxShopUI;
     Ref<Button> _buttonClose, _buyButton, _openButoon, _rerollButton, _okButton, _skipButton;
 

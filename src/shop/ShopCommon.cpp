@@ -88,7 +88,7 @@ std::string LocalizeLines(std::string_view key) {
 }
 
 std::string HoursAndMinutes(int64_t seconds) {
-    return Format("{0}{1} {2}{3}", seconds / 3600, Localize("hour"), seconds / 60 % 60, Localize("minute"));
+    return Format("{0}{1} {2}{3}", seconds / 3600 % 24, Localize("hour"), seconds / 60 % 60, Localize("minute"));
 }
 
 std::string Clock(int64_t seconds) {

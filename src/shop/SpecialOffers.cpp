@@ -12,13 +12,13 @@
 #include "rules/shop/SpecialOfferModule.h"
 #include "rules/statistics/StatisticModule.h"
 #include "rules/travel/RaftTravelModule.h"
+#include "screens/inventory/HintView.h"
 #include "shell/analytics/AnalManager.h"
 #include "shell/boot/EngineSharedLogic.h"
 #include "shell/localization/GameLocalization.h"
 #include "shell/screens/RewardWindow.h"
 #include "shell/screens/SimpleUI.h"
 #include "shop/ShopManagerUI.h"
-#include "worldmap/MapHooks.h"
 
 namespace Core {
 
@@ -90,8 +90,7 @@ void SpecialOfferUI::Show(const std::string& offerId) {
             SceneObject& cell = _itemCell.Instantiate(_cellsParent.Get());
             cell.FindChild("Icon")->Require<Image>().SetSprite(SpriteOf(GameItem::LoadIcon(item.Id + "_icon")));
             cell.FindChild("Count")->Require<Label>().SetText(Format("{0}", item.Count));
-            if (const GameItem* definition = Definitions::TryGet<GameItem>(item.Id))
-                mapHooks->AddItemHint(cell, *definition);
+            cell.GetOrAdd<ImmediateHintTouch>().Setup(Definitions::TryGet<GameItem>(item.Id), 1);
             _gameItems.emplace_back(cell);
         }
 }

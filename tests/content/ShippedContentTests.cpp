@@ -5,12 +5,15 @@
 
 #include "base/Files.h"
 #include "base/Utf8.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/text/Font.h"
 #include "play/driver/PlayDriver.h"
+#include "player/objects/InteractableIslandObject.h"
 #include "rules/definitions/Definitions.h"
 #include "support/TestSupport.h"
+#include "worldmap/environment/LodMerging.h"
 #include "worldmap/regions/AreaIsland.h"
 
 namespace Testing {
@@ -41,6 +44,21 @@ TEST(ShippedContent, EveryTemplateAndSceneThatTheDataNamesIsMade) {
         EXPECT_TRUE(Definitions::Get<MobsDef>([&](const MobsDef& mob) { return mob.Id == hunter->EnemyName; }))
             << hunter->EnemyName;
     }
+}
+
+TEST(ShippedContent, EveryIslandObjectDrawsEachOfItsLevelsWithOneMesh) {
+    PlayDriver game;
+    game.Start();
+    int objects = 0;
+    for (const LodGroup* group : LodGroup::All()) {
+        if (!group->Object().GetInParents<Core::InteractableIslandObject>())
+            continue;
+        ++objects;
+        EXPECT_TRUE(group->Object().Get<Core::LodOptimizer>()) << group->Object().Name() << " has no LodOptimizer";
+        for (const LodLevel& level : group->Levels())
+            EXPECT_LE(level.renderers.size(), 1u) << group->Object().Name();
+    }
+    EXPECT_GT(objects, 20);
 }
 
 TEST(ShippedContent, EveryLetterOfEveryLanguageHasAGlyphInEveryFace) {

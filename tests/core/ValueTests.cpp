@@ -63,6 +63,11 @@ TEST(SafeValue, AStoreOfAnyLargerSizeStaysUsable) {
         holder.SetValue(0x01020304);
         EXPECT_EQ(holder.Value(), 0x01020304);
     }
+    // Only the first four positions name the value, so a fifth that points past the store does no harm.
+    auto longerOrder = Decode<SafeInt>("91 93 C4 09 E8 11 00 22 33 00 44 55 03 C4 05 05 02 08 00 09 00");
+    EXPECT_EQ(longerOrder.Value(), 1000);
+    longerOrder.SetValue(-7);
+    EXPECT_EQ(Decode<SafeInt>(Encode(longerOrder)).Value(), -7);
 }
 
 TEST(SharedTime, StampsCountFromTheYearOne) {
@@ -70,8 +75,12 @@ TEST(SharedTime, StampsCountFromTheYearOne) {
     EXPECT_EQ(std::tuple(leapDay.Year, leapDay.Month, leapDay.Day, leapDay.MillisecondOfDay),
               std::tuple(2024, 2, 29, 43'200'000));
     EXPECT_EQ(leapDay.DaysInMonth(), 29);
-    EXPECT_TRUE(SharedTime::DateTimeFromMs(0).IsSameDay({1, 1, 1}));
-    EXPECT_TRUE(SharedTime::DateTimeFromMs(std::numeric_limits<int64_t>::max()).IsSameDay({9999, 12, 31}));
+    const auto date = [](int64_t ms) {
+        const DateTime at = SharedTime::DateTimeFromMs(ms);
+        return std::tuple(at.Year, at.Month, at.Day);
+    };
+    EXPECT_EQ(date(0), std::tuple(1, 1, 1));
+    EXPECT_EQ(date(std::numeric_limits<int64_t>::max()), std::tuple(9999, 12, 31));
 }
 
 TEST(SharedTime, TheServerModeFollowsTheServerAndNotTheWallClock) {

@@ -4,6 +4,7 @@
 
 #include "base/Files.h"
 #include "exporter/ShippedData.h"
+#include "rules/islands/IslandObjectsInteractionResolver.h"
 #include "support/TestSupport.h"
 #include "tools/exporter/Validators.h"
 
@@ -16,6 +17,10 @@ protected:
         Ids keys;
         const auto add = [&](const std::vector<std::string>& more) { keys.insert(more.begin(), more.end()); };
         add(Definitions::GetAllLocalizeKeys());
+        for (const std::string_view note :
+             {IslandObjectsInteractionResolver::AddedFormatKey, IslandObjectsInteractionResolver::NotAddedFormatKey,
+              IslandObjectsInteractionResolver::MailedFormatKey})
+            add({std::string(note)});
         for (const auto* chest : All<IslandChests>())
             add({chest->Id});
         for (const auto* trade : All<TradeConfig>())

@@ -9,18 +9,23 @@
 #include "player/creatures/Mobs.h"
 #include "player/interactions/AbstractInteraction.h"
 #include "player/interactions/ChopInteraction.h"
+#include "player/interactions/Interactions.h"
 #include "player/stats/DieControllers.h"
 #include "rules/building/BuildModule.h"
+#include "rules/definitions/Definitions.h"
 #include "rules/fabriques/FabriquesModule.h"
 #include "rules/islands/IslandObjectsModule.h"
 #include "rules/islands/RandomIslandsGeneratorModule.h"
+#include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/player/ExperienceModule.h"
 #include "rules/player/PlayerStatsModule.h"
 #include "rules/quests/QuestModule.h"
 #include "rules/statistics/StatisticModule.h"
+#include "rules/trade/TradeIslandModule.h"
 #include "rules/travel/RaftTravelModule.h"
 #include "screens/craft/CraftView.h"
+#include "screens/craft/FabriqueView.h"
 #include "screens/craft/RecipeView.h"
 #include "screens/craft/TradePanels.h"
 #include "screens/inventory/InventoryElement.h"
@@ -28,8 +33,11 @@
 #include "shell/boot/SceneNames.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
+#include "shop/SpecialOffers.h"
 #include "worldmap/island/IslandRaft.h"
+#include "worldmap/panels/StartTripUI.h"
 #include "worldmap/regions/AreaIsland.h"
+#include "worldmap/regions/EventIslands.h"
 #include "worldmap/travel/TravelManager.h"
 
 namespace Testing {
@@ -70,15 +78,19 @@ bool InventoryOpen() {
     return view && view->Object().IsActive();
 }
 
-/// The pocket whose cell shows this item.
+/// The pocket whose cell shows the most of this item, in the pockets or in the bag.
 SceneObject& PocketWith(std::string_view item) {
-    SceneObject& pockets = PlayDriver::Find("Pockets");
-    for (int index = 0; index < pockets.ChildCount(); ++index) {
-        const InventoryElement* cell = pockets.Child(index).Get<InventoryElement>();
-        if (cell && cell->Item() && cell->Item()->Id == item)
-            return pockets.Child(index);
-    }
-    throw std::runtime_error(Format("No pocket shows {0}", item));
+    InventoryElement* fullest = nullptr;
+    const auto count = [](InventoryElement& cell) {
+        return Pockets().GetAllElements().at(static_cast<size_t>(cell.IndexOfStack()))->Count();
+    };
+    for (InventoryElement* cell : SceneObject::FindAll<InventoryElement>())
+        if (cell->Object().IsActive() && cell->StorageIndex() == PlayerInventoryModule::PlayerInventoryId &&
+            cell->Item() && cell->Item()->Id == item && (!fullest || count(*cell) > count(*fullest)))
+            fullest = cell;
+    if (!fullest)
+        throw std::runtime_error(Format("No pocket shows {0}", item));
+    return fullest->Object();
 }
 
 /// The cell of the storage open beside the pockets that shows this item.
@@ -88,6 +100,22 @@ SceneObject& StoredCellWith(std::string_view item) {
             cell->Item() && cell->Item()->Id == item)
             return cell->Object();
     throw std::runtime_error(Format("No open storage shows {0}", item));
+}
+
+/// How many of an item a trade's line has been given.
+int Added(const TradeLines& lines, std::string_view item) {
+    for (const auto& [hash, line] : lines)
+        if (Definitions::ItemsHashMap().at(hash) == item)
+            return line->Added;
+    throw std::runtime_error(Format("The trade does not want {0}", item));
+}
+
+/// Whether no living boar roams near, which a player who has once been killed by one keeps away from.
+bool FarFromBoars(const SceneObject& place) {
+    return std::ranges::none_of(SceneObject::FindAll<IslandMob>(), [&](const IslandMob* mob) {
+        return mob->GetMobID() == "mob_boar" && !mob->IsDead &&
+               Distance(mob->Object().Position(), place.Position()) < 18;
+    });
 }
 
 /// A new player, who has neither agreed to the terms nor seen the tutorial, plays by the controls alone. Nothing but
@@ -137,6 +165,32 @@ public:
         EXPECT_GE(Pockets().Count("res_rope"), 3);
     }
 
+    /// Opens the house's copper chest and puts every stack of these items into it by a double tap.
+    void StowInTheHouseChest(std::initializer_list<std::string_view> items) {
+        SceneObject& chest = Furniture("furniture_box_copper");
+        // It stands by the house's back wall.
+        WalkIntoTheHouse({9, 0, 11});
+        _player.Approach(chest, chest.Position() + Vec3(0, 0.5f, 0));
+        _game.Tap(_game.Find("InteractButton"));
+        _game.Await("the chest to open", InventoryOpen, 2);
+        for (std::string_view item : items)
+            while (Pockets().Count(item) > 0) {
+                const int before = Pockets().Count(item);
+                _game.Wait(0.5f);
+                DoubleTap(PocketWith(item));
+                _game.Wait(0.5f);
+                ASSERT_LT(Pockets().Count(item), before) << item << " went into the chest";
+            }
+        _game.Tap(Inventory().GetCloseBtnRect().Object());
+        _player.WalkAlongTo(OnSite(Yard), 0.5f);
+    }
+
+    /// Walks to a place of the house's site in through the yard, as the paths do not lead round the walls.
+    void WalkIntoTheHouse(Vec3 onSite) {
+        _player.WalkAlongTo(OnSite(Yard), 0.5f);
+        _player.WalkAlongTo(OnSite(onSite), 0.5f);
+    }
+
     /// Fells the nearest trees until the pockets hold that much wood.
     void GatherWood(int wood) {
         while (Pockets().Count("res_wood") < wood) {
@@ -169,9 +223,10 @@ public:
         EXPECT_FALSE(InventoryOpen());
     }
 
-    /// Crafts a recipe at the craft screen and waits for it.
+    /// Crafts a recipe at the craft screen and waits for it, in the pockets or, for a bag, on the back.
     void Craft(const std::string& recipe) {
-        const int before = Pockets().Count(recipe);
+        const auto owned = [&] { return Pockets().Count(recipe) + GetModule<EquipmentModule>().Count(recipe); };
+        const int before = owned();
         _game.Tap(_game.Find("CraftScreenButton"));
         _game.Step(2);
         CraftView& view = *SimpleUI::Instance()->Get<CraftView>();
@@ -179,30 +234,40 @@ public:
         ASSERT_EQ(view.CurrentSelected(), recipe);
         _game.Tap(view._recipeView->_craftButton->Object());
         _game.Await(
-            "the craft", [&] { return Pockets().Count(recipe) > before; }, 30);
+            "the craft", [&] { return owned() > before; }, 30);
         _game.Tap(view._closeButton->Object());
         EXPECT_FALSE(view.Object().IsActive());
     }
 
     /// Walks to the yard of the house's site, opens build mode and lays a floor on the free cell beside it.
     void BuildAFloor() {
-        const Vec3 cell = OnSite({1, 0, 5});
+        const size_t pieces = GetModule<BuildModule>().GetContainers().size();
+        const int floors = GetModule<StatisticModule>().GetStatisticCount(ActionType::Build, "build_found_1");
+        // The tutorial left the furniture's tab open.
+        BuildFromTheYard({1, 0, 5}, "build", "Found_1_icon");
+        EXPECT_EQ(GetModule<StatisticModule>().GetStatisticCount(ActionType::Build, "build_found_1"), floors + 1);
+        EXPECT_EQ(GetModule<BuildModule>().GetContainers().size(), pieces + 1);
+        CloseBuildMode();
+    }
+
+    /// Walks to the yard of the house's site, opens build mode, picks the entry of a tab that shows this picture and
+    /// builds it on a cell of the site.
+    void BuildFromTheYard(Vec3 cellOnSite, const std::string& tab, std::string_view icon) {
+        const Vec3 cell = OnSite(cellOnSite);
         _player.WalkAlongTo(OnSite(Yard), 0.5f);
         _player.TurnTo(cell);
         _game.Tap(_game.Find("BuildModeButton"));
         _game.Wait(1.6f);
         ASSERT_EQ(BuildMode().GetBuildingUIState(), BuildingUIState::Show);
-        // The tutorial left the furniture's tab open.
-        ChooseCategory(_game, "build");
-        ChooseEntry(_game, "Found_1_icon");
+        ChooseCategory(_game, tab);
+        ChooseEntry(_game, icon);
         _player.TurnTo(cell);
-        const size_t pieces = GetModule<BuildModule>().GetContainers().size();
-        const int floors = GetModule<StatisticModule>().GetStatisticCount(ActionType::Build, "build_found_1");
         Use(_game, "Build");
         _game.Wait(1.5f);
-        EXPECT_EQ(GetModule<StatisticModule>().GetStatisticCount(ActionType::Build, "build_found_1"), floors + 1);
-        EXPECT_EQ(GetModule<BuildModule>().GetContainers().size(), pieces + 1);
-        _game.Tap(_game.Find("BuildModeButton"));
+    }
+
+    void CloseBuildMode() {
+        _game.Tap(_game.Find("CloseBuildMode"));
         _game.Wait(1);
     }
 
@@ -216,6 +281,21 @@ public:
         _game.Tap(_game.Find("YesButton"));
         _game.AwaitScene(SceneNames::WorldMap);
         _game.Wait(1);
+        // An event island that has just come up is announced, or else an offer may be made: either is read and closed.
+        const auto shown = [](const auto* window) { return window && window->Object().IsActive(); };
+        const auto news = [] { return SimpleUI::Instance()->Get<EventIslandShow>().Get(); };
+        const auto offer = [] { return SceneObject::FindFirst<SpecialOfferUI>(); };
+        if (!_game.WaitUntil([&] { return shown(news()) || shown(offer()); }, 1))
+            return;
+        _game.Wait(0.6f);
+        if (shown(news())) {
+            _announced.push_back(news()->_islandName->Text());
+            _game.Tap(news()->_closeWindow->Object());
+        } else {
+            _game.Tap(offer()->_closeButton->Object());
+        }
+        _game.Wait(0.5f);
+        EXPECT_FALSE(shown(news()) || shown(offer()));
     }
 
     /// Picks an island on the map, sets sail, lets the trip's time pass and goes ashore.
@@ -224,6 +304,7 @@ public:
         TapOnTheMap(island);
         _game.Await(
             "the trip panel", [] { return SceneObject::FindByName("SailButton") != nullptr; }, 3);
+        EXPECT_TRUE(PlayDriver::FindText("trip_found_key")) << "the panel lists what is found there";
         _game.Tap(_game.Find("SailButton"));
         ASSERT_TRUE(trip.GetIsTravel());
         _game.SkipTime(static_cast<double>(trip.GetTotalTime()) + 1);
@@ -299,9 +380,16 @@ public:
             "the trip panel", [] { return SceneObject::FindByName("SailButton") != nullptr; }, 3);
         for (const char* item : {"res_plank", "res_ingot_copper", "res_coal"})
             EXPECT_LT(Pockets().Count(item), 4) << item;
+        EXPECT_EQ(PlayDriver::FindText("trip_found_key"), nullptr)
+            << "nothing is to be found there, and no shelf says so";
         _game.Tap(_game.Find("SailButton"));
         EXPECT_TRUE(Notified(_game, "not_enough_resources"));
         EXPECT_FALSE(trip.GetIsTravel());
+        _game.Wait(0.6f);
+        _game.Tap(_game.Find("YesButton"));
+        _game.Wait(0.5f);
+        _game.Tap(SceneObject::FindFirst<StartTripUI>()->_closeTripButton->Object());
+        EXPECT_EQ(SceneObject::FindByName("SailButton"), nullptr);
     }
 
     /// The trader moors only once the player has reached level five and seen Copper Ridge; by then he has been.
@@ -313,20 +401,169 @@ public:
         EXPECT_FALSE(GetModule<RandomIslandsGeneratorModule>().GetIslandActive("trader_wharf"));
     }
 
+    /// Picks up the nearest loose things whose name begins so until the pockets hold that many of an item.
+    void PickUp(std::string_view kind, std::string_view item, int count) {
+        while (Pockets().Count(item) < count) {
+            const int before = Pockets().Count(item);
+            PickupInteraction& pickup = Nearest<PickupInteraction>([&](const PickupInteraction& found) {
+                return found.Object().Name().starts_with(kind) && found.Object().IsActive() &&
+                       FarFromBoars(found.Object());
+            });
+            _player.Approach(pickup.Object(), pickup.Object().Position() + Vec3(0, 0.3f, 0));
+            _game.Tap(_game.Find("InteractButton"));
+            _game.Await(
+                "the pick-up", [&] { return Pockets().Count(item) > before; }, 3);
+        }
+    }
+
+    /// Fells and mines the nearest trees, stones and veins that a tool in the pockets takes, keeping clear of the
+    /// boars, until the player has reached the level or the island has nothing more to give. What no path leads to is
+    /// left for another.
+    void HarvestUntilLevel(int level) {
+        std::vector<Ref<SceneObject>> outOfReach;
+        const auto worthIt = [&](const ChopInteraction& chop) {
+            return chop.Object().IsActive() && chop.CanChop(true) && FarFromBoars(chop.Object()) &&
+                   std::ranges::find(outOfReach, Ref(&chop.Object())) == outOfReach.end();
+        };
+        while (GetModule<ExperienceModule>().GetLvl() < level) {
+            const float experience = GetModule<ExperienceModule>().GetXP();
+            // When what is left needs a tool that has worn out, the tool is made again.
+            const auto chops = SceneObject::FindAll<ChopInteraction>();
+            if (std::ranges::none_of(chops, [&](const ChopInteraction* chop) { return worthIt(*chop); }))
+                for (const char* tool : {"tool_axe_stone", "tool_pickaxe_stone"})
+                    if (Pockets().Count(tool) == 0)
+                        Craft(tool);
+            if (std::ranges::none_of(SceneObject::FindAll<ChopInteraction>(),
+                                     [&](const ChopInteraction* chop) { return worthIt(*chop); }))
+                return;
+            ChopInteraction& harvest = Nearest<ChopInteraction>(worthIt);
+            try {
+                _player.Fell(harvest);
+            } catch (const std::runtime_error& error) {
+                ASSERT_LT(outOfReach.size(), 6u) << error.what();
+                outOfReach.emplace_back(&harvest.Object());
+                continue;
+            }
+            ASSERT_GT(GetModule<ExperienceModule>().GetXP(), experience) << "each harvest brings experience";
+        }
+    }
+
+    /// Makes a campfire at the craft screen and sets it on a free cell of the house's site by build mode.
+    void PitchACampfire() {
+        Craft("furniture_campfire");
+        BuildFromTheYard({1, 0, 3}, "furniture", "furniture_campfire_icon");
+        EXPECT_EQ(GetModule<StatisticModule>().GetStatisticCount(ActionType::Build, "furniture_campfire"), 1);
+        EXPECT_EQ(Pockets().Count("furniture_campfire"), 0);
+        CloseBuildMode();
+    }
+
+    /// Opens a workshop, looking at it so high above its foot, puts a stack of the input into it by a double tap and,
+    /// for one that burns, drags wood under it; lets it work for so many seconds a unit of the input and takes what it
+    /// made by a double tap.
+    void Work(std::string_view workshop, float height, const std::string& input, const std::string& product,
+              double secondsEach, bool burns) {
+        SceneObject& bench = Furniture(workshop);
+        _player.Approach(bench, bench.Position() + Vec3(0, height, 0));
+        _game.Wait(0.5f);
+        _game.Tap(_game.Find("InteractButton"));
+        _game.Await("the workshop to open", InventoryOpen, 2);
+        _game.Wait(0.5f);
+        ASSERT_EQ(Inventory().CurrentContext, InventoryViewContext::Fabrique);
+        FabriqueView& view = *SceneObject::FindFirst<FabriqueView>();
+        const int before = Pockets().Count(input);
+        const int made = Pockets().Count(product);
+        DoubleTap(PocketWith(input));
+        _game.Wait(0.5f);
+        ASSERT_LT(Pockets().Count(input), before) << input << " went in";
+        if (burns)
+            _game.Drag(PocketWith("res_wood"), view._fireSlot->Object());
+        _game.Wait(0.5f);
+        _game.SkipTime(static_cast<double>(before - Pockets().Count(input)) * secondsEach + 1);
+        _game.Wait(1);
+        DoubleTap(view._resultSlot->Object());
+        _game.Wait(0.5f);
+        EXPECT_GT(Pockets().Count(product), made) << product << " was made and taken";
+        if (burns) {
+            // What did not burn is taken back.
+            const int wood = Pockets().Count("res_wood");
+            DoubleTap(view._fireSlot->Object());
+            _game.Wait(0.5f);
+            EXPECT_GT(Pockets().Count("res_wood"), wood);
+        }
+        _game.Tap(Inventory().GetCloseBtnRect().Object());
+    }
+
+    /// Walks up to the trader and opens his trade: the screen lists what he wants.
+    void OpenTheTrade() {
+        SceneObject& trader = Nearest<TraderInteraction>().Object();
+        _player.Approach(trader, trader.Position() + Vec3(0, 1.2f, 0));
+        _game.Tap(_game.Find("InteractButton"));
+        _game.Await("the trade to open", InventoryOpen, 2);
+        _game.Wait(0.5f);
+        ASSERT_EQ(Inventory().CurrentContext, InventoryViewContext::TradingView);
+        auto& trade = GetModule<TradeIslandModule>();
+        ASSERT_TRUE(trade.IsActive()) << "the trader came with a deal";
+        std::vector<std::string> wanted;
+        for (const auto& cell : SceneObject::FindFirst<TradeRequrrementsController>()->Elements())
+            wanted.push_back(cell->Required()->Id);
+        std::vector<std::string> ordered;
+        const std::optional<TradeLines> deal = trade.GetInfo();
+        ASSERT_TRUE(deal);
+        for (const auto& [hash, line] : *deal)
+            ordered.push_back(Definitions::ItemsHashMap().at(hash));
+        EXPECT_EQ(wanted, ordered) << "the screen shows every line of the deal";
+    }
+
+    /// A double tap on a pocket hands what it holds to the line of the trade that wants it.
+    void HandToTheTrader(const std::string& item, int count) {
+        auto& trade = GetModule<TradeIslandModule>();
+        const int held = Pockets().Count(item);
+        DoubleTap(PocketWith(item));
+        _game.Wait(0.5f);
+        EXPECT_EQ(Pockets().Count(item), held - count);
+        EXPECT_EQ(Added(*trade.GetInfo(), item), count);
+    }
+
+    /// The reward is refused while a line of the order is short, and the trade is closed.
+    void LeaveTheTradeUnfilled() {
+        auto& trade = GetModule<TradeIslandModule>();
+        EXPECT_FALSE(trade.IsCompleted());
+        _game.Tap(SceneObject::FindFirst<TradingView>()->_getRewardButton->Object());
+        EXPECT_TRUE(trade.IsActive()) << "nothing is paid for an order that is not filled";
+        _game.Tap(Inventory().GetCloseBtnRect().Object());
+        EXPECT_FALSE(InventoryOpen());
+    }
+
+    bool WasAnnounced(std::string_view island) const {
+        return std::ranges::find(_announced, Localize(std::string(island) + "_key")) != _announced.end();
+    }
+
 private:
     void DoubleTap(SceneObject& widget) {
         _game.Tap(widget);
         _game.Tap(widget);
     }
 
+    /// Taps an island's node, first dragging the map until the node is well within the screen.
     void TapOnTheMap(std::string_view island) {
         const AreaIsland& node = TravelManager::Get().GetIslandByName(island);
-        _game.Tap(Vec2(Ref(Camera::Main())->WorldToScreenPoint(node.Object().Position())));
+        const auto onScreen = [&] { return Vec2(Ref(Camera::Main())->WorldToScreenPoint(node.Object().Position())); };
+        const Vec2 middle(640, 360);
+        for (int drags = 0; drags < 10; ++drags) {
+            const Vec2 off = onScreen() - middle;
+            if (std::abs(off.x) < 400 && std::abs(off.y) < 220)
+                break;
+            // The sea follows the finger.
+            _game.Drag(middle, middle - glm::clamp(off, Vec2(-300), Vec2(300)), 12);
+            _game.Wait(0.5f);
+        }
+        _game.Tap(onScreen());
     }
 
     PlayDriver _game;
     TutorialPlayer _player;
     int _woodAtDeath = 0;
+    std::vector<std::string> _announced;  ///< the names of the event islands announced on the map
     Vec3 _landing{};
 };
 
@@ -350,6 +587,51 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.BoardTheRaft();
     play.AskForTheLighthouse();
     play.LookForTheTrader();
+    // The home island's trees and stones, away from the boars, bring the levels that the trader waits for.
+    play.SailTo("region1_home", "HomeLocation");
+    play.PickUp("pickup_stone", "res_stone", 3);
+    play.PickUp("pickup_wood", "res_wood", 3);
+    play.Craft("tool_pickaxe_stone");
+    play.PickUp("pickup_grass", "res_grass", 10);
+    play.Craft("bag_grass");
+    play.HarvestUntilLevel(5);
+    play.StowInTheHouseChest({"res_wood", "res_stone"});
+    play.BoardTheRaft();
+    play.SailTo("region1_palm_cove", "PalmCove");
+    play.HarvestUntilLevel(5);
+    ASSERT_EQ(GetModule<ExperienceModule>().GetLvl(), 5);
+    // The rope that the trader will want is twisted from the cove's grass.
+    play.PickUp("pickup_grass", "res_grass", 12);
+    while (Pockets().Count("res_rope") < 5)
+        play.Craft("res_rope");
+    // With the level reached, the trader's island is announced the next time the map opens.
+    play.BoardTheRaft();
+    EXPECT_TRUE(play.WasAnnounced("trader_wharf"));
+    ASSERT_TRUE(GetModule<RandomIslandsGeneratorModule>().GetIslandActive("trader_wharf"));
+    play.SailTo("trader_wharf", "TraderWharf");
+    play.OpenTheTrade();
+    play.HandToTheTrader("res_rope", 5);
+    play.LeaveTheTradeUnfilled();
+    // The corn that he wants roasted grows in Palm Cove, and is roasted at home on a campfire pitched on the house's
+    // site.
+    play.BoardTheRaft();
+    play.SailTo("region1_palm_cove", "PalmCove");
+    play.PickUp("pickup_corn", "food_corn", 5);
+    play.BoardTheRaft();
+    play.SailTo("region1_home", "HomeLocation");
+    play.PitchACampfire();
+    play.Work("furniture_campfire", 0.3f, "food_corn", "food_corn_roasted", 10, true);
+    EXPECT_GE(Pockets().Count("food_corn_roasted"), 5);
+    // The sawmill in the house turns the felled wood into the planks that the lighthouse's trip takes.
+    play.WalkIntoTheHouse({7.5f, 0, 3});
+    play.Work("furniture_sawmill", 1, "res_wood", "res_plank", 5, false);
+    EXPECT_GE(Pockets().Count("res_plank"), 12);
+    play.BoardTheRaft();
+    play.SailTo("trader_wharf", "TraderWharf");
+    play.OpenTheTrade();
+    play.HandToTheTrader("food_corn_roasted", 5);
+    // The copper ingots take the smelter, whose repair wants leather and bellows, which this game does not go after.
+    play.LeaveTheTradeUnfilled();
     EXPECT_EQ(CountLogged("there are no sounds in"), 0) << "every sound that was played has its takes";
 }
 

@@ -3,10 +3,12 @@
 #include "base/Files.h"
 #include "core/SharedTime.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Quality.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "play/driver/PlayDriver.h"
+#include "player/objects/IslandBox.h"
 #include "rules/economy/MoneyModule.h"
 #include "rules/mail/MailStorageModule.h"
 #include "rules/quests/Quest.h"
@@ -132,6 +134,32 @@ TEST(Settings, EachTakesEffectAndLasts) {
     EXPECT_EQ(std::tuple(Quality::Level(), Time::TargetFrameRate(), Audio::MasterVolume()), std::tuple(4, 60, 0.0f));
     EXPECT_EQ(SettingsController::GetSettingsByType(SettingsType::Sensetivity), 10);
     EXPECT_EQ(Localize("settings_key"), "Настройки");
+}
+
+TEST(Settings, ApplyTakesTheGraphicsAtOnceAndChestsSparkleOnlyFromMedium) {
+    PlayDriver game;
+    game.Start();
+    const std::vector<IslandBox*> chests = SceneObject::FindAll<IslandBox>();
+    ASSERT_FALSE(chests.empty());
+    const auto sparkling = [&chests] {
+        return std::ranges::count_if(chests, [](IslandBox* chest) {
+            return chest->Object().GetInChildren<ParticleSystem>(Search::IncludeInactive)->IsEnabled();
+        });
+    };
+    EXPECT_EQ(sparkling(), std::ssize(chests));
+
+    const SettingsUI& ui = OpenSettings(game);
+    game.Tap(game.Find("GraphicsLower"));
+    EXPECT_EQ(Quality::Level(), 2);
+    game.Tap(game.Find("ApplyButton"));
+    EXPECT_EQ(Quality::Level(), 1);
+    EXPECT_EQ(sparkling(), 0);
+    EXPECT_TRUE(ui.Object().IsActive());
+
+    game.Tap(game.Find("GraphicsBetter"));
+    game.Tap(game.Find("ApplyButton"));
+    EXPECT_EQ(Quality::Level(), 2);
+    EXPECT_EQ(sparkling(), std::ssize(chests));
 }
 
 TEST(Settings, ResettingTwiceStartsANewGameEachTime) {

@@ -191,17 +191,33 @@ TEST_F(NewGame, TakesDailyRewardsInOrderAndOneOnEachDate) {
     EXPECT_EQ(TakeableDays(), std::vector{2});
 }
 
-TEST_F(NewGame, ComparesWholeDatesForItsDailyRewards) {
-    SetClock(2024y / 1 / 1);
-    EXPECT_TRUE(Get<DailyRewardsModule>().GetReward(1));
-    SetClock(2024y / 1 / 1, 24h - 500ms);
-    EXPECT_TRUE(TakeableDays().empty()) << "never ahead of the date";
-
-    for (const auto date : {2024y / 2 / 1, 2025y / 1 / 1, 2025y / 1 / 20}) {
-        SetClock(date);
-        EXPECT_EQ(TakeableDays(), std::vector{1});
-        EXPECT_FALSE(Get<DailyRewardsModule>().IsRewardGetted(1));
+TEST_F(NewGame, ReadsItsDailyRewardCalendarByMonthAndDayNumberAlone) {
+    using std::chrono::milliseconds;
+    const struct {
+        std::chrono::year_month_day date;
+        std::chrono::milliseconds time;
+        std::vector<int> takeable;
+        int64_t toNext;
+        bool take = false;
+    } cases[] = {
+        // A new game's last reward reads as 1 January of year 1, so any 1st waits for midnight.
+        {2024y / 3 / 1, 20h, {}, milliseconds(4h).count()},
+        {2024y / 3 / 2, 0h, {1}, 0, true},
+        // Day 1 taken on the 2nd: on the 2nd of the next month that month's day 1 waits for midnight.
+        {2024y / 4 / 2, 20h, {}, milliseconds(4h).count()},
+        {2024y / 4 / 3, 0h, {1}, 0},
+        // The month alone is compared: next year's March still counts day 1 as taken.
+        {2025y / 3 / 5, 20h, {2}, 0},
+    };
+    for (const auto& c : cases) {
+        SetClock(c.date, c.time);
+        EXPECT_EQ(TakeableDays(), c.takeable) << static_cast<unsigned>(c.date.month());
+        EXPECT_EQ(Get<DailyRewardsModule>().TimeToNextReward(), c.toNext);
+        if (c.take) {
+            ASSERT_TRUE(Get<DailyRewardsModule>().GetReward(1));
+        }
     }
+    EXPECT_TRUE(Get<DailyRewardsModule>().IsRewardGetted(1));
 }
 
 }  // namespace

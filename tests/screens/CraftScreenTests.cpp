@@ -156,6 +156,25 @@ TEST(CraftScreen, ARecipeAboveThePlayersLevelShowsItsLevelAndIsNotMarkedWatched)
     EXPECT_TRUE(GetModule<CraftModule>().GetState().GetState("res_empty_flask")->IsWatched);
 }
 
+TEST(RecipePanel, SaysWhyItDoesNotCraftOrLearn) {
+    PlayDriver game;
+    game.Start();
+    CraftView& view = OpenCraft(game);
+    game.Tap(view.GetRectOf("tool_axe_stone").Object());
+    game.Tap(game.Find("CraftButton"));
+    EXPECT_FALSE(Crafting());
+    EXPECT_NE(PlayDriver::FindText("not_enough_resources"), nullptr);
+
+    ReachLevel(2);
+    game.Step();
+    auto& points = GetModule<SkillpointsModule>();
+    points.Consume(points.GetPoints());
+    game.Tap(view.GetRectOf("weapon_spear_stone").Object());
+    game.Tap(game.Find("LearnButton"));
+    EXPECT_FALSE(GetModule<CraftModule>().IsRecipeOpened("weapon_spear_stone"));
+    EXPECT_NE(PlayDriver::FindText("not_enough_points_to_study"), nullptr);
+}
+
 TEST(RecipePanel, WritesHeldCountsInTheErrorColourUntilEnough) {
     const Color normal = Color::Hex(0xE2DBC8), error = Color::Hex(0xFF0000);
     const struct {

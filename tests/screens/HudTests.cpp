@@ -13,6 +13,7 @@
 #include "player/movement/FirstPersonControl.h"
 #include "player/movement/PlayerAutoHarvester.h"
 #include "player/weapons/TargetFinders.h"
+#include "rules/economy/MoneyModule.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/mail/MailStorageModule.h"
@@ -340,6 +341,31 @@ TEST(FastSlot, ShowsWhatItHoldsAndCountsOnlyFood) {
             EXPECT_EQ(button._countText->Text(), std::to_string(count));
         }
     }
+}
+
+TEST(CoinCounter, ShowsEveryCoinAndOffersMoreOnlyAfterTheTutorial) {
+    PlayDriver game;
+    game.Start();
+    auto& counter = *SceneObject::FindFirst<MoneyShower>();
+    auto& money = GetModule<MoneyModule>();
+    const struct {
+        uint32_t coins;
+        const char* shown;
+    } cases[] = {{7, "7"}, {16'777'216, "16777216"}, {20'000'001, "20000001"}};
+    for (const auto& [coins, shown] : cases) {
+        money.SpendMoney(static_cast<uint32_t>(money.GetMoneyAmount()));
+        money.AddMoney(coins);
+        game.Step();
+        EXPECT_EQ(counter._moneyCount->Text(), shown) << coins;
+    }
+
+    EXPECT_TRUE(counter._addMoney->Object().IsActiveSelf());
+    GetModule<TutorialModule>().SetStep(static_cast<TutorialStep>(1));
+    game.Step();
+    EXPECT_TRUE(counter._addMoney->Object().IsActiveSelf()) << "read only when the counter is enabled";
+    counter.SetEnabled(false);
+    counter.SetEnabled(true);
+    EXPECT_FALSE(counter._addMoney->Object().IsActiveSelf());
 }
 
 TEST(QuestButton, TakesTheTrackedQuestsRewardOrOpensTheLog) {

@@ -2,6 +2,7 @@
 
 #include "content/inventory/InventoryContent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "play/driver/PlayDriver.h"
@@ -10,8 +11,10 @@
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
+#include "rules/player/PlayerStatsModule.h"
 #include "rules/tutorial/TutorialModule.h"
 #include "screens/inventory/DollStats.h"
+#include "screens/inventory/EquipmentSlot.h"
 #include "screens/inventory/HintView.h"
 #include "screens/inventory/InventoryElement.h"
 #include "screens/inventory/InventoryElementsController.h"
@@ -53,6 +56,7 @@ TEST(Inventory, TheHudButtonOpensTheDollWithWhatThePlayerCarries) {
     inventory.game.Tap(PlayDriver::Find("InventoryButton"));
     EXPECT_TRUE(playerHooks->IsInventoryOpen());
     EXPECT_EQ(Inventory::View().CurrentContext, InventoryViewContext::PlayerDoll);
+    EXPECT_EQ(PlayDriver::Find("PlayerDoll").Require<PlayerSlotsView>()._slots.size(), 7u);
     const auto& cell = *Inventory::Pocket(0).Get<InventoryElement>();
     ASSERT_NE(cell.Item(), nullptr);
     EXPECT_EQ(cell.Item()->Id, "res_wood");
@@ -60,6 +64,17 @@ TEST(Inventory, TheHudButtonOpensTheDollWithWhatThePlayerCarries) {
 
     inventory.game.Tap(PlayDriver::Find("Close"));
     EXPECT_FALSE(playerHooks->IsInventoryOpen());
+}
+
+TEST(Inventory, TheDollShowsThePlayersNameAndKeepsWhatIsTyped) {
+    Inventory inventory;
+    GetModule<PlayerStatsModule>().ChangeName("Robin");
+    inventory.game.Tap(PlayDriver::Find("InventoryButton"));
+    auto* field = PlayDriver::Find("PlayerName").Get<InputField>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->Text(), "Robin");
+    field->SetText("Crusoe");
+    EXPECT_EQ(GetModule<PlayerStatsModule>().GetName(), "Crusoe");
 }
 
 TEST(Inventory, DragsBetweenPocketsAndTheDoll) {

@@ -2,6 +2,7 @@
 
 #include "core/network/SocialManager.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Image.h"
 #include "play/driver/PlayDriver.h"
 #include "player/PlayerHooks.h"
 #include "rules/economy/BlackMarkModule.h"
@@ -12,6 +13,8 @@
 #include "rules/owner/SharedLogicOwner.h"
 #include "rules/shop/SpecialOfferModule.h"
 #include "rules/travel/EnergyModule.h"
+#include "screens/hud/SmallWindows.h"
+#include "screens/inventory/HintView.h"
 #include "shell/ShellHooks.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/localization/GameLocalization.h"
@@ -22,6 +25,7 @@
 #include "shop/DeadPopUp.h"
 #include "shop/ShopCommon.h"
 #include "shop/SocialButton.h"
+#include "shop/SpecialOffers.h"
 #include "worldmap/MapHooks.h"
 
 namespace Testing {
@@ -154,6 +158,26 @@ TEST_F(MapRewards, AWatchedAdvertGivesFifteenEnergyAndASkippedOneNothing) {
     }
 }
 
+TEST_F(MapRewards, AnOffersItemsShowTheirHintAsSoonAsTheyArePressed) {
+    GetModule<SpecialOfferModule>().StartOffer("SpecialOfferStarterPack");
+    game.GoTo(SceneNames::HomeScene);
+    game.GoTo(SceneNames::WorldMap);
+    game.Wait(0.5f);
+    const auto& window = *SceneObject::FindFirst<SpecialOfferUI>();
+    SceneObject* cell = nullptr;
+    for (SceneObject* child : window._cellsParent->Children())
+        if (child->IsActive() && !cell)
+            cell = child;
+    ASSERT_NE(cell, nullptr);
+
+    game.Press(*cell);
+    ASSERT_NE(HintView::Current(), nullptr) << "no hold is needed";
+    EXPECT_EQ(HintView::Current()->_backgroundImage->GetColor().a, 1);
+    game.Release();
+    game.Step();
+    EXPECT_EQ(HintView::Current(), nullptr);
+}
+
 TEST_F(MapRewards, OpeningTheMapEndsAnOfferWhoseTimeRanOutElsewhere) {
     auto& offers = GetModule<SpecialOfferModule>();
     offers.StartOffer("SpecialOfferSmith");
@@ -231,10 +255,11 @@ TEST_F(Death, WithoutMarksTheMarkWindowOpensAndASkippedAdvertStillRevivesEmptyHa
     EXPECT_FALSE(GetModule<IslandObjectsModule>().GetDieInfo()->NotFinished);
 }
 
-TEST(ShopTexts, CountdownsCountWholeHoursAndOldSavesShowTheDefaultDate) {
+TEST(ShopTexts, CountdownsShowHoursWithinTheDayAndOldSavesShowTheDefaultDate) {
     PlayDriver game;
     game.Start();
-    EXPECT_EQ(HoursAndMinutes(26 * 3600 + 5 * 60 + 59), "26h 5m");
+    EXPECT_EQ(HoursAndMinutes(2 * 3600 + 5 * 60 + 59), "2h 5m");
+    EXPECT_EQ(HoursAndMinutes(26 * 3600), "2h 0m");
     EXPECT_EQ(Clock(90'061), "25:01:01");
     EXPECT_EQ(SaveDifferenceGP::FormatTime(SaveDifferenceGP::_defaultTimeStamp), "2/28/2019 9:12 AM");
 }
@@ -271,6 +296,8 @@ TEST(Account, TheSignInButtonHidesLocallyAndASignInResultIsStoredAndShown) {
     for (const auto& [service, flag, text] : cases) {
         SocialManager::ISocial = service;
         EngineSharedLogic::Instance()->CoreOwner().CanSave = false;
+        // As the button does: the waiting window first, then the answer in it.
+        SimpleUI::Instance()->GetOrCreate<WaitingPopUp>().ShowAndWait();
         service->Authenticate([&button](bool success) { button.OnAuthenticated(success); });
         game.Wait(0.3f);
         EXPECT_EQ(Preferences::GetInt(SharedLogicOwner::IsSocialConnected), flag);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "base/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "play/driver/PlayDriver.h"
+#include "rules/definitions/Definitions.h"
 #include "rules/economy/BlackMarkModule.h"
 #include "rules/economy/MoneyModule.h"
 #include "rules/items/PlayerInventoryModule.h"
@@ -133,6 +137,58 @@ TEST_F(ShopTest, ARerollTakesBackExactlyWhatTheLastRollMailed) {
         }
     }
     EXPECT_FALSE(window._rerollButton->Object().IsActive());  // two rerolls are allowed
+    game.Tap(PlayDriver::Find("LootboxOkButton"));
+}
+
+/// The common casket rolls 12 coins in one slot and 2 black marks in another, every time.
+class PayingCasket : public ShopTest {
+protected:
+    void SetUp() override {
+        game.Launch();
+        nlohmann::json data = nlohmann::json::parse(*Files::ReadText(ProjectFolder() / "resources/Def/Export.json"));
+        const auto is = [](const nlohmann::json& row, const char* field, const char* value) {
+            return row.contains(field) && row[field] == value;
+        };
+        for (nlohmann::json& collection : data) {
+            for (nlohmann::json& row : collection["Data"]) {
+                if (is(row, "DropId", "open_lootbox_common"))
+                    row["Slots"] = {"casket_common", "casket_marks"};
+                if (is(row, "TierId", "casket_common") && !is(row, "BlockId", "plank_12"))
+                    row["TierId"] = is(row, "BlockId", "rope_6") ? "casket_marks" : "unused";
+                if (is(row, "BlockId", "plank_12") && row.contains("Id"))
+                    row["Id"] = "coins";
+                if (is(row, "BlockId", "rope_6") && row.contains("Id"))
+                    row.update({{"Id", "blackMark"}, {"Count", 2}});
+            }
+        }
+        Definitions::CalcMaps(data.dump());
+        ShopTest::SetUp();
+    }
+};
+
+TEST_F(PayingCasket, ARerollTakesBackTheCoinsAndMarksThatTheLastRollPaidOut) {
+    GetModule<MailStorageModule>().AddLootbox("lootbox_common", 1, "LootboxFromShop", true, -1);
+    auto& money = GetModule<MoneyModule>();
+    auto& marks = GetModule<BlackMarkModule>();
+    money.AddMoney(15);
+    const int64_t coins = money.GetMoneyAmount();
+    const int heldMarks = marks.GetMarksAmount();
+
+    LootboxBuyWindowUI& window = Shop().GetLootboxBuyWindowUI();
+    window.OpenFromMail(RequireShopResource("ShopLootboxCommon"));
+    game.Wait(0.3f);
+    game.Tap(PlayDriver::Find("LootboxOpenButton"));
+    game.Wait(5);
+    EXPECT_EQ(money.GetMoneyAmount(), coins + 12);
+    EXPECT_EQ(marks.GetMarksAmount(), heldMarks + 2);
+    int spent = 0;
+    for (const int cost : {5, 10}) {
+        game.Tap(PlayDriver::Find("LootboxRerollButton"));
+        game.Wait(5);
+        spent += cost;
+        EXPECT_EQ(money.GetMoneyAmount(), coins - spent + 12);
+        EXPECT_EQ(marks.GetMarksAmount(), heldMarks + 2);
+    }
     game.Tap(PlayDriver::Find("LootboxOkButton"));
 }
 

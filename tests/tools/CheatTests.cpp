@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "play/driver/Hands.h"
 #include "play/driver/PlayDriver.h"
 #include "rules/economy/BlackMarkModule.h"
 #include "rules/economy/MoneyModule.h"
@@ -18,8 +20,10 @@
 #include "rules/statistics/StatisticModule.h"
 #include "rules/travel/EnergyModule.h"
 #include "rules/tutorial/TutorialModule.h"
+#include "shell/Layers.h"
 #include "shell/boot/SceneNames.h"
 #include "tools/cheats/DeveloperMenu.h"
+#include "worldmap/island/IslandRaft.h"
 
 namespace Testing {
 namespace {
@@ -276,6 +280,26 @@ TEST_F(Cheats, ListsAndTheClockAreAsTheDataAndTheClockSay) {
     Choose(panel._dropdown, SceneNames::WorldMap);
     Press("CheatLoadScene");
     game.AwaitScene(SceneNames::WorldMap);
+}
+
+TEST_F(Cheats, TheGeneratedIslandGrowsUnderThePlayerWhoLandsOnIt) {
+    CheatsManager& panel = Open();
+    EXPECT_EQ(panel.SceneList().back(), SceneNames::GeneratedIsland);
+    Choose(panel._dropdown, SceneNames::GeneratedIsland);
+    Press("CheatLoadScene");
+    game.AwaitScene(SceneNames::GeneratedIsland);
+    const Vec3 landed = PlayerObject().Position();
+    EXPECT_TRUE(SceneObject::FindFirst<IslandRaft>());
+
+    // The workers take real time, which the stepped clock does not count.
+    game.Await(
+        "the island", [] { return SceneObject::FindByName("RocksGroup") != nullptr; }, 1e6f);
+    game.Wait(1);
+    const Vec3 stands = PlayerObject().Position();
+    EXPECT_LT(glm::distance(landed, stands), 0.3f);
+    const auto ground = Physics::Raycast({stands + Vec3(0, 2, 0), Axis::Down}, 4, MaskOf(Layers::Ground));
+    ASSERT_TRUE(ground);
+    EXPECT_NEAR(ground->point.y, stands.y, 0.2f);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "player/controls/CustomInput.h"
-#include "player/controls/KeyBinding.h"
 
 namespace Content {
 
@@ -93,11 +92,6 @@ Node DeleteCategory(DeleteUnitUI& ui) {
 Node CategoryTab(const char* glyph, const char* key, Ref<Engine::Toggle>& toggle) {
     return Tab(Row{Icon(glyph, 36).Tint(Palette::Cream), Label(key).OneLine()}.Gap(Metrics::SmallGap), toggle)
         .Named(std::string("Tab_") + glyph);
-}
-
-/// Lets a key press the button wherever a finger could.
-Node Keyed(Node node, const char* action) {
-    return node.With([action](SceneObject& object) { object.Add<KeyBinding>(action); });
 }
 
 /// A round button of the game's named buttons, such as "Delete".

@@ -4,7 +4,6 @@
 #include "content/theme/Theme.h"
 #include "engine/ui/Image.h"
 #include "player/controls/CustomInput.h"
-#include "player/controls/KeyBinding.h"
 #include "screens/hud/AimingIndicators.h"
 #include "screens/hud/DamageShower.h"
 #include "screens/hud/HUDView.h"
@@ -39,11 +38,6 @@ Node PadButton(const char* name, Node icon, float size, Tone tone = Tone::Dark) 
     return IconButton(std::move(icon), {}, size, tone).Named(name).Add<CustomButton>([name](CustomButton& button) {
         button._name = name;
     });
-}
-
-/// Lets a key press the button wherever a finger could.
-Node Keyed(Node node, const char* action) {
-    return node.With([action](SceneObject& object) { object.Add<KeyBinding>(action); });
 }
 
 /// A badge with a count, which code shows.

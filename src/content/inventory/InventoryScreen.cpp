@@ -3,6 +3,7 @@
 #include "content/inventory/InventoryContent.h"
 #include "content/theme/Theme.h"
 #include "engine/ui/Image.h"
+#include "screens/hud/SmallWindows.h"
 #include "screens/inventory/DollStats.h"
 #include "screens/inventory/EquipmentSlot.h"
 #include "screens/inventory/InventoryElement.h"
@@ -146,6 +147,11 @@ Node DollPanel(InventoryView& ui) {
                               .Width(SlotCell),
                           Stack{
                               Figure(),
+                              TextField({}, "player_name_key")
+                                  .Size(264, 48)
+                                  .At(Anchor::TopLeft)
+                                  .Named("PlayerName")
+                                  .Add<ChangeName>(),
                               Stack{Icon("level_badge").Fill(), Text("").Bold().OneLine().Fill(8).Outlined()}
                                   .Size(64)
                                   .At(Anchor::TopRight)
@@ -286,6 +292,10 @@ void BuildInventoryScreen(SceneObject& root) {
                          .At(Anchor::Center),
                  });
     ui._otherInventory->_inventoryElementsController->_scrollRect = chestScroll;
+    ui._closeButton->Object().Add<CloseButtonInventory>();
+    auto& slots = ui._playerDoll->Add<PlayerSlotsView>();
+    for (EquipmentSlot* slot : ui._playerDoll->GetAllInChildren<EquipmentSlot>(Search::IncludeInactive))
+        slots._slots.emplace_back(*slot);
 }
 
 }  // namespace

@@ -11,10 +11,18 @@
 #include "player/sound/ObjectSounds.h"
 #include "shell/Layers.h"
 #include "shell/minimap/MiniMap.h"
+#include "worldmap/environment/LodMerging.h"
 
 namespace Content {
 
 namespace {
+
+/// A harvestable's or pick-up's model, whose parts of each level are merged into one mesh when it is made.
+SceneObject& AddObjectModel(SceneObject& root, const std::string& path) {
+    SceneObject& model = AddModel(root, path);
+    model.Add<LodOptimizer>();
+    return model;
+}
 
 /// Gives its object one of several models, in a size of its own. The place decides, so it is the same at every visit.
 class LookByPlace : public Component {
@@ -26,7 +34,7 @@ protected:
         const Vec3 place = Object().Position();
         const int look = RoundToInt(Repeat(place.x * 100, 1000)) % _looks + 1;
         const float size = 1 + _spread * (Repeat(place.z * 7, 2) - 1);
-        AddModel(Object(), Format("Models/Nature/{0}_{1}", _id, look)).SetLocalScale(Vec3(size));
+        AddObjectModel(Object(), Format("Models/Nature/{0}_{1}", _id, look)).SetLocalScale(Vec3(size));
     }
 
 private:
@@ -153,7 +161,7 @@ void BuildHarvestable(SceneObject& root, const Harvestable& kind) {
 
 void BuildPickup(SceneObject& root, const Pickup& kind) {
     root.SetLayer(Layers::Pickup);
-    AddModel(root, Format("Models/Nature/{0}", kind.id));
+    AddObjectModel(root, Format("Models/Nature/{0}", kind.id));
     MiniMapReceiver::AddTo(root, kind.marker, 14);
     root.Add<BoxCollider>(Vec3(1.2f, kind.height, 1.2f), Vec3(0, kind.height / 2, 0));
     root.Add<InteractableIslandObject>();

@@ -95,7 +95,9 @@ void BuildIsland(SceneObject& root, const std::string& scene) {
     AddLand(root, scene, layout);
     AddScenery(root, layout);
     SceneObject& markers = AddMarkers(root, layout);
-    root.AddChild("Paths").Add<PathUpdater>().graph = Resources::LoadText("Islands/" + scene, ".graph");
+    auto& paths = root.AddChild("Paths").Add<PathUpdater>();
+    paths.file = "Islands/" + scene + ".graph";
+    paths.graph = Resources::LoadText("Islands/" + scene, ".graph");
     root.AddChild("Objects").Add<IslandMapTool>();
     root.AddChild("Ambience").Add<IslandPlaylistController>();
     root.AddChild("Hud").Add<LevelUiInitializer>();

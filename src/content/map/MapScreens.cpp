@@ -99,7 +99,10 @@ Node TripPanel(StartTripUI& ui) {
     Column body{
         Picture(ui._islandImage).Holding({Pips(ui).At(Anchor::BottomLeft, {10, 10})}).MinSize(0, 140).Grow(),
         Label(ui._islandDescription).Small(),
-        Inset(shelf("trip_found_key", ui._islandResContent)).Padding({Metrics::Gap, 0}).Height(Metrics::Touch),
+        Inset(shelf("trip_found_key", ui._islandResContent))
+            .Padding({Metrics::Gap, 0})
+            .Height(Metrics::Touch)
+            .Bind(ui._islandResPanel),
         Inset(shelf(ui._neededTextKey, ui._islandRequirementsContent))
             .Padding({Metrics::Gap, 6, 6, 6})
             .Height(Metrics::Touch + 12)

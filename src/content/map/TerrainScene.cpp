@@ -1,6 +1,7 @@
 #include "content/map/TerrainScene.h"
 
 #include "content/Content.h"
+#include "content/islands/Islands.h"
 #include "content/world/Outdoors.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,12 @@ using namespace IslandGeneration;
 constexpr float Spacing = 0.5f;
 constexpr float MaxHeight = 17;
 constexpr float SeaBed = 8.6f;
+constexpr float FenceRadius = 48;  ///< metres from the middle: in the shallows all round
+
+// Where the player lands, on the southern beach facing the hills, and the height the ground grows to there.
+constexpr float SpawnZ = -35;
+constexpr float SpawnGround = 14.1f;
+constexpr float RaftZ = -43;  ///< moored in the shallows behind the player
 
 /// A wobbly disc that fades out well within the grid.
 TexturePtr IslandForm() {
@@ -62,9 +69,11 @@ void AddGeneratedIsland(SceneObject& root) {
 
     auto& mesh = island.Add<IslandMeshGenerator>();
     mesh._meshFilter = ground;
-    // A collider needs a triangle to stand in until the ground is there.
-    mesh._meshCollider = island.Add<MeshCollider>(std::vector<Vec3>{{0, 0, 0}, Axis::Forward, Axis::Right},
-                                                  std::vector<uint32_t>{0, 1, 2});
+    // Until the ground has grown, a pad at its height holds up the player who lands on it.
+    const Vec3 pad{0, SpawnGround - SeaBed, SpawnZ};
+    mesh._meshCollider = island.Add<MeshCollider>(
+        std::vector<Vec3>{pad + Vec3(-2, 0, -2), pad + Vec3(-2, 0, 2), pad + Vec3(2, 0, 2), pad + Vec3(2, 0, -2)},
+        std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
     mesh._spacing = Spacing;
     mesh._maxHeight = MaxHeight;
 
@@ -83,8 +92,20 @@ void BuildTerrainScene(SceneObject& root) {
     AddGeneratedIsland(root);
 
     SceneObject& eye = root.AddChild("Camera", {18, 46, -76});
+    eye.SetTag("MainCamera");
     eye.LookAt({0, 13, -4});
     eye.Add<Camera>().fieldOfView = 42;
+
+    SceneObject& markers = root.AddChild("Markers");
+    markers.AddChild("PlayerSpawn", {0, SpawnGround, SpawnZ}).SetTag("PlayerSpawn");
+    SceneObject& raft = markers.AddChild("RaftSpawn", {0, IslandSeaLevel, RaftZ});
+    raft.SetEulerAngles({0, 180, 0});
+    raft.SetTag("RaftSpawn");
+
+    Loop shallows;
+    for (int i = 0; i < 32; ++i)
+        shallows.push_back(FenceRadius * Vec2(std::cos(i * Pi / 16), std::sin(i * Pi / 16)));
+    AddFence(root.AddChild("Barrier"), "Shallows", shallows);
 }
 
 }  // namespace

@@ -196,7 +196,8 @@ void BuildTrackedQuest(SceneObject& root) {
             Stack{Image("round_wood").Fill(), Icon("left", 34).At(Anchor::Center).Bind(ui._openCloseImage)}
                 .Size(Metrics::Touch)
                 .Pressable(ui._openCloseButton)
-                .Named("QuestPanelButton"),
+                .Named("QuestPanelButton")
+                .Add<QuestActionButtonUI>(),
         }
             .Gap(0)
             .Align(Anchor::TopLeft)

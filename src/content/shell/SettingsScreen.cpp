@@ -72,7 +72,8 @@ void BuildSettingsScreen(SceneObject& root) {
                                                           .Gap(0),
                                                       social._connectButton, Tone::Blue)};
                         }),
-                        Button("settings_reset_key", askReset, Tone::Red).Named("AskResetButton")}
+                        Button("settings_reset_key", askReset, Tone::Red).Named("AskResetButton"),
+                        Button("settings_apply_key", {}, Tone::Green).Named("ApplyButton").Add<SettingsApply>()}
                         .Named("SettingsAccount"),
                 }
                     .Gap(Metrics::SmallGap),

@@ -183,6 +183,10 @@ Node Window(Node title, Vec2 size, Node body) {
         .Hug();
 }
 
+Node Keyed(Node button, const char* action) {
+    return button.With([action](SceneObject& object) { object.Add<KeyBinding>(action); });
+}
+
 Node Window(Node title, Vec2 size, Node body, Slot<Engine::Button> close) {
     return Window(std::move(title), size, std::move(body))
         .Holding({IconButton("close", close, Metrics::Touch, Tone::Red)

@@ -121,6 +121,8 @@ Node Button(Node caption, Slot<Engine::Button> field = {}, Tone tone = Tone::Woo
 Node IconButton(const char* glyph, Slot<Engine::Button> field = {}, float size = Metrics::Touch,
                 Tone tone = Tone::Dark);
 Node IconButton(Node icon, Slot<Engine::Button> field = {}, float size = Metrics::Touch, Tone tone = Tone::Dark);
+/// Lets the key of `action` press the button wherever a finger could.
+Node Keyed(Node button, const char* action);
 /// A check box.
 Node Toggle(Slot<Engine::Toggle> field = {});
 /// A toggle that lights up; make the row or column of them `Exclusive`.

@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "player/objects/ChestVFX.h"
 #include "shell/Layers.h"
+#include "shell/settings/SettingsControls.h"
 #include "worldmap/environment/RenderManagers.h"
 #include "worldmap/environment/foamCamera.h"
 
@@ -13,8 +14,8 @@ using namespace Core;
 
 namespace {
 
-constexpr float IslandSeaLevel = 12;
 constexpr float FogOverDistance = 23;  ///< the fog's density times a mood's fog distance
+constexpr int ChestSparksQuality = 2;  ///< the lowest graphics level at which a chest's glow sparkles
 
 Light& AddAir(SceneObject& root, const Mood& mood) {
     SceneObject& sun = root.AddChild("Sun");
@@ -115,18 +116,19 @@ void AddMapOutdoors(SceneObject& root) {
 void AddChestGlow(SceneObject& chest) {
     SceneObject& glow = chest.AddChild("Glow");
     glow.Add<MeshRenderer>(ChestRays(), Material::Create(Shader::Additive));
-    glow.AddChild("Sparks", {0, 0.3f, 0})
-        .Add<ParticleSystem>(ParticleSettings{.shape = ParticleSettings::Shape::Spark,
-                                              .glows = true,
-                                              .rate = 5,
-                                              .lifetime = {1.2f, 2},
-                                              .speed = {0.3f, 0.6f},
-                                              .size = {0.1f, 0.2f},
-                                              .color = Color::Hex(0xFFF3C4),
-                                              .spread = 12,
-                                              .radius = 0.75f,
-                                              .gravity = 0,
-                                              .spin = 40});
+    auto& sparks = glow.AddChild("Sparks", {0, 0.3f, 0})
+                       .Add<ParticleSystem>(ParticleSettings{.shape = ParticleSettings::Shape::Spark,
+                                                             .glows = true,
+                                                             .rate = 5,
+                                                             .lifetime = {1.2f, 2},
+                                                             .speed = {0.3f, 0.6f},
+                                                             .size = {0.1f, 0.2f},
+                                                             .color = Color::Hex(0xFFF3C4),
+                                                             .spread = 12,
+                                                             .radius = 0.75f,
+                                                             .gravity = 0,
+                                                             .spin = 40});
+    chest.Add<SettingsLimiter>().counter = {{sparks, ChestSparksQuality}};
 
     auto& effect = chest.Add<ChestVFX>();
     effect._vfxObject = glow;

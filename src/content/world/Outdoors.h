@@ -4,6 +4,9 @@
 
 namespace Content {
 
+/// The height of an island's sea.
+inline constexpr float IslandSeaLevel = 12;
+
 /// An island's weather and time of day.
 struct Mood {
     float sunHeight = 46;    ///< degrees above the horizon
@@ -25,7 +28,7 @@ void AddIslandOutdoors(Engine::SceneObject& root, const Mood& mood, const Engine
 /// The same for the world map, whose sea is at height 0 and is seen from far above.
 void AddMapOutdoors(Engine::SceneObject& root);
 
-/// Gives a chest its `ChestVFX`: rays of light in the colour of its rarity.
+/// Gives a chest its `ChestVFX`: rays of light in the colour of its rarity, which sparkle from medium graphics up.
 void AddChestGlow(Engine::SceneObject& chest);
 
 }  // namespace Content

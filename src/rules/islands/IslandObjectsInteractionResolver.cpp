@@ -41,11 +41,11 @@ void IslandObjectsInteractionResolver::OnFinishInteractWith(const std::string& i
         const int added = SharedLogic.Get<PlayerInventoryModule>().Add(item.Id, result.Count, 0, result.DurabilityMult);
         if (added > 0) {
             statistics.StoreStatitic(ActionType::Harvest, item.Id, added);
-            NotifyHarvest("added_key_format", added, item);
+            NotifyHarvest(AddedFormatKey, added, item);
             Host().OnInteracted(id, item.Id, added, SharedLogic.Get<ExperienceModule>().GetLvl(),
                                 Host().CurrentScene());
         }
-        NotifyHarvest("not_added_key_format", result.Count - added, item);
+        NotifyHarvest(NotAddedFormatKey, result.Count - added, item);
     }
     statistics.StoreStatitic(ActionType::Interact, id, 1);
     SharedLogic.EventManager.PushEvent(FinishInteractEvent{id});
@@ -67,7 +67,7 @@ void IslandObjectsInteractionResolver::DropFromObjectStorageToMailStorage(int st
         SharedLogic.Get<MailStorageModule>().AddItem(stack->ItemId(), stack->Count(), "Chest", false,
                                                      MailStorageModule::NeverExpires);
         SharedLogic.Get<StatisticModule>().StoreStatitic(ActionType::Get, stack->ItemId(), stack->Count());
-        Notify("placed_to_mail_storage_key_format", stack->Count(), "", *stack->Item());
+        Notify(MailedFormatKey, stack->Count(), "", *stack->Item());
     }
     chest->InvokeChange();
 }

@@ -13,6 +13,11 @@ class IslandObjectsInteractionResolver : public ModuleBase<EmptyState> {
 public:
     static constexpr std::string_view FullName =
         "SharedLogic.ConcreteSharedLogic.src.Modules.IslandObjectsInteractionResolver";
+    /// The texts of its notes, "{0}" the count and "{1}" the item's name (empty for the mail).
+    static constexpr std::string_view AddedFormatKey = "added_key_format";
+    static constexpr std::string_view NotAddedFormatKey = "not_added_key_format";
+    static constexpr std::string_view MailedFormatKey = "placed_to_mail_storage_key_format";
+
     using ModuleBase::ModuleBase;
 
     /// Rolls the object's drop into the inventory. What does not fit is lost, and a note says so.

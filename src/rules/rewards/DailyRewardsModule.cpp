@@ -16,13 +16,15 @@ constexpr int64_t SlackMs = 1000;
 
 }  // namespace
 
+// The calendar compares the month alone and, for the wait, the day of the month alone: a reward taken in March counts
+// as taken again in the next year's March, and one taken on the 7th makes the 7th of any month wait for midnight.
 bool DailyRewardsModule::IsLastRewardOfThisMonth() const {
-    return SharedTime::GetDateTime().IsSameMonth(SharedTime::DateTimeFromMs(State.LastTimeRewardGetted));
+    return SharedTime::GetDateTime().Month == SharedTime::DateTimeFromMs(State.LastTimeRewardGetted).Month;
 }
 
 int64_t DailyRewardsModule::TimeToNextReward() const {
     const DateTime now = SharedTime::GetDateTime();
-    const bool takenToday = now.IsSameDay(SharedTime::DateTimeFromMs(State.LastTimeRewardGetted));
+    const bool takenToday = now.Day == SharedTime::DateTimeFromMs(State.LastTimeRewardGetted).Day;
     return takenToday ? SharedTime::MsPerDay - now.MillisecondOfDay : 0;
 }
 

@@ -1,5 +1,8 @@
 #include "rules/trade/ItemsTradeModule.h"
 
+#include <limits>
+#include <stdexcept>
+
 #include "base/HashHelper.h"
 #include "rules/GameEvents.h"
 #include "rules/definitions/Definitions.h"
@@ -22,7 +25,8 @@ int ItemsTradeModule::RegisterTrade(std::string_view dropId) {
 
     int id = 1;
     while (Exist(id))
-        ++id;
+        if (++id == std::numeric_limits<int>::max())
+            throw std::overflow_error("Trades");
     State.Trades.emplace(id, std::move(lines));
     return id;
 }

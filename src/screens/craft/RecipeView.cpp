@@ -137,7 +137,7 @@ void RecipeView::CraftRequest() {
     if (!_craftModule->CanPlaceInInventory(recipe))
         return Tell("inventory_is_full");
     if (!_craftModule->ResourcesAvailable(recipe))
-        return Tell("craft_not_enough_resources");
+        return Tell("not_enough_resources");
     _craftModule->Craft(recipe.ProductId);
     Draw();
 }

@@ -89,7 +89,8 @@ private:
     bool _interactionActive = false;
 };
 
-/// Turns a press and a release on its own area into two events.
+/// Turns a press and a release on its own area into two events, for a HUD button whose owner wants them. The HUD's
+/// own buttons need none: the game reads them by name, through `CustomButton`, so no layout carries one.
 class CustomButtonTouchHandler : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     void OnPointerDown(const PointerEvent&) override { PointerDownEvent(); }

@@ -54,4 +54,15 @@ private:
     bool _canSelect = false;
 };
 
+/// The doll's slots, gathered on the doll panel of the screen's template. It has no behaviour of its own.
+class PlayerSlotsView : public Component {
+public:
+    void Setup() {}
+
+    std::vector<Ref<EquipmentSlot>> _slots;
+};
+
+/// Marks the inventory screen's close button in its template. It has no behaviour of its own.
+class CloseButtonInventory : public Component {};
+
 }  // namespace Core

@@ -1,5 +1,6 @@
 #include "shell/screens/PopUp.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -59,6 +60,16 @@ void PopUp::OnUpdate() {
     Object().SetActive(!settings.DisableAtEnd);
     if (settings.DestroyAtEnd)
         Object().Destroy();
+}
+
+void PopUp::CloseWith(std::initializer_list<Ref<Button>> buttons) {
+    for (const Ref<Button>& button : buttons) {
+        button->OnClick.Clear();
+        button->OnClick.Add(*this, [this] {
+            DisableWindow();
+            PlayClickSound();
+        });
+    }
 }
 
 }  // namespace Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <span>
 
 #include "shell/Shell.h"
@@ -24,6 +25,8 @@ public:
     /// The object stays active until the slide has ended.
     void DisableWindow();
     void DontDestroyOrDisable();
+    /// From now on a click on any of `buttons` does only this: the window closes, with the click sound.
+    void CloseWith(std::initializer_list<Ref<Button>> buttons);
     /// On the Bezier curve of `points`, `time` seconds into a slide.
     Vec2 GetPoint(std::span<const Vec2> points, float time) const;
 

@@ -104,6 +104,7 @@ void CheatsManager::FillLists() {
     for (const Island* island : Definitions::GetAll<Island>())
         if (std::find(_sceneNames.begin(), _sceneNames.end(), island->SceneName) == _sceneNames.end())
             _sceneNames.push_back(island->SceneName);
+    _sceneNames.emplace_back(SceneNames::GeneratedIsland);
     _dropOptionDatas = _sceneNames;
     Offer(_dropdown, _dropOptionDatas);
 

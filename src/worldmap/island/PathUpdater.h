@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "engine/navigation/Navigation.h"
 #include "shell/Shell.h"
 
@@ -9,9 +11,16 @@ namespace Core {
 class PathUpdater : public Component {
 public:
     std::string graph;  ///< as `bake_graph` wrote it
+    std::string file;   ///< where `graph` was read from, for the error when it is damaged
 
 protected:
-    void OnStart() override { Navigation::Load(graph); }
+    void OnStart() override {
+        try {
+            Navigation::Load(graph);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(file + ": " + error.what());
+        }
+    }
     int Order() const override { return -200; }
 };
 

@@ -65,6 +65,7 @@ void StartTripUI::InitializeResourceIcons() {
     for (const std::string& name : _currentIslandConfig.Resources)
         _islandRequirementTemplate.Instantiate(_islandResContent.Get())
             .Init(MiniMapReceiver::GetMiniMapSprite(Replace(name, " ", "")), nullptr);
+    _islandResPanel->SetActive(!_currentIslandConfig.Resources.empty());
 }
 
 void StartTripUI::InitializeRequirements() {

@@ -26,8 +26,8 @@ public:
     Ref<Button> _closeTripButton, _backgroundCloseTripButton, _startTripButton, _startFastTripButton;
     Ref<Label> _travelTime, _energyTravelTime, _energyCounter, _islandName, _islandDescription, _neededTextKey;
     Ref<Image> _islandImage;
-    Ref<SceneObject> _islandResContent;
-    Ref<SceneObject> _difficultContent;  ///< each child is a `DifficultImage`
+    Ref<SceneObject> _islandResPanel, _islandResContent;  ///< the panel is hidden for an island that gives nothing
+    Ref<SceneObject> _difficultContent;                   ///< each child is a `DifficultImage`
     Ref<SceneObject> _islandRequirementsPanel, _islandRequirementsContent;
     Template<ResourceUIElement> _islandRequirementTemplate;
 

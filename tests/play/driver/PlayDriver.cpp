@@ -161,13 +161,22 @@ Vec2 PlayDriver::CenterOf(SceneObject& widget) {
     return widget.Require<RectTransform>().ScreenCenter();
 }
 
+bool PlayDriver::IsOnScreen(Vec2 position) {
+    const Vec2 screen = Application::ScreenSize();
+    return position.x >= 0 && position.y >= 0 && position.x < screen.x && position.y < screen.y;
+}
+
 bool PlayDriver::CanTouch(SceneObject& widget) {
-    const SceneObject* front = widget.IsActive() ? PointerRouter::Hit(CenterOf(widget)) : nullptr;
+    if (!widget.IsActive() || !IsOnScreen(CenterOf(widget)))
+        return false;
+    const SceneObject* front = PointerRouter::Hit(CenterOf(widget));
     const Control* control = widget.GetInParents<Control>();
     return front && front->IsWithin(control ? control->Object() : widget);
 }
 
 void PlayDriver::Press(Vec2 position, int finger) {
+    if (!IsOnScreen(position))
+        throw std::runtime_error(Format("No finger can press ({0}, {1}), off the screen", position.x, position.y));
     Input::PressTouch(finger, position);
     Step();
 }

@@ -70,8 +70,10 @@ public:
     /// A label that is shown with this text, or with the text of this key; the frontmost of several.
     static SceneObject* FindText(std::string_view keyOrText);
     static Vec2 CenterOf(SceneObject& widget);
-    /// Whether a touch on its middle would strike it or the control that it belongs to.
+    /// Whether a touch on its middle would strike it or the control that it belongs to. A middle off the screen cannot
+    /// be touched.
     static bool CanTouch(SceneObject& widget);
+    static bool IsOnScreen(Vec2 position);
 
     // Touching. Positions are pixels; each call runs the frames that the game needs to see it.
 

@@ -218,10 +218,19 @@ void TutorialPlayer::Fell(ChopInteraction& harvest) {
     Approach(harvest.Object(), harvest.Object().Position() + Vec3(0, 1.2f, 0),
              [&](SceneObject& chosen) { return chosen.Name() == kind; });
     const Ref<SceneObject> target = &(*AbstractInteraction::CurrentSelected)->Object();
-    _game.Press(Reachable("InteractButton"));
-    _game.Await(
-        "the harvest to be used up", [&] { return !target || !target->IsActive(); }, 30);
-    _game.Release();
+    const auto usedUp = [&] { return !target || !target->IsActive(); };
+    // A blow that loses the crosshair for a moment ends the chopping, as lifting the finger would: press again.
+    for (int presses = 0; presses < 3 && !usedUp(); ++presses) {
+        if (presses > 0)
+            Approach(*target, target->Position() + Vec3(0, 1.2f, 0));
+        _game.Press(Reachable("InteractButton"));
+        const bool done = _game.WaitUntil(usedUp, 12);
+        _game.Release();
+        if (done)
+            break;
+    }
+    if (!usedUp())
+        throw std::runtime_error(Format("\"{0}\" was not used up", kind));
     _game.Wait(1);
 }
 
@@ -263,9 +272,16 @@ bool TutorialPlayer::TapTheLight() {
     const Ref<ModalBlockerUI> holes = blocker && blocker->IsActive() ? blocker->Get<ModalBlockerUI>() : nullptr;
     if (!holes || !holes->_hole->IsActive())
         return false;
-    // Where the light falls now; a look the mentor asks for takes a moment.
+    // Where the light comes to rest: a look the mentor asks for, or a panel sliding in, takes a moment.
     _game.Wait(0.5f);
-    if (holes->Object().IsActive())
+    for (int frames = RoundToInt(2 / PlayDriver::FrameTime); frames > 0 && holes && holes->_hole->IsActive();
+         --frames) {
+        const Vec3 before = holes->_hole->Position();
+        _game.Step();
+        if (holes && holes->_hole->Position() == before)
+            break;
+    }
+    if (holes && holes->Object().IsActive())
         _game.Tap(Vec2(holes->_hole->Position()));
     return true;
 }

@@ -47,6 +47,8 @@ const Tour worldMap("world_map", {}, [](PlayDriver& game, const Look& look) {
     game.Restart(170);
     SimpleUI::Instance()->CloseAll();
     look("map_sailing");
+    // The button that ends the trip at once floats over the destination.
+    LookAtIsland(game, "region1_lighthouse");
     game.Tap(game.Find("IslandButton"));
     game.Wait(6);
     look("map_second_region");
@@ -82,6 +84,12 @@ const Tour terrain("generated_island", {}, [](PlayDriver& game, const Look& look
     game.Await("the island", isGrown, 1e6f);
     game.Wait(1);
     look("generated_island");
+
+    // As a developer lands on it from the cheat panel.
+    game.GoTo(Content::TerrainScene);
+    game.Await("the island", isGrown, 1e6f);
+    game.Wait(1);
+    look("generated_island_landed");
 });
 
 }  // namespace

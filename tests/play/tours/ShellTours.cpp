@@ -24,6 +24,26 @@ const Tour boot("boot", {.consented = false}, [](PlayDriver& game, const Look& l
     look("loading");
 });
 
+PlaySettings PaidEdition() {
+    PlaySettings settings;
+    settings.build.appId = settings.build.paidAppId;
+    return settings;
+}
+
+/// The paid edition: its start gift arrives when the first island is loaded, and waits in the shop's mail.
+const Tour paid("paid_gift", PaidEdition(), [](PlayDriver& game, const Look& look) {
+    game.Start();
+    game.Await("the start gift", [&] { return game.FindText("start_gift_title"); });
+    look("paid_gift");
+    game.TapText("ok_key");
+    game.Wait(0.5f);
+    game.Tap(game.Find("ShopButton"));
+    game.Wait(0.5f);
+    game.Tap(game.Find("ShopTab_Mail"));
+    game.Wait(0.3f);
+    look("paid_gift_mail");
+});
+
 const Tour settings("settings", {}, [](PlayDriver& game, const Look& look) {
     game.Start();
     SimpleUI::Instance()->Show("SettingsUI");
