@@ -72,6 +72,14 @@ int CountLogged(std::string_view fragment) {
 
 }  // namespace Testing
 
+// Under the sanitizers: the leak check keeps its own record of each thread's blocks of dynamic thread-local storage,
+// and the one that it makes for the software driver's compiler library can hold nonsense, which crashes the check as it
+// reads it at exit. Those blocks come from the checked allocator and stay reachable through the thread's own pointers
+// to them, so they are still looked through without the record.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv) {
     // The graphics drivers are unloaded at exit before the leak check, which then counts what they still held as lost.
     // Kept loaded, their memory stays reachable.
