@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -50,6 +51,10 @@ void Place(const BuildingShower::Slide& slide, bool isBuildMode, bool isBuildPan
     const Vec2 from = goesToShow ? slide.hideCoords : slide.showCoords;
     const Vec2 to = goesToShow ? slide.showCoords : slide.hideCoords;
     slide.panel->SetAnchoredPosition(Lerp(from, to, t));
+    // A panel on its way out takes no more touches: what slides in over its place must get the next tap.
+    SceneObject& panel = slide.panel->Object();
+    CanvasGroup* gate = panel.Get<CanvasGroup>();
+    (gate ? *gate : panel.Add<CanvasGroup>()).admitsTouches = goesToShow;
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/statistics/StatisticModule.h"
 #include "screens/hud/WayNotifier.h"
+#include "screens/inventory/InventoryView.h"
 #include "shell/feed/Notifications.h"
 #include "shell/localization/GameLocalization.h"
+#include "shell/screens/SimpleUI.h"
 
 namespace Testing {
 namespace {
@@ -297,6 +299,31 @@ TEST(Reach, BuildModeOpensOnlyNearTheSiteAndClosesAway) {
     EXPECT_FALSE(button.CheckPosition(false));
     mark.SetPosition(site + Vec3(25.01f, 0, 0));
     EXPECT_TRUE(button.CheckPosition(false));
+}
+
+// The build panel is still sliding away, over the place of the use button that slides back, when the player taps it.
+TEST(Closing, TheFirstTapOnUseReachesANewCampfireWhileThePanelsSlide) {
+    PlayDriver game;
+    game.Start();
+    GetModule<PlayerInventoryModule>().Add("furniture_campfire", 1);
+    OpenBuildMode(game);
+    ChooseCategory(game, "furniture");
+    ChooseEntry(game, "furniture_campfire_icon");
+    StandAndLook(game, Yard, {1, 0, 3});
+    Use(game, "Build");
+    game.Wait(1.5f);
+    ASSERT_EQ(Built("furniture_campfire"), 1);
+
+    game.Tap(game.Find("CloseBuildMode"));
+    game.Wait(1);
+    ASSERT_LT(game.Find("BuildPanel").Require<RectTransform>().AnchoredPosition().y, 0) << "still on its way out";
+    ASSERT_TRUE(*AbstractInteraction::CurrentSelected);
+    ASSERT_TRUE((*AbstractInteraction::CurrentSelected)->Object().Name().starts_with("furniture_campfire"));
+    game.Tap(game.Find("InteractButton"));
+    game.Step(2);
+    const Ref<InventoryView> view = SimpleUI::Instance()->Get<InventoryView>();
+    ASSERT_TRUE(view && view->Object().IsActive());
+    EXPECT_EQ(view->CurrentContext, InventoryViewContext::Fabrique);
 }
 
 }  // namespace

@@ -464,7 +464,6 @@ public:
               double secondsEach, bool burns) {
         SceneObject& bench = Furniture(workshop);
         _player.Approach(bench, bench.Position() + Vec3(0, height, 0));
-        _game.Wait(0.5f);
         _game.Tap(_game.Find("InteractButton"));
         _game.Await("the workshop to open", InventoryOpen, 2);
         _game.Wait(0.5f);
