@@ -42,6 +42,21 @@ void DrawLines(const TradeLines& lines, const std::vector<Ref<Cell>>& cells) {
     }
 }
 
+/// Lights the cells that would take what `sender` holds.
+template <typename Cell>
+void ColoriseTakers(const std::vector<Ref<Cell>>& cells, IGameItemReciever& sender) {
+    for (const Ref<Cell>& cell : cells)
+        if (cell && cell->CanRecieve(sender))
+            cell->Colorise();
+}
+
+template <typename Cell>
+void UncoloriseAll(const std::vector<Ref<Cell>>& cells) {
+    for (const Ref<Cell>& cell : cells)
+        if (cell)
+            cell->Uncolorise();
+}
+
 }  // namespace
 
 // Cells
@@ -160,15 +175,11 @@ void CommonTradeREqurrementsController::OnUpdate() {
 }
 
 void CommonTradeREqurrementsController::Colorise(IGameItemReciever& sender) {
-    for (const Ref<CommonTradeElementWithCount>& cell : _elements)
-        if (cell && cell->CanRecieve(sender))
-            cell->Colorise();
+    ColoriseTakers(_elements, sender);
 }
 
 void CommonTradeREqurrementsController::DeselectAll() {
-    for (const Ref<CommonTradeElementWithCount>& cell : _elements)
-        if (cell)
-            cell->Uncolorise();
+    UncoloriseAll(_elements);
 }
 
 void CommonTradeREqurrementsController::OnDisable() {
@@ -214,15 +225,11 @@ void TradeRequrrementsController::OnUpdate() {
 }
 
 void TradeRequrrementsController::Colorise(IGameItemReciever& sender) {
-    for (const Ref<TradeElementWithCount>& cell : _elements)
-        if (cell && cell->CanRecieve(sender))
-            cell->Colorise();
+    ColoriseTakers(_elements, sender);
 }
 
 void TradeRequrrementsController::DeselectAll() {
-    for (const Ref<TradeElementWithCount>& cell : _elements)
-        if (cell)
-            cell->Uncolorise();
+    UncoloriseAll(_elements);
 }
 
 // The build site
