@@ -231,12 +231,13 @@ private:
         Do(Format("wait {0} frames", frames), [&] { _game.Step(frames); });
     }
 
-    /// Tries, as a player would, to return to play: Escape, a way out on the screen, a touch outside, a moment's wait.
+    /// Tries, as a player would, to return to play: Escape, a way out on the screen or a touch outside, in no fixed
+    /// order, or a moment's wait.
     bool EscapeToPlay() {
         Input::ReleaseAll();
         _game.Step();
         const int64_t until = Frames() + RoundToInt(WayOutSeconds / PlayDriver::FrameTime);
-        for (int attempt = 0; Frames() < until; ++attempt) {
+        while (Frames() < until) {
             if (IsFree())
                 return true;
             // A fade may stay over a screen that still takes touches, as the one after a death does.
@@ -244,7 +245,8 @@ private:
                 _game.Step(5);
                 continue;
             }
-            switch (attempt % 3) {
+            // In turns of a fixed order, Escape could open the settings over the only way out each time.
+            switch (_rng.Range(0, 3)) {
             case 0:
                 Do("escape", [&] {
                     Input::PressKey(Key::Escape);
