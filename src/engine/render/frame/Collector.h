@@ -55,6 +55,7 @@ private:
         bool receivesShadows;
         bool inFront;
         const std::vector<Mat4>* joints;
+        size_t taken;  ///< counts the submeshes taken, so that a surface and its shadow share it
     };
 
     class Batcher;
@@ -69,8 +70,6 @@ private:
     bool ShadowShows(const Sphere& sphere) const;
 
     void PlanSky(FrameStatistics& left);
-    void PlanBlobs(FrameStatistics& left);
-    void PlanShadowMap(FrameStatistics& left);
     void PlanSurfaces(FrameStatistics& left);
 
     const Camera& _camera;
@@ -85,6 +84,7 @@ private:
     const Renderer* _renderer = nullptr;  ///< the one being asked
     std::vector<Item> _seen;
     std::vector<Item> _casters;
+    size_t _taken = 0;
     std::deque<std::vector<Mat4>> _joints;
 };
 
