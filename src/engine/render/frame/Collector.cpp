@@ -15,9 +15,10 @@ namespace {
 constexpr float HalfUsualView = 0.57735f;  ///< the tangent of 30 degrees
 constexpr size_t LargeMesh = 1500;         ///< triangles from which a mesh is culled in clusters
 constexpr int BlobMapSize = 512;
-constexpr float LimbRoom = 1.6f;     ///< how far a pose may reach beyond the skin at rest
-constexpr float CloudDrift = 0.12f;  ///< degrees a second
-constexpr double TimeWrap = 7200;    ///< seconds; keeps shader time precise
+constexpr float LimbRoom = 1.6f;        ///< how far a pose may reach beyond the skin at rest
+constexpr float CloudDrift = 0.12f;     ///< degrees a second
+constexpr double TimeWrap = 7200;       ///< seconds; keeps shader time precise
+constexpr float WholeMeshShare = 0.7f;  ///< of the triangle budget, that one mesh may take if it were all in view
 
 std::array<Vec4, 6> PlanesOf(const Mat4& viewProjection) {
     const Mat4 rows = glm::transpose(viewProjection);
@@ -176,6 +177,16 @@ void Collector::Add(const MeshPtr& mesh, const std::vector<MaterialPtr>& materia
 void Collector::AddSkinned(const MeshPtr& mesh, const std::vector<MaterialPtr>& materials, const Mat4& matrix,
                            std::vector<Mat4> joints) {
     Take(mesh, materials, matrix, Role::Thing, &_joints.emplace_back(std::move(joints)));
+}
+
+const MeshPtr& Collector::Fitting(const MeshPtr& mesh, const std::vector<MeshPtr>& lighter) const {
+    const MeshPtr* fitting = &mesh;
+    for (const MeshPtr& version : lighter) {
+        if (static_cast<float>((*fitting)->triangles.size()) <= 3 * WholeMeshShare * _level.triangleBudget)
+            break;
+        fitting = &version;
+    }
+    return *fitting;
 }
 
 Quat Collector::EyeRotation() const {

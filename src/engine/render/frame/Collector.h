@@ -32,6 +32,9 @@ public:
     void AddSkinned(const MeshPtr& mesh, const std::vector<MaterialPtr>& materials, const Mat4& matrix,
                     std::vector<Mat4> joints);
 
+    /// The finest of a mesh and its lighter versions that leaves room in the level's budget for what stands on it.
+    const MeshPtr& Fitting(const MeshPtr& mesh, const std::vector<MeshPtr>& lighter) const;
+
     const QualityLevel& Level() const { return _level; }
     Vec3 Eye() const { return _plan.eye; }
     Quat EyeRotation() const;
