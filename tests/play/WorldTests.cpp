@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/frame/Collector.h"
 #include "engine/ui/Image.h"
 #include "play/driver/Hands.h"
 #include "play/driver/Wildlife.h"
@@ -20,8 +24,10 @@
 #include "rules/mail/MailStorageModule.h"
 #include "rules/player/PlayerStatsModule.h"
 #include "rules/tutorial/TutorialModule.h"
+#include "shell/Layers.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/minimap/MiniMap.h"
+#include "support/Plans.h"
 
 namespace Testing {
 namespace {
@@ -380,6 +386,54 @@ TEST(IslandObjects, ASupplyChestMailsItsOwnContentsOnlyOnce) {
     chest.Run(Player());  // no frame has passed, so the chest is still there
     EXPECT_EQ(mail.GetAllItems().size(), letters + items);
     EXPECT_EQ(storages.Count(next, "res_rope"), 2);
+}
+
+/// Whether the plan draws one of the object's renderers where it stands.
+bool Draws(const ViewPlan& plan, const SceneObject& object) {
+    return std::ranges::any_of(object.GetAllInChildren<MeshRenderer>(), [&](const MeshRenderer* renderer) {
+        return Places(plan.world, renderer->Object().Position());
+    });
+}
+
+// The generated island's ground is fine-grained, yet at every quality the player who looks round, where he lands and
+// on the hills in the middle, sees the trees near him, and the frame keeps its budgets.
+TEST(GeneratedIsland, EveryQualityShowsTheNearTreesWithinItsBudgets) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo(SceneNames::GeneratedIsland);
+    // The workers take real time, which the stepped clock does not count.
+    game.Await(
+        "the island", [] { return SceneObject::FindByName("RocksGroup") != nullptr; }, 1e6f);
+    game.Step();
+    const SceneObject& trees = *SceneObject::FindByName("TreesGroup");
+    const Camera& eye = *Camera::Main();
+    const Vec3 landed = Player().Position();
+
+    for (const auto& [quality, place] : {std::pair{0, landed}, {2, landed}, {5, landed}, {0, Vec3(0)}, {2, Vec3(0)}}) {
+        const auto ground = Physics::Raycast({place + Vec3(0, 40, 0), Axis::Down}, 80, MaskOf(Layers::Ground));
+        ASSERT_TRUE(ground);
+        Player().SetPosition(ground->point + Vec3(0, 0.05f, 0));
+        Quality::SetLevel(quality);
+        int near = 0;
+        for (int turn = 0; turn < 8; ++turn) {
+            Player().SetRotation(Euler({0, 45.0f * static_cast<float>(turn), 0}));
+            game.Step();
+            const ViewPlan plan = Collector::Plan(eye);
+            const FrameStatistics cost = CostOf(plan);
+            EXPECT_LE(cost.triangles, Quality::Current().triangleBudget) << quality;
+            EXPECT_LE(cost.drawCalls, Quality::Current().drawBudget) << quality;
+            for (const SceneObject* tree : trees.Children()) {
+                const Vec3 pixel = eye.WorldToScreenPoint(tree->Position() + Vec3(0, 1, 0));
+                const bool inView = pixel.z > 0 && pixel.x > 0 && pixel.y > 0 && pixel.x < eye.PixelSize().x &&
+                                    pixel.y < eye.PixelSize().y;
+                if (!inView || Distance(tree->Position(), eye.Object().Position()) > 25)
+                    continue;
+                ++near;
+                EXPECT_TRUE(Draws(plan, *tree)) << "quality " << quality << ", turn " << turn << ": " << tree->Name();
+            }
+        }
+        EXPECT_GT(near, 8) << quality;
+    }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ Bounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Collect(Collector& collector) {
     if (mesh)
-        collector.Add(mesh, SharedMaterials(), Object().WorldMatrix());
+        collector.Add(collector.Fitting(mesh, lighter), SharedMaterials(), Object().WorldMatrix());
 }
 
 void SkinnedMeshRenderer::Collect(Collector& collector) {

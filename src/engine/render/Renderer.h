@@ -52,6 +52,9 @@ public:
     void Collect(Collector& collector) override;
 
     MeshPtr mesh;
+    /// The same surface in ever fewer triangles, for a large mesh such as a whole island's ground: a quality level
+    /// whose budget `mesh` would crowd draws the finest of them that fits, or else the last.
+    std::vector<MeshPtr> lighter;
 };
 
 /// Draws a mesh bent by its bones. Its own object's pose only places its bounds.

@@ -20,6 +20,8 @@ struct MeshParams {
 /// What both mesh generators share: the ground, to look at and to stand on, from a square grid of heights.
 class MeshRecipe {
 public:
+    /// Gets the whole lattice, and lighter lattices of the same heights, with two and four times its cells, for the
+    /// qualities whose budgets the whole one would fill.
     Ref<MeshRenderer> _meshFilter;
     Ref<MeshCollider> _meshCollider;
     float _spacing = 1;    ///< metres between the vertices of a row

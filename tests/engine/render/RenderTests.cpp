@@ -8,21 +8,15 @@
 #include "engine/render/frame/ShoreMap.h"
 #include "engine/ui/Sprite.h"
 #include "support/EngineTest.h"
+#include "support/Plans.h"
 
 namespace Engine {
 namespace {
 
 constexpr const char* Palm = "Models/Nature/tree_palm_1";
 
-FrameStatistics CostOf(const ViewPlan& plan) {
-    FrameStatistics cost;
-    for (const auto* batches : {&plan.casters, &plan.sky, &plan.world, &plan.foreground})
-        for (const Batch& batch : *batches) {
-            ++cost.drawCalls;
-            cost.triangles += static_cast<int>(batch.TriangleCount());
-        }
-    return cost;
-}
+using Testing::CostOf;
+using Testing::Places;
 
 class RenderTest : public Testing::EngineTest {
 protected:
@@ -171,6 +165,43 @@ TEST_F(RenderTest, ACrowdedViewKeepsItsBudgetAndWhatIsNearest) {
         EXPECT_GT(CostOf(plan).triangles, Quality::Current().triangleBudget * 3 / 4) << level;
         EXPECT_LE(CostOf(plan).drawCalls, Quality::Current().drawBudget - 10) << level;
         EXPECT_NE(std::ranges::find(plan.world, nearest, &Batch::material), plan.world.end()) << level;
+    }
+}
+
+TEST_F(RenderTest, WhatTheBudgetLeavesOutOfThePictureThrowsNoShadowIntoIt) {
+    root.AddChild("Sun").Add<Light>().Object().SetEulerAngles({50, 20, 0});
+    // Land is never left out: a ground of 80,000 triangles fills the lower levels' budgets by itself.
+    const auto ground = std::make_shared<Mesh>();
+    constexpr int Side = 201;
+    for (int z = 0; z < Side; ++z)
+        for (int x = 0; x < Side; ++x)
+            ground->vertices.emplace_back(0.4f * static_cast<float>(x) - 40, -1, 0.4f * static_cast<float>(z));
+    for (uint32_t z = 0; z + 1 < Side; ++z)
+        for (uint32_t x = 0; x + 1 < Side; ++x) {
+            const uint32_t corner = z * Side + x;
+            ground->triangles.insert(ground->triangles.end(),
+                                     {corner, corner + Side, corner + 1, corner + 1, corner + Side, corner + Side + 1});
+        }
+    root.AddChild("Ground").Add<MeshRenderer>(ground, Material::Create(Shader::Ground));
+    std::vector<Vec3> boxes;
+    for (int i = 0; i < 40; ++i)
+        boxes.push_back(AddBox({i % 8 - 4, 0, 4 + i / 8 * 2}).Object().Position());
+
+    const struct {
+        int quality;
+        size_t drawn;
+    } cases[] = {{0, 0}, {2, 0}, {5, boxes.size()}};
+    for (const auto& [quality, drawn] : cases) {
+        Quality::SetLevel(quality);
+        const ViewPlan plan = Collector::Plan(camera);
+        ASSERT_FALSE(plan.casters.empty() && drawn > 0) << quality;
+        size_t seen = 0;
+        for (const Vec3& box : boxes) {
+            seen += Places(plan.world, box);
+            EXPECT_EQ(Places(plan.casters, box), Places(plan.world, box))
+                << quality << " at " << box.x << ", " << box.z;
+        }
+        EXPECT_EQ(seen, drawn) << quality;
     }
 }
 

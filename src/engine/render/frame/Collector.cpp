@@ -15,9 +15,10 @@ namespace {
 constexpr float HalfUsualView = 0.57735f;  ///< the tangent of 30 degrees
 constexpr size_t LargeMesh = 1500;         ///< triangles from which a mesh is culled in clusters
 constexpr int BlobMapSize = 512;
-constexpr float LimbRoom = 1.6f;     ///< how far a pose may reach beyond the skin at rest
-constexpr float CloudDrift = 0.12f;  ///< degrees a second
-constexpr double TimeWrap = 7200;    ///< seconds; keeps shader time precise
+constexpr float LimbRoom = 1.6f;        ///< how far a pose may reach beyond the skin at rest
+constexpr float CloudDrift = 0.12f;     ///< degrees a second
+constexpr double TimeWrap = 7200;       ///< seconds; keeps shader time precise
+constexpr float WholeMeshShare = 0.7f;  ///< of the triangle budget, that one mesh may take if it were all in view
 
 std::array<Vec4, 6> PlanesOf(const Mat4& viewProjection) {
     const Mat4 rows = glm::transpose(viewProjection);
@@ -73,7 +74,8 @@ public:
     Batcher(Pass pass, FrameStatistics& left, std::function<bool(const Sphere&)> shows)
         : _pass(pass), _left(left), _shows(std::move(shows)) {}
 
-    void Offer(const Item& item, std::vector<Batch>& batches) {
+    /// False when the budget has no room for it.
+    bool Offer(const Item& item, std::vector<Batch>& batches) {
         const Mesh& mesh = *item.mesh;
         const Material& material = *item.material;
         const bool mirrored = glm::determinant(glm::mat3(item.matrix)) < 0;
@@ -90,13 +92,17 @@ public:
         const auto found = alone ? _open.end() : _open.find(key);
         const int draws = found != _open.end() ? 0 : outlined ? 2 : 1;
         const auto cost = static_cast<int>(triangles) * (outlined ? 1 + OutlineCopies : 1);
-        if (cost == 0 || (item.importance < Infinity && (cost > _left.triangles || draws > _left.drawCalls)))
-            return;
+        if (cost == 0)
+            return true;
+        if (item.importance < Infinity && (cost > _left.triangles || draws > _left.drawCalls))
+            return false;
         _left.triangles -= cost;
         _left.drawCalls -= draws;
 
-        if (found != _open.end())
-            return batches[found->second].matrices.push_back(item.matrix);
+        if (found != _open.end()) {
+            batches[found->second].matrices.push_back(item.matrix);
+            return true;
+        }
         if (!alone)
             _open.emplace(key, batches.size());
         batches.push_back({item.mesh,
@@ -114,6 +120,7 @@ public:
             outline.matrices.assign(OutlineCopies, item.matrix);
             batches.push_back(std::move(outline));
         }
+        return true;
     }
 
     static std::vector<const Item*> ByImportance(const std::vector<Item>& items) {
@@ -144,10 +151,6 @@ ViewPlan Collector::Plan(const Camera& camera, FrameStatistics spent) {
     if (!collector.IsForScreen())
         left = {left.drawCalls / 5, left.triangles / 5};
     collector.PlanSky(left);
-    if (collector._plan.shadows == ShadowMode::Blobs)
-        collector.PlanBlobs(left);
-    else
-        collector.PlanShadowMap(left);
     collector.PlanSurfaces(left);
     return std::move(collector._plan);
 }
@@ -174,6 +177,16 @@ void Collector::Add(const MeshPtr& mesh, const std::vector<MaterialPtr>& materia
 void Collector::AddSkinned(const MeshPtr& mesh, const std::vector<MaterialPtr>& materials, const Mat4& matrix,
                            std::vector<Mat4> joints) {
     Take(mesh, materials, matrix, Role::Thing, &_joints.emplace_back(std::move(joints)));
+}
+
+const MeshPtr& Collector::Fitting(const MeshPtr& mesh, const std::vector<MeshPtr>& lighter) const {
+    const MeshPtr* fitting = &mesh;
+    for (const MeshPtr& version : lighter) {
+        if (static_cast<float>((*fitting)->triangles.size()) <= 3 * WholeMeshShare * _level.triangleBudget)
+            break;
+        fitting = &version;
+    }
+    return *fitting;
 }
 
 Quat Collector::EyeRotation() const {
@@ -271,7 +284,7 @@ void Collector::Take(const MeshPtr& mesh, const std::vector<MaterialPtr>& materi
         const MaterialPtr& material = materials[std::min(submesh, materials.size() - 1)];
         const Shader shader = material->GetShader();
         Item item{mesh,    material, submesh, matrix, sphere, height * weight, _renderer && _renderer->receivesShadows,
-                  inFront, joints};
+                  inFront, joints,   _taken++};
         if (casts && IsSunlit(shader) && (!IsLand(shader) || _level.groundCasts))
             _casters.push_back(item);
         if (_replacement) {
@@ -318,34 +331,48 @@ void Collector::PlanSky(FrameStatistics& left) {
         Spend(left, batch);
 }
 
-void Collector::PlanBlobs(FrameStatistics& left) {
+void Collector::PlanSurfaces(FrameStatistics& left) {
+    // Shadows and surfaces share the budget, the most conspicuous first, and the shadows take no more than their part
+    // of it. What the budget leaves out of the picture throws no shadow into it.
+    FrameStatistics shadowPart{left.drawCalls * 3 / 10, left.triangles * 3 / 10};
+    FrameStatistics room;
+    Batcher surfaces(Pass::Surface, left, [this](const Sphere& sphere) { return IsInView(sphere); });
+    Batcher shadows(Pass::ShadowCaster, room, [this](const Sphere& sphere) { return ShadowShows(sphere); });
     Batch blobs{Quad(), Material::Create(Shader::Lit), {}, Pass::Blob};
     const Quat towardsSun = FromToRotation(Axis::Up, _sun);
-    for (const Item& item : _casters) {
-        const Sphere bulk = item.mesh->Measure().bulk.Transformed(item.matrix);
-        if (item.submesh == 0)
+
+    std::vector<Item> all = std::move(_seen);
+    const size_t firstCaster = all.size();
+    all.insert(all.end(), std::make_move_iterator(_casters.begin()), std::make_move_iterator(_casters.end()));
+    std::vector<bool> leftOut(_taken);
+    for (const Item* item : Batcher::ByImportance(all)) {
+        if (item < all.data() + firstCaster) {
+            if (!surfaces.Offer(*item, item->inFront ? _plan.foreground : _plan.world))
+                leftOut[item->taken] = true;
+            continue;
+        }
+        if (leftOut[item->taken])
+            continue;
+        if (_plan.shadows == ShadowMode::Blobs) {
+            const int draws = blobs.matrices.empty() ? 1 : 0;
+            if (item->submesh > 0 || left.triangles < 2 || left.drawCalls < draws)
+                continue;
+            const Sphere bulk = item->mesh->Measure().bulk.Transformed(item->matrix);
             blobs.matrices.push_back(Compose(bulk.center, towardsSun, Vec3(bulk.radius * 2.2f)));
+            left.triangles -= 2;
+            left.drawCalls -= draws;
+        } else {
+            room = {std::min(shadowPart.drawCalls, left.drawCalls), std::min(shadowPart.triangles, left.triangles)};
+            const FrameStatistics before = room;
+            shadows.Offer(*item, _plan.casters);
+            for (FrameStatistics* budget : {&shadowPart, &left}) {
+                budget->drawCalls -= before.drawCalls - room.drawCalls;
+                budget->triangles -= before.triangles - room.triangles;
+            }
+        }
     }
-    if (blobs.matrices.empty())
-        return;
-    Spend(left, blobs);
-    _plan.casters.push_back(std::move(blobs));
-}
-
-void Collector::PlanShadowMap(FrameStatistics& left) {
-    const FrameStatistics share{left.drawCalls * 3 / 10, left.triangles * 3 / 10};
-    FrameStatistics unspent = share;
-    Batcher batcher(Pass::ShadowCaster, unspent, [this](const Sphere& sphere) { return ShadowShows(sphere); });
-    for (const Item* item : Batcher::ByImportance(_casters))
-        batcher.Offer(*item, _plan.casters);
-    left.drawCalls -= share.drawCalls - unspent.drawCalls;
-    left.triangles -= share.triangles - unspent.triangles;
-}
-
-void Collector::PlanSurfaces(FrameStatistics& left) {
-    Batcher batcher(Pass::Surface, left, [this](const Sphere& sphere) { return IsInView(sphere); });
-    for (const Item* item : Batcher::ByImportance(_seen))
-        batcher.Offer(*item, item->inFront ? _plan.foreground : _plan.world);
+    if (!blobs.matrices.empty())
+        _plan.casters.push_back(std::move(blobs));
 
     const auto order = [this](const Batch& batch) {
         const int stage = StageOf(batch);

@@ -32,6 +32,9 @@ public:
     void AddSkinned(const MeshPtr& mesh, const std::vector<MaterialPtr>& materials, const Mat4& matrix,
                     std::vector<Mat4> joints);
 
+    /// The finest of a mesh and its lighter versions that leaves room in the level's budget for what stands on it.
+    const MeshPtr& Fitting(const MeshPtr& mesh, const std::vector<MeshPtr>& lighter) const;
+
     const QualityLevel& Level() const { return _level; }
     Vec3 Eye() const { return _plan.eye; }
     Quat EyeRotation() const;
@@ -55,6 +58,7 @@ private:
         bool receivesShadows;
         bool inFront;
         const std::vector<Mat4>* joints;
+        size_t taken;  ///< counts the submeshes taken, so that a surface and its shadow share it
     };
 
     class Batcher;
@@ -69,8 +73,6 @@ private:
     bool ShadowShows(const Sphere& sphere) const;
 
     void PlanSky(FrameStatistics& left);
-    void PlanBlobs(FrameStatistics& left);
-    void PlanShadowMap(FrameStatistics& left);
     void PlanSurfaces(FrameStatistics& left);
 
     const Camera& _camera;
@@ -85,6 +87,7 @@ private:
     const Renderer* _renderer = nullptr;  ///< the one being asked
     std::vector<Item> _seen;
     std::vector<Item> _casters;
+    size_t _taken = 0;
     std::deque<std::vector<Mat4>> _joints;
 };
 
