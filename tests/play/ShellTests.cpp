@@ -152,6 +152,23 @@ TEST(Settings, EachTakesEffectAndLasts) {
     EXPECT_EQ(Localize("settings_key"), "Настройки");
 }
 
+TEST(Settings, TheGraphicsArrowsGoDullAtTheEnds) {
+    PlayDriver game;
+    game.Start();
+    OpenSettings(game);
+    const auto usable = [&game] {
+        return std::pair(game.Find("GraphicsLower").Require<Button>().IsInteractable(),
+                         game.Find("GraphicsBetter").Require<Button>().IsInteractable());
+    };
+    EXPECT_EQ(usable(), std::pair(true, true));
+    for (int i = 0; i < 2; ++i)
+        game.Tap(game.Find("GraphicsLower"));
+    EXPECT_EQ(usable(), std::pair(false, true));
+    for (int i = 0; i < 5; ++i)
+        game.Tap(game.Find("GraphicsBetter"));
+    EXPECT_EQ(usable(), std::pair(true, false));
+}
+
 TEST(Settings, ApplyTakesTheGraphicsAtOnceAndChestsSparkleOnlyFromMedium) {
     PlayDriver game;
     game.Start();
