@@ -7,6 +7,7 @@
 #include "engine/render/Quality.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
 #include "play/driver/PlayDriver.h"
 #include "player/objects/IslandBox.h"
 #include "rules/economy/MoneyModule.h"
@@ -65,6 +66,21 @@ TEST(Boot, AsksForConsentOnlyUntilItIsGiven) {
     game.Restart();
     EXPECT_EQ(SceneNames::CurrentScene(), SceneNames::HomeScene);
     EXPECT_EQ(Coins(), 35);
+}
+
+TEST(Boot, TheAgreementsCaptionTurnsItsBox) {
+    PlayDriver game({.consented = false});
+    game.Launch();
+    game.Wait(1);
+    // The consent scene's texts are fixed, so they are not looked up as keys.
+    const auto labels = SceneObject::FindAll<Label>();
+    const auto caption = std::ranges::find(labels, "I agree", &Label::Text);
+    ASSERT_NE(caption, labels.end());
+    const Engine::Toggle& agree = game.Find("AgreeToggle").Require<Engine::Toggle>();
+    game.Tap((*caption)->Object());
+    EXPECT_TRUE(agree.IsOn());
+    game.Tap((*caption)->Object());
+    EXPECT_FALSE(agree.IsOn());
 }
 
 TEST(Boot, ADamagedSaveIsKeptAndThePlayerIsTold) {
@@ -134,6 +150,23 @@ TEST(Settings, EachTakesEffectAndLasts) {
     EXPECT_EQ(std::tuple(Quality::Level(), Time::TargetFrameRate(), Audio::MasterVolume()), std::tuple(4, 60, 0.0f));
     EXPECT_EQ(SettingsController::GetSettingsByType(SettingsType::Sensetivity), 10);
     EXPECT_EQ(Localize("settings_key"), "Настройки");
+}
+
+TEST(Settings, TheGraphicsArrowsGoDullAtTheEnds) {
+    PlayDriver game;
+    game.Start();
+    OpenSettings(game);
+    const auto usable = [&game] {
+        return std::pair(game.Find("GraphicsLower").Require<Button>().IsInteractable(),
+                         game.Find("GraphicsBetter").Require<Button>().IsInteractable());
+    };
+    EXPECT_EQ(usable(), std::pair(true, true));
+    for (int i = 0; i < 2; ++i)
+        game.Tap(game.Find("GraphicsLower"));
+    EXPECT_EQ(usable(), std::pair(false, true));
+    for (int i = 0; i < 5; ++i)
+        game.Tap(game.Find("GraphicsBetter"));
+    EXPECT_EQ(usable(), std::pair(true, false));
 }
 
 TEST(Settings, ApplyTakesTheGraphicsAtOnceAndChestsSparkleOnlyFromMedium) {

@@ -164,6 +164,21 @@ TEST(HudKeys, OpenWindowsAndCloseThemWithEscape) {
     }
 }
 
+TEST(HudKeys, TheInventoryKeyOpensTheBackpackOnTheWorldMap) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo(SceneNames::WorldMap);
+    const auto shown = [] {
+        const SceneObject* view = SimpleUI::Instance()->Find("InventoryView");
+        return view && view->IsActive();
+    };
+    Input::PressKey(Key::I);
+    game.Step(2);
+    Input::ReleaseKey(Key::I);
+    game.Step(10);
+    EXPECT_TRUE(shown());
+}
+
 TEST(HudKeys, WalkOnlyWhileTheStickCouldBeTouched) {
     PlayDriver game;
     game.Start();

@@ -16,6 +16,7 @@
 #include "shell/localization/GameLocalization.h"
 #include "shell/screens/Dialog.h"
 #include "shell/screens/SimpleUI.h"
+#include "shell/settings/SettingsUI.h"
 
 namespace Testing {
 namespace {
@@ -235,6 +236,22 @@ TEST(TrackedQuestPanel, AMetTaskShowsItsMarkAndMovesBelowTheOpenOnes) {
     EXPECT_FALSE(row(1)._counterText->IsEnabled());
     EXPECT_TRUE(row(1).AlreadyCompleted());
     EXPECT_EQ(row(0)._counterText->Text(), "0/12");
+}
+
+TEST(TrackedQuestPanel, SpeaksTheLanguageJustChosenInTheSettings) {
+    PlayDriver game;
+    game.Start();
+    HUDQuestManager& panel = TrackedQuestPanel();
+    OfferFirstQuest();
+    game.Wait(2.5f);
+    ReadLines(game);
+    SimpleUI::Instance()->Show<SettingsUI>();
+    game.Step(2);
+    game.Tap(game.Find("LanguageDropdown"));
+    game.TapText("Русский");
+    EXPECT_EQ(panel._questName->Text(), "Твёрдая основа");
+    const auto& row = panel._conditionPanel->Child(0).Require<QuestConditionHUD>();
+    EXPECT_EQ(row._condText->Text(), "Сделай каменную кирку");
 }
 
 TEST(QuestLog, ATasksHelpOpensOverItsRowAndClosesOnTheNextPress) {

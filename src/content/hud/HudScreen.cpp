@@ -371,9 +371,15 @@ void BuildHud(SceneObject& root) {
                          .Named("TutorMoveHole")
                          .Bind(ui.TutorMoveHole)
                          .Hidden(),
+                     // Round the middle of the right half, where the look tutorial shows its swipe, and clear of the
+                     // purse above it.
                      Image("cell_selected")
-                         .Size(460, 280)
-                         .At(Anchor::Center, {0, 60})
+                         .Size(400, 260)
+                         .With([](SceneObject& frame) {
+                             auto& place = frame.Require<RectTransform>();
+                             place.SetAnchors({0.75f, 0.5f}, {0.75f, 0.5f});
+                             place.SetAnchoredPosition({-20, -40});
+                         })
                          .Named("TutorEyeHole")
                          .Bind(ui.TutorEyeHole)
                          .Hidden(),

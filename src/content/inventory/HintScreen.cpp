@@ -13,6 +13,9 @@ void BuildHintScreen(SceneObject& root) {
         root,
         {
             Stack{
+                // The shown item's own alpha fades the upper panel only, so the bubble stays readable over the
+                // screens it covers.
+                Image("panel").Fill(),
                 Image("panel", ui._backgroundImage).Fill(),
                 Title(Label(ui._titleText))
                     .OneLine()

@@ -165,7 +165,7 @@ MapPlaces AddMapScreen(SceneObject& root) {
                          .At(Anchor::TopRight, Vec2(Edge)),
                      Row{}.Left().Size(760, 104).At(Anchor::BottomLeft, Vec2(Edge)).Named("OfferIcons").Bind(offers),
                      Row{IconButton("raft", aim._button, 88).Named("FindRaftButton"),
-                         IconButton("inventory", ui._backpackButton, 88).Named("BackpackButton")}
+                         Keyed(IconButton("inventory", ui._backpackButton, 88).Named("BackpackButton"), "Inventory")}
                          .At(Anchor::BottomRight, Vec2(Edge)),
                      TripPanel(*ui._startTripUi),
                      Stack{}.Named("MapWindows").Bind(windows),

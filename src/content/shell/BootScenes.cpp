@@ -30,8 +30,7 @@ void BuildConsentScene(SceneObject& scene) {
                             Column{
                                 Paper(Label(ui._text).Left()),
                                 Row{
-                                    Toggle(ui._agreeToggle).Named("AgreeToggle"),
-                                    Label(ui._agreeBtnText).Left().Grow(),
+                                    Toggle(Label(ui._agreeBtnText).Left(), ui._agreeToggle).Named("AgreeToggle").Grow(),
                                     Button(Text("Play"), ui._acceptBtn, Tone::Green).Width(240).Named("AcceptButton"),
                                 },
                             })

@@ -67,6 +67,10 @@ Node Marked(Node node, Slot<Engine::Toggle> field) {
         [=](SceneObject& object) { field.Fill(object.Add<Engine::Toggle>()).SetMark(*object.FindChild("Mark")); });
 }
 
+Node CheckBox() {
+    return Stack{Icon("checkbox", 52), Icon("checkbox_mark", 52).Named("Mark")};
+}
+
 /// The sunken box of a drop-down or a text field.
 Node Well(std::vector<Node> children) {
     children.insert(children.begin(), Image("field").Fill({0, 4}));
@@ -302,9 +306,13 @@ Node IconButton(Node icon, Slot<Engine::Button> field, float size, Tone tone) {
 }
 
 Node Toggle(Slot<Engine::Toggle> field) {
-    return Marked(Stack{Icon("checkbox", 52), Icon("checkbox_mark", 52).Named("Mark")}, field)
+    return Marked(CheckBox(), field).Named("Toggle").Size(Metrics::Touch);
+}
+
+Node Toggle(Node caption, Slot<Engine::Toggle> field) {
+    return Marked(Row{CheckBox().Size(Metrics::Touch), std::move(caption).Grow()}, field)
         .Named("Toggle")
-        .Size(Metrics::Touch);
+        .Height(Metrics::Touch);
 }
 
 Node Tab(Node caption, Slot<Engine::Toggle> field) {

@@ -125,6 +125,8 @@ Node IconButton(Node icon, Slot<Engine::Button> field = {}, float size = Metrics
 Node Keyed(Node button, const char* action);
 /// A check box.
 Node Toggle(Slot<Engine::Toggle> field = {});
+/// A check box with its caption beside it; a touch on either turns it.
+Node Toggle(Node caption, Slot<Engine::Toggle> field);
 /// A toggle that lights up; make the row or column of them `Exclusive`.
 Node Tab(Node caption, Slot<Engine::Toggle> field = {});
 Node Slider(Slot<Engine::Slider> field = {}, float min = 0, float max = 1, bool wholeNumbers = false);

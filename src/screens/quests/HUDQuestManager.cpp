@@ -85,11 +85,14 @@ void HUDQuestManager::OnEnable() {
         [this](ActionType type, const std::string& itemId, int count) { UpdateQuestConditions(type, itemId, count); });
     Events().SubscribeTo(this, &HUDQuestManager::TrackedQuestUpdatedHandler);
     SettingsController::onSettingsUpdated->Add(*this, [this] { SetQuestInfo(); });
+    // A language picked in the settings is applied before its table is loaded, so the texts are drawn again then.
+    GameLocalization::OnLocalizationChanged->Add(*this, [this] { SetQuestInfo(); });
     StartCheckTrackedQuest();
 }
 
 void HUDQuestManager::OnDisable() {
     SettingsController::onSettingsUpdated->Remove(*this);
+    GameLocalization::OnLocalizationChanged->Remove(*this);
     // On a full reload the core goes first.
     if (EngineSharedLogic::HasInstance() && EngineSharedLogic::Instance()->IsInitialized()) {
         GetModule<StatisticModule>().onStatsChanged.Remove(*this);

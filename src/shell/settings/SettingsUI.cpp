@@ -96,6 +96,9 @@ void SettingsUI::UpdateGraphicsTitle() {
 void SettingsUI::UpdateGraphicsTitle(int currentLevel) {
     Log::Info("current graphics level {0}", currentLevel);
     _graphicsTitle->SetText(Localize(LocalizeLabels[std::clamp(currentLevel, 0, SettingsController::HighestQuality)]));
+    // The arrows stop at the ends, and look it.
+    _graphicLower->SetInteractable(currentLevel > 0);
+    _graphicBetter->SetInteractable(currentLevel < SettingsController::HighestQuality);
 }
 
 void SettingsUI::SetGraphics() {
