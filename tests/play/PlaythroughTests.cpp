@@ -8,6 +8,7 @@
 #include "play/driver/TutorialPlayer.h"
 #include "player/creatures/Mobs.h"
 #include "player/interactions/AbstractInteraction.h"
+#include "player/interactions/BoxInteraction.h"
 #include "player/interactions/ChopInteraction.h"
 #include "player/interactions/Interactions.h"
 #include "player/stats/DieControllers.h"
@@ -18,16 +19,19 @@
 #include "rules/islands/RandomIslandsGeneratorModule.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
+#include "rules/mail/MailStorageModule.h"
 #include "rules/player/ExperienceModule.h"
 #include "rules/player/PlayerStatsModule.h"
 #include "rules/quests/QuestModule.h"
 #include "rules/statistics/StatisticModule.h"
+#include "rules/trade/ItemsTradeModule.h"
 #include "rules/trade/TradeIslandModule.h"
 #include "rules/travel/RaftTravelModule.h"
 #include "screens/craft/CraftView.h"
 #include "screens/craft/FabriqueView.h"
 #include "screens/craft/RecipeView.h"
 #include "screens/craft/TradePanels.h"
+#include "screens/inventory/EquipmentSlot.h"
 #include "screens/inventory/InventoryElement.h"
 #include "screens/inventory/InventoryView.h"
 #include "shell/boot/SceneNames.h"
@@ -107,6 +111,14 @@ int Added(const TradeLines& lines, std::string_view item) {
     for (const auto& [hash, line] : lines)
         if (Definitions::ItemsHashMap().at(hash) == item)
             return line->Added;
+    throw std::runtime_error(Format("The trade does not want {0}", item));
+}
+
+/// How many of an item a trade's line asks for.
+int Needed(const TradeLines& lines, std::string_view item) {
+    for (const auto& [hash, line] : lines)
+        if (Definitions::ItemsHashMap().at(hash) == item)
+            return line->Needed;
     throw std::runtime_error(Format("The trade does not want {0}", item));
 }
 
@@ -191,34 +203,30 @@ public:
         _player.WalkAlongTo(OnSite(onSite), 0.5f);
     }
 
-    /// Fells the nearest trees until the pockets hold that much wood.
-    void GatherWood(int wood) {
-        while (Pockets().Count("res_wood") < wood) {
-            const int before = Pockets().Count("res_wood");
-            _player.Fell(Nearest<ChopInteraction>([](const ChopInteraction& chop) {
-                return chop.Object().Name().starts_with("tree_") && chop.Object().IsActive() && chop.CanChop(true);
-            }));
-            ASSERT_GT(Pockets().Count("res_wood"), before) << "a felled tree gives wood";
-        }
-    }
-
-    /// Opens the broken sawmill, drags what its repair needs out of the pockets, and repairs it.
-    void RepairTheSawmill() {
-        SceneObject& sawmill = Furniture("furniture_sawmill");
-        _player.Approach(sawmill, sawmill.Position() + Vec3(0, 1, 0));
+    /// Opens a broken workshop, looking at it so high above its foot, drags what its repair needs out of the pockets,
+    /// and repairs it. What the mail holds of a quest's things the repair takes by itself.
+    void Repair(std::string_view workshop, float height) {
+        SceneObject& broken = Furniture(workshop);
+        LookOrWalkUpTo(broken, broken.Position() + Vec3(0, height, 0));
         _game.Tap(_game.Find("InteractButton"));
         _game.Await(
             "the repair", [] { return SceneObject::FindFirst<CommonTrade>() != nullptr; }, 2);
         CommonTrade& panel = *SceneObject::FindFirst<CommonTrade>();
-        for (const auto& cell : panel._requirements->Elements())
-            _game.Drag(PocketWith(cell->Required()->Id), cell->Object());
+        _game.Step();
+        const auto lines = [&] { return *GetModule<ItemsTradeModule>().GetInfo(panel.CurrentTradeIndex()); };
+        for (const auto& cell : panel._requirements->Elements()) {
+            const std::string& item = cell->Required()->Id;
+            for (int drags = 0; drags < 4 && Added(lines(), item) < Needed(lines(), item); ++drags)
+                _game.Drag(PocketWith(item), cell->Object());
+            EXPECT_EQ(Added(lines(), item), Needed(lines(), item)) << item;
+        }
         _game.Step();
         ASSERT_TRUE(panel._completeButton->IsInteractable());
         _game.Tap(panel._completeButton->Object());
         bool repaired = false;
-        for (const auto& [id, workshop] : GetModule<FabriquesModule>().State.Fabriques)
-            repaired = repaired || (workshop->FactoryId == "furniture_sawmill" &&
-                                    workshop->StateOfFabrique == FabriqueState::Normal);
+        for (const auto& [id, fabrique] : GetModule<FabriquesModule>().State.Fabriques)
+            repaired =
+                repaired || (fabrique->FactoryId == workshop && fabrique->StateOfFabrique == FabriqueState::Normal);
         EXPECT_TRUE(repaired);
         EXPECT_FALSE(InventoryOpen());
     }
@@ -416,25 +424,27 @@ public:
         }
     }
 
-    /// Fells and mines the nearest trees, stones and veins that a tool in the pockets takes, keeping clear of the
-    /// boars, until the player has reached the level or the island has nothing more to give. What no path leads to is
-    /// left for another.
-    void HarvestUntilLevel(int level) {
+    /// Fells and mines the nearest trees, stones and veins whose names begin so and that a tool in the pockets takes,
+    /// keeping clear of the boars, until `enough` says so or the island has nothing more to give. A stone tool that has
+    /// worn out is made again when what is left wants it, and what no path leads to is left for another.
+    void Harvest(std::string_view kind, const std::function<bool()>& enough) {
         std::vector<Ref<SceneObject>> outOfReach;
         const auto worthIt = [&](const ChopInteraction& chop) {
-            return chop.Object().IsActive() && chop.CanChop(true) && FarFromBoars(chop.Object()) &&
+            return chop.Object().Name().starts_with(kind) && chop.Object().IsActive() && chop.CanChop(true) &&
+                   FarFromBoars(chop.Object()) &&
                    std::ranges::find(outOfReach, Ref(&chop.Object())) == outOfReach.end();
         };
-        while (GetModule<ExperienceModule>().GetLvl() < level) {
+        const auto anyWorthIt = [&] {
+            return std::ranges::any_of(SceneObject::FindAll<ChopInteraction>(),
+                                       [&](const ChopInteraction* chop) { return worthIt(*chop); });
+        };
+        while (!enough()) {
             const float experience = GetModule<ExperienceModule>().GetXP();
-            // When what is left needs a tool that has worn out, the tool is made again.
-            const auto chops = SceneObject::FindAll<ChopInteraction>();
-            if (std::ranges::none_of(chops, [&](const ChopInteraction* chop) { return worthIt(*chop); }))
+            if (!anyWorthIt())
                 for (const char* tool : {"tool_axe_stone", "tool_pickaxe_stone"})
                     if (Pockets().Count(tool) == 0)
                         Craft(tool);
-            if (std::ranges::none_of(SceneObject::FindAll<ChopInteraction>(),
-                                     [&](const ChopInteraction* chop) { return worthIt(*chop); }))
+            if (!anyWorthIt())
                 return;
             ChopInteraction& harvest = Nearest<ChopInteraction>(worthIt);
             try {
@@ -446,6 +456,16 @@ public:
             }
             ASSERT_GT(GetModule<ExperienceModule>().GetXP(), experience) << "each harvest brings experience";
         }
+    }
+
+    void HarvestUntilLevel(int level) {
+        Harvest("", [&] { return GetModule<ExperienceModule>().GetLvl() >= level; });
+    }
+
+    /// Harvests trees, stones or veins of a kind until the pockets hold that many of an item.
+    void HarvestFor(std::string_view kind, std::string_view item, int count) {
+        Harvest(kind, [&] { return Pockets().Count(item) >= count; });
+        ASSERT_GE(Pockets().Count(item), count) << kind << " gave too little " << item;
     }
 
     /// Makes a campfire at the craft screen and sets it on a free cell of the house's site by build mode.
@@ -463,7 +483,7 @@ public:
     void Work(std::string_view workshop, float height, const std::string& input, const std::string& product,
               double secondsEach, bool burns) {
         SceneObject& bench = Furniture(workshop);
-        _player.Approach(bench, bench.Position() + Vec3(0, height, 0));
+        LookOrWalkUpTo(bench, bench.Position() + Vec3(0, height, 0));
         _game.Tap(_game.Find("InteractButton"));
         _game.Await("the workshop to open", InventoryOpen, 2);
         _game.Wait(0.5f);
@@ -533,11 +553,76 @@ public:
         EXPECT_FALSE(InventoryOpen());
     }
 
+    /// Opens the inventory and drags a tool or weapon from the pockets into the doll's hands.
+    void TakeInHand(std::string_view item) {
+        _game.Tap(_game.Find("InventoryButton"));
+        _game.Await("the inventory", InventoryOpen, 2);
+        _game.Wait(0.5f);
+        const auto slots = SceneObject::FindAll<EquipmentSlot>();
+        const auto hands = std::ranges::find(slots, EquipType::weapon, &EquipmentSlot::GetEquipTypeOfSlot);
+        ASSERT_NE(hands, slots.end());
+        _game.Drag(_game.CenterOf(PocketWith(item)), _game.CenterOf((*hands)->Object()), 12);
+        _game.Wait(0.5f);
+        _game.Tap(Inventory().GetCloseBtnRect().Object());
+        EXPECT_TRUE(GetModule<EquipmentModule>().IsWeaponEquiped(item));
+    }
+
+    /// Walks up to the nearest living creature of a kind, away from the others' like, and strikes it until it is dead.
+    IslandMob& Hunt(std::string_view kind) {
+        IslandMob& mob =
+            Nearest<IslandMob>([&](const IslandMob& found) { return found.GetMobID() == kind && !found.IsDead; });
+        const Ref<IslandMob> prey = &mob;
+        const auto near = [&] {
+            return prey && Distance(prey->Object().Position(), TutorialPlayer::Player().Position()) < 2.2f;
+        };
+        _player.WalkAlongTo(mob.Object().Position(), 2, near);
+        for (int blows = 0; blows < 60 && prey && !prey->IsDead; ++blows) {
+            if (!near())
+                _player.WalkTo(prey->Object().Position(), 1.8f, near);
+            _player.TurnTo(prey->Object().Position() + Vec3(0, 0.5f, 0));
+            _game.Hold(_game.Find("AttackButton"), 0.6f);
+        }
+        EXPECT_TRUE(prey && prey->IsDead) << kind << " was killed";
+        return mob;
+    }
+
+    /// Opens a dead creature and takes all that it carried.
+    void Skin(IslandMob& mob) {
+        _game.Wait(1);
+        _player.Approach(mob.Object(), SolidMiddle(mob.Object()));
+        _game.Tap(_game.Find("InteractButton"));
+        _game.Await("the body to open", InventoryOpen, 3);
+        _game.Wait(0.5f);
+        _game.Tap(Inventory().GetTakeAllBtnRect().Object());
+        _game.Wait(0.5f);
+        if (InventoryOpen())
+            _game.Tap(Inventory().GetCloseBtnRect().Object());
+    }
+
+    /// The supply chest behind the house sends what it holds to the mail, once it has been opened for a moment.
+    void OpenTheSupplyChest() {
+        BoxInteraction& chest =
+            Nearest<BoxInteraction>([](const BoxInteraction& box) { return box._boxNameKey == "chest_home_supply"; });
+        const Ref<SceneObject> object = &chest.Object();
+        _player.Approach(chest.Object(), SolidMiddle(chest.Object()));
+        _game.Tap(_game.Find("InteractButton"));
+        _game.Await(
+            "the chest to be emptied", [&] { return !object || !object->IsActive(); }, 4);
+        EXPECT_EQ(GetModule<MailStorageModule>().GetItemCountByID("quest_bellows"), 1) << "the bellows are in the mail";
+    }
+
     bool WasAnnounced(std::string_view island) const {
         return std::ranges::find(_announced, Localize(std::string(island) + "_key")) != _announced.end();
     }
 
 private:
+    /// Turns to a piece of furniture within reach, or else walks up to it, until the crosshair rests on it.
+    void LookOrWalkUpTo(SceneObject& furniture, Vec3 lookAt) {
+        if (Distance(PlayerObject().Position(), lookAt) < 3.5f)
+            _player.TurnTo(lookAt, true);
+        _player.Approach(furniture, lookAt);
+    }
+
     void DoubleTap(SceneObject& widget) {
         _game.Tap(widget);
         _game.Tap(widget);
@@ -571,8 +656,8 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.AcceptTheTerms();
     play.PlayTheTutorial();
     play.EmptyTheHouseChest();
-    play.GatherWood(12);
-    play.RepairTheSawmill();
+    play.HarvestFor("tree_", "res_wood", 12);
+    play.Repair("furniture_sawmill", 1);
     play.Craft("res_rope");
     play.BuildAFloor();
     play.BoardTheRaft();
@@ -629,8 +714,36 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.SailTo("trader_wharf", "TraderWharf");
     play.OpenTheTrade();
     play.HandToTheTrader("food_corn_roasted", 5);
-    // The copper ingots take the smelter, whose repair wants leather and bellows, which this game does not go after.
+    // The copper ingots that he wants take the smelter, which is still broken.
     play.LeaveTheTradeUnfilled();
+    // Its repair wants leather, tanned from the hides of a boar of Copper Ridge, where the ore is mined that it will
+    // smelt, and the bellows in the supply chest behind the house.
+    play.TakeInHand("weapon_machete_iron");
+    play.BoardTheRaft();
+    play.SailTo("region1_copper_ridge", "CopperRidge");
+    play.Skin(play.Hunt("mob_boar"));
+    play.HarvestFor("vein_copper", "res_ore_copper", 10);
+    play.BoardTheRaft();
+    play.SailTo("region1_home", "HomeLocation");
+    play.OpenTheSupplyChest();
+    play.HarvestFor("tree_", "res_wood", 18);
+    // The pockets are full: what is not wanted now is put away.
+    play.StowInTheHouseChest({"food_coconut", "res_seeds", "res_herb"});
+    play.PickUp("pickup_grass", "res_grass", 9);
+    while (Pockets().Count("res_rope") < 3)
+        play.Craft("res_rope");
+    // The tanning rack stands on the floor laid earlier.
+    play.Craft("furniture_tanning_rack");
+    play.BuildFromTheYard({1, 0, 5}, "furniture", "furniture_tanning_rack_icon");
+    play.CloseBuildMode();
+    play.Work("furniture_tanning_rack", 0.5f, "res_hide", "res_leather", 30, false);
+    ASSERT_GE(Pockets().Count("res_leather"), 2);
+    play.HarvestFor("rock_stone", "res_stone", 16);
+    // The smelter stands behind the sawmill, and is reached from the east.
+    play.WalkIntoTheHouse({7.5f, 0, 5});
+    play.Repair("furniture_smelter", -1);
+    play.Work("furniture_smelter", -1, "res_ore_copper", "res_ingot_copper", 12.5, true);
+    EXPECT_GE(Pockets().Count("res_ingot_copper"), 5);
     EXPECT_EQ(CountLogged("there are no sounds in"), 0) << "every sound that was played has its takes";
 }
 
