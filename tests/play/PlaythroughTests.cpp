@@ -37,6 +37,9 @@
 #include "shell/boot/SceneNames.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
+#include "shop/LootboxWindows.h"
+#include "shop/ShopCards.h"
+#include "shop/ShopManagerUI.h"
 #include "shop/SpecialOffers.h"
 #include "worldmap/island/IslandRaft.h"
 #include "worldmap/panels/StartTripUI.h"
@@ -611,11 +614,96 @@ public:
         EXPECT_EQ(GetModule<MailStorageModule>().GetItemCountByID("quest_bellows"), 1) << "the bellows are in the mail";
     }
 
+    /// Takes the trader's reward by its button, reads the window that tells of it and closes it: the lootboxes wait in
+    /// the mail.
+    void TakeTheTradersReward() {
+        auto& trade = GetModule<TradeIslandModule>();
+        ASSERT_TRUE(trade.IsCompleted());
+        const ItemCountMap rewards = trade.GetCurrRewards();
+        ASSERT_FALSE(rewards.empty());
+        auto& mail = GetModule<MailStorageModule>();
+        _game.Tap(SceneObject::FindFirst<TradingView>()->_getRewardButton->Object());
+        _game.Await(
+            "the reward", [] { return PlayDriver::FindText("reward_trader_title") != nullptr; }, 2);
+        _game.Wait(0.5f);
+        _game.Tap(_game.Find("RewardOkButton"));
+        _game.Wait(0.5f);
+        EXPECT_FALSE(InventoryOpen());
+        EXPECT_FALSE(trade.IsActive());
+        for (const auto& [item, count] : rewards)
+            EXPECT_EQ(mail.GetItemCountByID(item), count) << item;
+        _lootboxes = rewards;
+    }
+
+    /// Opens the shop's mail, opens there each lootbox that the trader gave, and takes what they held into the pockets.
+    void OpenTheMail() {
+        auto& mail = GetModule<MailStorageModule>();
+        const std::vector<std::shared_ptr<MailObject>> before = mail.GetAllItems();
+        _game.Tap(_game.Find("ShopButton"));
+        _game.Wait(0.5f);
+        _game.Tap(_game.Find("ShopTab_Mail"));
+        _game.Wait(0.3f);
+        // Lootboxes stand first.
+        _game.Tap(_game.Find("MailOpenButton"));
+        _game.Wait(0.5f);
+        LootboxBuyWindowUI& window = *SceneObject::FindFirst<LootboxBuyWindowUI>();
+        using enum LootboxBuyWindowUI::LootboxStates;
+        for (int opened = 0; window.State() == LootboxFirstRoll || window.State() == LootboxOtherRoll; ++opened) {
+            ASSERT_LT(opened, 5);
+            _game.Tap(_game.Find("LootboxOpenButton"));
+            _game.Await(
+                "the roll", [&] { return window.State() == LootboxOtherRoll || window.State() == LootboxTakeAll; }, 8);
+            _game.Wait(0.3f);
+        }
+        _game.Tap(_game.Find("LootboxOkButton"));
+        _game.Wait(0.5f);
+        for (const auto& [lootbox, count] : _lootboxes)
+            EXPECT_EQ(mail.GetItemCountByID(lootbox), 0) << lootbox << " was opened";
+        std::vector<std::shared_ptr<MailObject>> found;
+        for (const auto& entry : mail.GetAllItems())
+            if (std::ranges::find(before, entry) == before.end())
+                found.push_back(entry);
+        ASSERT_FALSE(found.empty()) << "the lootboxes held something";
+        // Each row shows the name of what it holds.
+        for (const auto& entry : found) {
+            const std::string item = entry->ItemId;
+            const int held = Pockets().Count(item);
+            const int count = entry->Count.Value();
+            SceneObject* row = nullptr;
+            for (MailShopObject* shown : SceneObject::FindAll<MailShopObject>())
+                if (shown->Object().IsActive() && shown->_itemName->Text() == Localize(item + "_key") &&
+                    shown->_getButton->Object().IsActive())
+                    row = &shown->GetButton().Object();
+            ASSERT_TRUE(row) << "a row offers " << item;
+            ScrollIntoView(
+                *row,
+                *SceneObject::FindFirst<ShopManagerUI>()->GetShopContents().GetShopContent(ShopType::Mail).Parent());
+            _game.Tap(*row);
+            _game.Wait(0.3f);
+            EXPECT_EQ(Pockets().Count(item), held + count) << item;
+        }
+        _game.Tap(SceneObject::FindFirst<ShopManagerUI>()->BtnClose().Object());
+        _game.Wait(0.3f);
+    }
+
     bool WasAnnounced(std::string_view island) const {
         return std::ranges::find(_announced, Localize(std::string(island) + "_key")) != _announced.end();
     }
 
 private:
+    /// Drags a list by its free part until the widget in it can be touched.
+    void ScrollIntoView(SceneObject& widget, SceneObject& list) {
+        for (int drags = 0; drags < 10 && !_game.CanTouch(widget); ++drags) {
+            const Vec2 middle = _game.CenterOf(list);
+            const float off = _game.CenterOf(widget).y - middle.y;
+            // The list follows the finger.
+            const Vec2 from(_game.CenterOf(list).x - 200, middle.y);
+            _game.Drag(from, from - Vec2(0, std::clamp(off, -200.f, 200.f)), 12);
+            _game.Wait(0.5f);
+        }
+        ASSERT_TRUE(_game.CanTouch(widget)) << widget.Name() << " was scrolled into view";
+    }
+
     /// Turns to a piece of furniture within reach, or else walks up to it, until the crosshair rests on it.
     void LookOrWalkUpTo(SceneObject& furniture, Vec3 lookAt) {
         if (Distance(PlayerObject().Position(), lookAt) < 3.5f)
@@ -647,7 +735,8 @@ private:
     PlayDriver _game;
     TutorialPlayer _player;
     int _woodAtDeath = 0;
-    std::vector<std::string> _announced;  ///< the names of the event islands announced on the map
+    std::vector<std::string> _announced;
+    ItemCountMap _lootboxes;  ///< what the trader paid  ///< the names of the event islands announced on the map
     Vec3 _landing{};
 };
 
@@ -744,6 +833,12 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.Repair("furniture_smelter", -1);
     play.Work("furniture_smelter", -1, "res_ore_copper", "res_ingot_copper", 12.5, true);
     EXPECT_GE(Pockets().Count("res_ingot_copper"), 5);
+    play.BoardTheRaft();
+    play.SailTo("trader_wharf", "TraderWharf");
+    play.OpenTheTrade();
+    play.HandToTheTrader("res_ingot_copper", 2);
+    play.TakeTheTradersReward();
+    play.OpenTheMail();
     EXPECT_EQ(CountLogged("there are no sounds in"), 0) << "every sound that was played has its takes";
 }
 
