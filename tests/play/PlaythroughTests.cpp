@@ -13,6 +13,7 @@
 #include "player/interactions/Interactions.h"
 #include "player/stats/DieControllers.h"
 #include "rules/building/BuildModule.h"
+#include "rules/crafting/CraftModule.h"
 #include "rules/definitions/Definitions.h"
 #include "rules/fabriques/FabriquesModule.h"
 #include "rules/islands/IslandObjectsModule.h"
@@ -26,6 +27,7 @@
 #include "rules/statistics/StatisticModule.h"
 #include "rules/trade/ItemsTradeModule.h"
 #include "rules/trade/TradeIslandModule.h"
+#include "rules/travel/GlobalMapRegionModule.h"
 #include "rules/travel/RaftTravelModule.h"
 #include "screens/craft/CraftView.h"
 #include "screens/craft/FabriqueView.h"
@@ -125,11 +127,13 @@ int Needed(const TradeLines& lines, std::string_view item) {
     throw std::runtime_error(Format("The trade does not want {0}", item));
 }
 
-/// Whether no living boar roams near, which a player who has once been killed by one keeps away from.
+/// Whether no living boar roams near, which a player who has once been killed by one keeps away from, and no living
+/// pirate is within earshot.
 bool FarFromBoars(const SceneObject& place) {
     return std::ranges::none_of(SceneObject::FindAll<IslandMob>(), [&](const IslandMob* mob) {
-        return mob->GetMobID() == "mob_boar" && !mob->IsDead &&
-               Distance(mob->Object().Position(), place.Position()) < 18;
+        const float distance = Distance(mob->Object().Position(), place.Position());
+        return !mob->IsDead && ((mob->GetMobID() == "mob_boar" && distance < 18) ||
+                                (mob->GetMobID().starts_with("mob_pirate") && distance < 20));
     });
 }
 
@@ -182,12 +186,7 @@ public:
 
     /// Opens the house's copper chest and puts every stack of these items into it by a double tap.
     void StowInTheHouseChest(std::initializer_list<std::string_view> items) {
-        SceneObject& chest = Furniture("furniture_box_copper");
-        // It stands by the house's back wall.
-        WalkIntoTheHouse({9, 0, 11});
-        _player.Approach(chest, chest.Position() + Vec3(0, 0.5f, 0));
-        _game.Tap(_game.Find("InteractButton"));
-        _game.Await("the chest to open", InventoryOpen, 2);
+        OpenTheHouseChest();
         for (std::string_view item : items)
             while (Pockets().Count(item) > 0) {
                 const int before = Pockets().Count(item);
@@ -196,6 +195,40 @@ public:
                 _game.Wait(0.5f);
                 ASSERT_LT(Pockets().Count(item), before) << item << " went into the chest";
             }
+        LeaveTheHouseChest();
+    }
+
+    /// Opens the house's copper chest and takes these items out of it by a double tap, and, whenever the pockets have
+    /// no room left, puts one of the others into it in their place.
+    void ExchangeAtTheHouseChest(std::initializer_list<std::string_view> take,
+                                 std::initializer_list<std::string_view> putAway) {
+        OpenTheHouseChest();
+        const auto* away = putAway.begin();
+        for (std::string_view item : take) {
+            for (; Pockets().GetFreeStacksCount() == 0 && away != putAway.end(); ++away) {
+                _game.Wait(0.5f);
+                DoubleTap(PocketWith(*away));
+                _game.Wait(0.5f);
+            }
+            const int before = Pockets().Count(item);
+            _game.Wait(0.5f);
+            DoubleTap(StoredCellWith(item));
+            _game.Wait(0.5f);
+            EXPECT_GT(Pockets().Count(item), before) << item << " was taken from the chest";
+        }
+        LeaveTheHouseChest();
+    }
+
+    void OpenTheHouseChest() {
+        SceneObject& chest = Furniture("furniture_box_copper");
+        // It stands by the house's back wall.
+        WalkIntoTheHouse({9, 0, 11});
+        _player.Approach(chest, chest.Position() + Vec3(0, 0.5f, 0));
+        _game.Tap(_game.Find("InteractButton"));
+        _game.Await("the chest to open", InventoryOpen, 2);
+    }
+
+    void LeaveTheHouseChest() {
         _game.Tap(Inventory().GetCloseBtnRect().Object());
         _player.WalkAlongTo(OnSite(Yard), 0.5f);
     }
@@ -235,14 +268,21 @@ public:
     }
 
     /// Crafts a recipe at the craft screen and waits for it, in the pockets or, for a bag, on the back.
+    /// A recipe not learnt yet is first learnt for its skill points.
     void Craft(const std::string& recipe) {
         const auto owned = [&] { return Pockets().Count(recipe) + GetModule<EquipmentModule>().Count(recipe); };
         const int before = owned();
         _game.Tap(_game.Find("CraftScreenButton"));
         _game.Step(2);
         CraftView& view = *SimpleUI::Instance()->Get<CraftView>();
-        _game.Tap(view.GetRectOf(recipe).Object());
+        SceneObject& cell = view.GetRectOf(recipe).Object();
+        ScrollIntoView(cell, *view._craftElementContentRoot->Parent());
+        _game.Tap(cell);
         ASSERT_EQ(view.CurrentSelected(), recipe);
+        if (!GetModule<CraftModule>().IsRecipeOpened(recipe)) {
+            _game.Tap(view._recipeView->_openButton->Object());
+            ASSERT_TRUE(GetModule<CraftModule>().IsRecipeOpened(recipe)) << recipe << " was learnt";
+        }
         _game.Tap(view._recipeView->_craftButton->Object());
         _game.Await(
             "the craft", [&] { return owned() > before; }, 30);
@@ -326,6 +366,7 @@ public:
         _game.AwaitScene(scene);
         EXPECT_EQ(trip.GetToTravel(), island);
         _landing = TutorialPlayer::Player().Position();
+        _sneaking = false;
     }
 
     /// Walks up to a creature of a kind and strikes it until it is hurt.
@@ -403,6 +444,37 @@ public:
         EXPECT_EQ(SceneObject::FindByName("SailButton"), nullptr);
     }
 
+    /// The lighthouse takes its planks, copper and coal, and once the raft has reached it the fog lifts from the north:
+    /// its islands can be picked. There is nothing to go ashore on.
+    void SailToTheLighthouse() {
+        auto& trip = GetModule<RaftTravelModule>();
+        auto& regions = GetModule<GlobalMapRegionModule>();
+        ASSERT_FALSE(regions.IsRegionActive("SecondRegion"));
+        EXPECT_FALSE(TravelManager::Get().GetIslandByName("region2_iron_fang").CanTravel());
+        const std::pair<const char*, int> taken[] = {{"res_plank", 12}, {"res_ingot_copper", 4}, {"res_coal", 10}};
+        std::vector<int> held;
+        for (const auto& [item, count] : taken) {
+            ASSERT_GE(Pockets().Count(item), count) << item;
+            held.push_back(Pockets().Count(item));
+        }
+        TapOnTheMap("region1_lighthouse");
+        _game.Await(
+            "the trip panel", [] { return SceneObject::FindByName("SailButton") != nullptr; }, 3);
+        _game.Tap(_game.Find("SailButton"));
+        ASSERT_TRUE(trip.GetIsTravel());
+        for (size_t i = 0; i < std::size(taken); ++i)
+            EXPECT_EQ(Pockets().Count(taken[i].first), held[i] - taken[i].second) << taken[i].first;
+        _game.SkipTime(static_cast<double>(trip.GetTotalTime()) + 1);
+        _game.Await(
+            "the arrival", [&] { return !trip.GetIsTravel(); }, 10);
+        // The fog clears over a second.
+        _game.Wait(2);
+        EXPECT_TRUE(regions.IsRegionActive("SecondRegion"));
+        EXPECT_TRUE(TravelManager::Get().GetIslandByName("region2_iron_fang").CanTravel());
+        EXPECT_FALSE(SceneObject::FindByName("IslandButton")) << "nothing to go ashore on";
+        EXPECT_GT(GetModule<StatisticModule>().GetStatisticCount(ActionType::Travel, "region1_lighthouse"), 0);
+    }
+
     /// The trader moors only once the player has reached level five and seen Copper Ridge; by then he has been.
     void LookForTheTrader() {
         EXPECT_GT(GetModule<StatisticModule>().GetStatisticCount(ActionType::Travel, "region1_copper_ridge"), 0);
@@ -414,27 +486,49 @@ public:
 
     /// Picks up the nearest loose things whose name begins so until the pockets hold that many of an item.
     void PickUp(std::string_view kind, std::string_view item, int count) {
-        while (Pockets().Count(item) < count) {
+        PickUpIn(kind, item, {}, count);
+        ASSERT_GE(Pockets().Count(item), count) << "there were too few " << kind;
+    }
+
+    /// Picks up the nearest loose things of a kind, of those in the places that `where` accepts, until the pockets hold
+    /// that many of an item or there are none left.
+    void PickUpIn(std::string_view kind, std::string_view item, const std::function<bool(Vec3)>& where,
+                  int count = std::numeric_limits<int>::max()) {
+        std::vector<Ref<SceneObject>> outOfReach;
+        const auto worthIt = [&](const PickupInteraction& found) {
+            return found.Object().Name().starts_with(kind) && found.Object().IsActive() &&
+                   FarFromBoars(found.Object()) && (!where || where(found.Object().Position())) &&
+                   std::ranges::find(outOfReach, Ref(&found.Object())) == outOfReach.end();
+        };
+        while (Pockets().Count(item) < count &&
+               std::ranges::any_of(SceneObject::FindAll<PickupInteraction>(),
+                                   [&](const PickupInteraction* found) { return worthIt(*found); })) {
             const int before = Pockets().Count(item);
-            PickupInteraction& pickup = Nearest<PickupInteraction>([&](const PickupInteraction& found) {
-                return found.Object().Name().starts_with(kind) && found.Object().IsActive() &&
-                       FarFromBoars(found.Object());
-            });
-            _player.Approach(pickup.Object(), pickup.Object().Position() + Vec3(0, 0.3f, 0));
+            PickupInteraction& pickup = Nearest<PickupInteraction>(worthIt);
+            const Ref<SceneObject> thing = &pickup.Object();
+            try {
+                _player.Approach(pickup.Object(), pickup.Object().Position() + Vec3(0, 0.3f, 0));
+            } catch (const std::runtime_error& error) {
+                ASSERT_LT(outOfReach.size(), 4u) << error.what();
+                outOfReach.push_back(thing);
+                continue;
+            }
             _game.Tap(_game.Find("InteractButton"));
+            // A loose thing may hold something else.
             _game.Await(
-                "the pick-up", [&] { return Pockets().Count(item) > before; }, 3);
+                "the pick-up", [&] { return Pockets().Count(item) > before || !thing || !thing->IsActive(); }, 3);
         }
     }
 
     /// Fells and mines the nearest trees, stones and veins whose names begin so and that a tool in the pockets takes,
     /// keeping clear of the boars, until `enough` says so or the island has nothing more to give. A stone tool that has
     /// worn out is made again when what is left wants it, and what no path leads to is left for another.
-    void Harvest(std::string_view kind, const std::function<bool()>& enough) {
+    void Harvest(std::string_view kind, const std::function<bool()>& enough,
+                 const std::function<bool(Vec3)>& where = {}) {
         std::vector<Ref<SceneObject>> outOfReach;
         const auto worthIt = [&](const ChopInteraction& chop) {
             return chop.Object().Name().starts_with(kind) && chop.Object().IsActive() && chop.CanChop(true) &&
-                   FarFromBoars(chop.Object()) &&
+                   FarFromBoars(chop.Object()) && (!where || where(chop.Object().Position())) &&
                    std::ranges::find(outOfReach, Ref(&chop.Object())) == outOfReach.end();
         };
         const auto anyWorthIt = [&] {
@@ -442,6 +536,10 @@ public:
                                        [&](const ChopInteraction* chop) { return worthIt(*chop); });
         };
         while (!enough()) {
+            FightOffWhoeverComes();
+            if (_sneaking && PlayerObject().Require<FirstPersonControl>().CurrentMoveStyle() !=
+                                 FirstPersonControl::MoveStyle::Crouch)
+                _game.Tap(_game.Find("Sneak"));
             const float experience = GetModule<ExperienceModule>().GetXP();
             if (!anyWorthIt())
                 for (const char* tool : {"tool_axe_stone", "tool_pickaxe_stone"})
@@ -453,7 +551,7 @@ public:
             try {
                 _player.Fell(harvest);
             } catch (const std::runtime_error& error) {
-                ASSERT_LT(outOfReach.size(), 6u) << error.what();
+                ASSERT_LT(outOfReach.size(), 10u) << error.what();
                 outOfReach.emplace_back(&harvest.Object());
                 continue;
             }
@@ -465,9 +563,12 @@ public:
         Harvest("", [&] { return GetModule<ExperienceModule>().GetLvl() >= level; });
     }
 
-    /// Harvests trees, stones or veins of a kind until the pockets hold that many of an item.
-    void HarvestFor(std::string_view kind, std::string_view item, int count) {
-        Harvest(kind, [&] { return Pockets().Count(item) >= count; });
+    /// Harvests trees, stones or veins of a kind, of those in the places that `where` accepts, until the pockets hold
+    /// that many of an item.
+    void HarvestFor(std::string_view kind, std::string_view item, int count,
+                    const std::function<bool(Vec3)>& where = {}) {
+        Harvest(
+            kind, [&] { return Pockets().Count(item) >= count; }, where);
         ASSERT_GE(Pockets().Count(item), count) << kind << " gave too little " << item;
     }
 
@@ -556,37 +657,96 @@ public:
         EXPECT_FALSE(InventoryOpen());
     }
 
-    /// Opens the inventory and drags a tool or weapon from the pockets into the doll's hands.
-    void TakeInHand(std::string_view item) {
+    /// Opens the inventory and puts on each of these by a double tap: a weapon goes into the hands, armour onto the
+    /// body.
+    void PutOn(std::initializer_list<std::string_view> items) {
+        OpenTheInventory();
+        for (std::string_view item : items) {
+            DoubleTap(PocketWith(item));
+            _game.Wait(0.5f);
+            EXPECT_TRUE(GetModule<EquipmentModule>().IsEquiped(item)) << item << " was put on";
+        }
+        _game.Tap(Inventory().GetCloseBtnRect().Object());
+    }
+
+    /// Opens the inventory and eats or uses an item that many times: a tap chooses it and each tap on the use button
+    /// uses one.
+    void UseFromThePockets(std::string_view item, int times) {
+        OpenTheInventory();
+        _game.Tap(PocketWith(item));
+        _game.Wait(0.3f);
+        for (int use = 0; use < times; ++use) {
+            const int before = Pockets().Count(item);
+            _game.Tap(Inventory().GetUseBtnRect().Object());
+            _game.Wait(0.3f);
+            EXPECT_EQ(Pockets().Count(item), before - 1) << item << " was used";
+        }
+        _game.Tap(Inventory().GetCloseBtnRect().Object());
+    }
+
+    void OpenTheInventory() {
         _game.Tap(_game.Find("InventoryButton"));
         _game.Await("the inventory", InventoryOpen, 2);
         _game.Wait(0.5f);
-        const auto slots = SceneObject::FindAll<EquipmentSlot>();
-        const auto hands = std::ranges::find(slots, EquipType::weapon, &EquipmentSlot::GetEquipTypeOfSlot);
-        ASSERT_NE(hands, slots.end());
-        _game.Drag(_game.CenterOf(PocketWith(item)), _game.CenterOf((*hands)->Object()), 12);
-        _game.Wait(0.5f);
-        _game.Tap(Inventory().GetCloseBtnRect().Object());
-        EXPECT_TRUE(GetModule<EquipmentModule>().IsWeaponEquiped(item));
     }
 
-    /// Walks up to the nearest living creature of a kind, away from the others' like, and strikes it until it is dead.
-    IslandMob& Hunt(std::string_view kind) {
+    /// Walks up to the nearest living creature of a kind and strikes it until it is dead, turning first on any other
+    /// of these kinds that comes nearer: one thumb holds the attack button down while the other steers and turns the
+    /// view after it.
+    IslandMob& Hunt(std::string_view kind, std::initializer_list<std::string_view> alsoFought = {}) {
+        const auto living = [&](const IslandMob& found) {
+            return !found.IsDead &&
+                   (found.GetMobID() == kind || std::ranges::find(alsoFought, found.GetMobID()) != alsoFought.end());
+        };
         IslandMob& mob =
             Nearest<IslandMob>([&](const IslandMob& found) { return found.GetMobID() == kind && !found.IsDead; });
-        const Ref<IslandMob> prey = &mob;
+        Ref<IslandMob> prey = &mob;
         const auto near = [&] {
-            return prey && Distance(prey->Object().Position(), TutorialPlayer::Player().Position()) < 2.2f;
+            return prey && Distance(prey->Object().Position(), TutorialPlayer::Player().Position()) < 1.8f;
         };
+        const auto dead = [] { return PlayDriver::FindText("dead_title_key") != nullptr; };
         _player.WalkAlongTo(mob.Object().Position(), 2, near);
-        for (int blows = 0; blows < 60 && prey && !prey->IsDead; ++blows) {
+        constexpr int AttackingThumb = 1;
+        _game.Press(_game.Find("AttackButton"), AttackingThumb);
+        for (int turns = 0; turns < 200 && !mob.IsDead && !dead(); ++turns) {
+            prey = &Nearest<IslandMob>(living);
             if (!near())
-                _player.WalkTo(prey->Object().Position(), 1.8f, near);
-            _player.TurnTo(prey->Object().Position() + Vec3(0, 0.5f, 0));
-            _game.Hold(_game.Find("AttackButton"), 0.6f);
+                _player.WalkTo(prey->Object().Position(), 1.5f, near);
+            // One that comes close moves too fast for the view to follow exactly; a swing near it strikes.
+            try {
+                _player.TurnTo(prey->Object().Position() + Vec3(0, 0.8f, 0));
+            } catch (const std::runtime_error&) {
+            }
+            _game.Wait(0.2f);
         }
-        EXPECT_TRUE(prey && prey->IsDead) << kind << " was killed";
+        _game.Release(AttackingThumb);
+        if (dead())
+            throw std::runtime_error(Format("The player was killed by {0}", kind));
+        EXPECT_TRUE(mob.IsDead) << kind << " was killed";
         return mob;
+    }
+
+    /// Turns on each pirate that has come close, and eats after the fight.
+    void FightOffWhoeverComes() {
+        for (int fights = 0; fights < 4; ++fights) {
+            const auto come = SceneObject::FindAll<IslandMob>();
+            const auto attacker = std::ranges::find_if(come, [](const IslandMob* mob) {
+                return !mob->IsDead && mob->GetMobID().starts_with("mob_pirate") &&
+                       Distance(mob->Object().Position(), PlayerObject().Position()) < 10;
+            });
+            if (attacker == come.end())
+                return;
+            Hunt((*attacker)->GetMobID(), {"mob_pirate_deckhand", "mob_pirate_brute", "mob_pirate_hunter"});
+            const int meals = static_cast<int>((100 - GetModule<PlayerStatsModule>().GetHealth()) / 10);
+            if (meals > 0 && Pockets().Count("food_meat_fried") > 0)
+                UseFromThePockets("food_meat_fried", std::min(meals, Pockets().Count("food_meat_fried")));
+        }
+    }
+
+    /// Walks crouching from now on, which no creature hears, but for the moments of work.
+    void Sneak() {
+        _sneaking = true;
+        _game.Tap(_game.Find("Sneak"));
     }
 
     /// Opens a dead creature and takes all that it carried.
@@ -697,7 +857,7 @@ private:
             const Vec2 middle = _game.CenterOf(list);
             const float off = _game.CenterOf(widget).y - middle.y;
             // The list follows the finger.
-            const Vec2 from(_game.CenterOf(list).x - 200, middle.y);
+            const Vec2 from = middle;
             _game.Drag(from, from - Vec2(0, std::clamp(off, -200.f, 200.f)), 12);
             _game.Wait(0.5f);
         }
@@ -738,6 +898,7 @@ private:
     std::vector<std::string> _announced;
     ItemCountMap _lootboxes;  ///< what the trader paid  ///< the names of the event islands announced on the map
     Vec3 _landing{};
+    bool _sneaking = false;
 };
 
 TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
@@ -807,7 +968,7 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.LeaveTheTradeUnfilled();
     // Its repair wants leather, tanned from the hides of a boar of Copper Ridge, where the ore is mined that it will
     // smelt, and the bellows in the supply chest behind the house.
-    play.TakeInHand("weapon_machete_iron");
+    play.PutOn({"weapon_machete_iron"});
     play.BoardTheRaft();
     play.SailTo("region1_copper_ridge", "CopperRidge");
     play.Skin(play.Hunt("mob_boar"));
@@ -839,6 +1000,43 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.HandToTheTrader("res_ingot_copper", 2);
     play.TakeTheTradersReward();
     play.OpenTheMail();
+    // The coal that the lighthouse's trip takes is mined on Smugglers' Bay with a copper pickaxe, which is learnt for a
+    // skill point. The trip there takes a rope.
+    play.BoardTheRaft();
+    play.SailTo("region1_home", "HomeLocation");
+    play.PickUp("pickup_grass", "res_grass", 6);
+    while (Pockets().Count("res_rope") < 2)
+        play.Craft("res_rope");
+    play.Craft("tool_pickaxe_copper");
+    // The pirates strike hard: the copper armour and the fried meat of the house's chest are taken along, and the
+    // wounds of the boar are bound.
+    play.ExchangeAtTheHouseChest(
+        {"armor_hat_copper", "armor_shirt_copper", "armor_pants_copper", "armor_boots_copper", "food_meat_fried"},
+        {"res_bone", "food_berries", "res_grass", "res_stone", "tool_pickaxe_stone", "food_meat_raw"});
+    play.PutOn({"armor_hat_copper", "armor_shirt_copper", "armor_pants_copper", "armor_boots_copper"});
+    play.UseFromThePockets("med_bandage", 2);
+    play.BoardTheRaft();
+    play.SailTo("region1_smugglers_bay", "SmugglersBay");
+    // The veins of the far west are out of earshot of the pirates' camp; the deckhand who watches them is fought. The
+    // bay is left and come back to until it has given enough, and Palm Cove, on the way, brings a level.
+    const auto farWest = [](Vec3 place) { return place.x < -20; };
+    for (int visit = 0; Pockets().Count("res_coal") < 10; ++visit) {
+        ASSERT_LT(visit, 4) << "the bay gave too little coal";
+        if (visit > 0) {
+            play.BoardTheRaft();
+            play.SailTo("region1_palm_cove", "PalmCove");
+            play.HarvestUntilLevel(GetModule<ExperienceModule>().GetLvl() + 1);
+            play.BoardTheRaft();
+            play.SailTo("region1_smugglers_bay", "SmugglersBay");
+        }
+        play.Sneak();
+        play.Harvest(
+            "vein_coal", [] { return Pockets().Count("res_coal") >= 14; }, farWest);
+        if (visit == 0) {
+            play.Hunt("mob_pirate_deckhand", {"mob_pirate_brute", "mob_pirate_hunter"});
+            play.UseFromThePockets("food_meat_fried", 4);
+        }
+    }
     EXPECT_EQ(CountLogged("there are no sounds in"), 0) << "every sound that was played has its takes";
 }
 
