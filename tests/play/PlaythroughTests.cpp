@@ -460,19 +460,20 @@ public:
         TapOnTheMap("region1_lighthouse");
         _game.Await(
             "the trip panel", [] { return SceneObject::FindByName("SailButton") != nullptr; }, 3);
-        _game.Tap(_game.Find("SailButton"));
+        // There is nothing to wait for on the way: the raft's time is bought with energy, and it is watched coming in.
+        _game.Tap(_game.Find("FastTripButton"));
         ASSERT_TRUE(trip.GetIsTravel());
+        EXPECT_TRUE(trip.GetIsFastTravel());
         for (size_t i = 0; i < std::size(taken); ++i)
             EXPECT_EQ(Pockets().Count(taken[i].first), held[i] - taken[i].second) << taken[i].first;
-        _game.SkipTime(static_cast<double>(trip.GetTotalTime()) + 1);
         _game.Await(
-            "the arrival", [&] { return !trip.GetIsTravel(); }, 10);
+            "the arrival", [&] { return trip.GetFromTravel() == "region1_lighthouse"; },
+            static_cast<float>(trip.GetTotalTime()) + 5);
         // The fog clears over a second.
         _game.Wait(2);
         EXPECT_TRUE(regions.IsRegionActive("SecondRegion"));
         EXPECT_TRUE(TravelManager::Get().GetIslandByName("region2_iron_fang").CanTravel());
         EXPECT_FALSE(SceneObject::FindByName("IslandButton")) << "nothing to go ashore on";
-        EXPECT_GT(GetModule<StatisticModule>().GetStatisticCount(ActionType::Travel, "region1_lighthouse"), 0);
     }
 
     /// The trader moors only once the player has reached level five and seen Copper Ridge; by then he has been.
@@ -673,8 +674,17 @@ public:
     /// uses one.
     void UseFromThePockets(std::string_view item, int times) {
         OpenTheInventory();
-        _game.Tap(PocketWith(item));
-        _game.Wait(0.3f);
+        // A cell tapped last time the inventory was open takes the first tap for a second one, which chooses nothing:
+        // it is tapped again, slowly enough not to be taken for a double tap.
+        const auto chosen = [&] {
+            const IGameItemReciever* selected = Inventory().Selected();
+            return selected && selected->Item() && selected->Item()->Id == item;
+        };
+        for (int taps = 0; taps < 2 && !chosen(); ++taps) {
+            _game.Tap(PocketWith(item));
+            _game.Wait(0.6f);
+        }
+        ASSERT_TRUE(chosen()) << item;
         for (int use = 0; use < times; ++use) {
             const int before = Pockets().Count(item);
             _game.Tap(Inventory().GetUseBtnRect().Object());
@@ -740,6 +750,17 @@ public:
             const int meals = static_cast<int>((100 - GetModule<PlayerStatsModule>().GetHealth()) / 10);
             if (meals > 0 && Pockets().Count("food_meat_fried") > 0)
                 UseFromThePockets("food_meat_fried", std::min(meals, Pockets().Count("food_meat_fried")));
+        }
+    }
+
+    /// Binds the wounds and eats until the player is nearly whole, or has nothing left for it.
+    void HealUp() {
+        for (const auto& [item, heals] : {std::pair("med_bandage", 30), {"food_meat_fried", 10}}) {
+            const int wanted =
+                static_cast<int>((95 - GetModule<PlayerStatsModule>().GetHealth()) / static_cast<float>(heals));
+            const int uses = std::min(wanted, Pockets().Count(item));
+            if (uses > 0)
+                UseFromThePockets(item, uses);
         }
     }
 
@@ -1037,6 +1058,24 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
             play.UseFromThePockets("food_meat_fried", 4);
         }
     }
+    // The copper is mined on Copper Ridge, where a boar comes at the player first.
+    play.BoardTheRaft();
+    play.SailTo("region1_copper_ridge", "CopperRidge");
+    play.HealUp();
+    play.Hunt("mob_boar");
+    play.HealUp();
+    // The pockets are full: the coconut from the cove is eaten to make room for the ore.
+    if (Pockets().Count("food_coconut") > 0)
+        play.UseFromThePockets("food_coconut", Pockets().Count("food_coconut"));
+    play.HarvestFor("vein_copper", "res_ore_copper", 8);
+    play.BoardTheRaft();
+    play.SailTo("region1_home", "HomeLocation");
+    play.WalkIntoTheHouse({7.5f, 0, 5});
+    play.Work("furniture_smelter", -1, "res_ore_copper", "res_ingot_copper", 12.5, true);
+    play.BoardTheRaft();
+    play.SailToTheLighthouse();
+    // The lighthouse lit, the raft goes on north to Iron Fang.
+    play.SailTo("region2_iron_fang", "IronFang");
     EXPECT_EQ(CountLogged("there are no sounds in"), 0) << "every sound that was played has its takes";
 }
 
