@@ -674,17 +674,10 @@ public:
     /// uses one.
     void UseFromThePockets(std::string_view item, int times) {
         OpenTheInventory();
-        // A cell tapped last time the inventory was open takes the first tap for a second one, which chooses nothing:
-        // it is tapped again, slowly enough not to be taken for a double tap.
-        const auto chosen = [&] {
-            const IGameItemReciever* selected = Inventory().Selected();
-            return selected && selected->Item() && selected->Item()->Id == item;
-        };
-        for (int taps = 0; taps < 2 && !chosen(); ++taps) {
-            _game.Tap(PocketWith(item));
-            _game.Wait(0.6f);
-        }
-        ASSERT_TRUE(chosen()) << item;
+        _game.Tap(PocketWith(item));
+        _game.Wait(0.6f);
+        const IGameItemReciever* chosen = Inventory().Selected();
+        ASSERT_TRUE(chosen && chosen->Item() && chosen->Item()->Id == item) << item << " was chosen";
         for (int use = 0; use < times; ++use) {
             const int before = Pockets().Count(item);
             _game.Tap(Inventory().GetUseBtnRect().Object());
