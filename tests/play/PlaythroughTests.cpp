@@ -129,7 +129,7 @@ int Needed(const TradeLines& lines, std::string_view item) {
 
 /// Whether no living boar roams near, which a player who has once been killed by one keeps away from, and no living
 /// pirate is within earshot.
-bool FarFromBoars(const SceneObject& place) {
+bool FarFromFoes(const SceneObject& place) {
     return std::ranges::none_of(SceneObject::FindAll<IslandMob>(), [&](const IslandMob* mob) {
         const float distance = Distance(mob->Object().Position(), place.Position());
         return !mob->IsDead && ((mob->GetMobID() == "mob_boar" && distance < 18) ||
@@ -498,7 +498,7 @@ public:
         std::vector<Ref<SceneObject>> outOfReach;
         const auto worthIt = [&](const PickupInteraction& found) {
             return found.Object().Name().starts_with(kind) && found.Object().IsActive() &&
-                   FarFromBoars(found.Object()) && (!where || where(found.Object().Position())) &&
+                   FarFromFoes(found.Object()) && (!where || where(found.Object().Position())) &&
                    std::ranges::find(outOfReach, Ref(&found.Object())) == outOfReach.end();
         };
         while (Pockets().Count(item) < count &&
@@ -521,15 +521,17 @@ public:
         }
     }
 
-    /// Fells and mines the nearest trees, stones and veins whose names begin so and that a tool in the pockets takes,
-    /// keeping clear of the boars, until `enough` says so or the island has nothing more to give. A stone tool that has
-    /// worn out is made again when what is left wants it, and what no path leads to is left for another.
+    /// Fells and mines the nearest trees, stones and veins whose names begin so, of those in the places that `where`
+    /// accepts and that a tool in the pockets takes, keeping clear of the boars and the pirates, until `enough` says so
+    /// or the island has nothing more to give. A pirate who comes close is fought, and when sneaking the player
+    /// crouches again after each harvest. A stone tool that has worn out is made again when what is left wants it, and
+    /// what no path leads to is left for another.
     void Harvest(std::string_view kind, const std::function<bool()>& enough,
                  const std::function<bool(Vec3)>& where = {}) {
         std::vector<Ref<SceneObject>> outOfReach;
         const auto worthIt = [&](const ChopInteraction& chop) {
             return chop.Object().Name().starts_with(kind) && chop.Object().IsActive() && chop.CanChop(true) &&
-                   FarFromBoars(chop.Object()) && (!where || where(chop.Object().Position())) &&
+                   FarFromFoes(chop.Object()) && (!where || where(chop.Object().Position())) &&
                    std::ranges::find(outOfReach, Ref(&chop.Object())) == outOfReach.end();
         };
         const auto anyWorthIt = [&] {
