@@ -8,31 +8,40 @@
 #include "play/driver/TutorialPlayer.h"
 #include "player/creatures/Mobs.h"
 #include "player/interactions/AbstractInteraction.h"
+#include "player/interactions/BoxInteraction.h"
 #include "player/interactions/ChopInteraction.h"
 #include "player/interactions/Interactions.h"
 #include "player/stats/DieControllers.h"
 #include "rules/building/BuildModule.h"
+#include "rules/crafting/CraftModule.h"
 #include "rules/definitions/Definitions.h"
 #include "rules/fabriques/FabriquesModule.h"
 #include "rules/islands/IslandObjectsModule.h"
 #include "rules/islands/RandomIslandsGeneratorModule.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
+#include "rules/mail/MailStorageModule.h"
 #include "rules/player/ExperienceModule.h"
 #include "rules/player/PlayerStatsModule.h"
 #include "rules/quests/QuestModule.h"
 #include "rules/statistics/StatisticModule.h"
+#include "rules/trade/ItemsTradeModule.h"
 #include "rules/trade/TradeIslandModule.h"
+#include "rules/travel/GlobalMapRegionModule.h"
 #include "rules/travel/RaftTravelModule.h"
 #include "screens/craft/CraftView.h"
 #include "screens/craft/FabriqueView.h"
 #include "screens/craft/RecipeView.h"
 #include "screens/craft/TradePanels.h"
+#include "screens/inventory/EquipmentSlot.h"
 #include "screens/inventory/InventoryElement.h"
 #include "screens/inventory/InventoryView.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
+#include "shop/LootboxWindows.h"
+#include "shop/ShopCards.h"
+#include "shop/ShopManagerUI.h"
 #include "shop/SpecialOffers.h"
 #include "worldmap/island/IslandRaft.h"
 #include "worldmap/panels/StartTripUI.h"
@@ -110,11 +119,21 @@ int Added(const TradeLines& lines, std::string_view item) {
     throw std::runtime_error(Format("The trade does not want {0}", item));
 }
 
-/// Whether no living boar roams near, which a player who has once been killed by one keeps away from.
-bool FarFromBoars(const SceneObject& place) {
+/// How many of an item a trade's line asks for.
+int Needed(const TradeLines& lines, std::string_view item) {
+    for (const auto& [hash, line] : lines)
+        if (Definitions::ItemsHashMap().at(hash) == item)
+            return line->Needed;
+    throw std::runtime_error(Format("The trade does not want {0}", item));
+}
+
+/// Whether no living boar roams near, which a player who has once been killed by one keeps away from, and no living
+/// pirate is within earshot.
+bool FarFromFoes(const SceneObject& place) {
     return std::ranges::none_of(SceneObject::FindAll<IslandMob>(), [&](const IslandMob* mob) {
-        return mob->GetMobID() == "mob_boar" && !mob->IsDead &&
-               Distance(mob->Object().Position(), place.Position()) < 18;
+        const float distance = Distance(mob->Object().Position(), place.Position());
+        return !mob->IsDead && ((mob->GetMobID() == "mob_boar" && distance < 18) ||
+                                (mob->GetMobID().starts_with("mob_pirate") && distance < 20));
     });
 }
 
@@ -167,12 +186,7 @@ public:
 
     /// Opens the house's copper chest and puts every stack of these items into it by a double tap.
     void StowInTheHouseChest(std::initializer_list<std::string_view> items) {
-        SceneObject& chest = Furniture("furniture_box_copper");
-        // It stands by the house's back wall.
-        WalkIntoTheHouse({9, 0, 11});
-        _player.Approach(chest, chest.Position() + Vec3(0, 0.5f, 0));
-        _game.Tap(_game.Find("InteractButton"));
-        _game.Await("the chest to open", InventoryOpen, 2);
+        OpenTheHouseChest();
         for (std::string_view item : items)
             while (Pockets().Count(item) > 0) {
                 const int before = Pockets().Count(item);
@@ -181,6 +195,40 @@ public:
                 _game.Wait(0.5f);
                 ASSERT_LT(Pockets().Count(item), before) << item << " went into the chest";
             }
+        LeaveTheHouseChest();
+    }
+
+    /// Opens the house's copper chest and takes these items out of it by a double tap, and, whenever the pockets have
+    /// no room left, puts one of the others into it in their place.
+    void ExchangeAtTheHouseChest(std::initializer_list<std::string_view> take,
+                                 std::initializer_list<std::string_view> putAway) {
+        OpenTheHouseChest();
+        const auto* away = putAway.begin();
+        for (std::string_view item : take) {
+            for (; Pockets().GetFreeStacksCount() == 0 && away != putAway.end(); ++away) {
+                _game.Wait(0.5f);
+                DoubleTap(PocketWith(*away));
+                _game.Wait(0.5f);
+            }
+            const int before = Pockets().Count(item);
+            _game.Wait(0.5f);
+            DoubleTap(StoredCellWith(item));
+            _game.Wait(0.5f);
+            EXPECT_GT(Pockets().Count(item), before) << item << " was taken from the chest";
+        }
+        LeaveTheHouseChest();
+    }
+
+    void OpenTheHouseChest() {
+        SceneObject& chest = Furniture("furniture_box_copper");
+        // It stands by the house's back wall.
+        WalkIntoTheHouse({9, 0, 11});
+        _player.Approach(chest, chest.Position() + Vec3(0, 0.5f, 0));
+        _game.Tap(_game.Find("InteractButton"));
+        _game.Await("the chest to open", InventoryOpen, 2);
+    }
+
+    void LeaveTheHouseChest() {
         _game.Tap(Inventory().GetCloseBtnRect().Object());
         _player.WalkAlongTo(OnSite(Yard), 0.5f);
     }
@@ -191,47 +239,50 @@ public:
         _player.WalkAlongTo(OnSite(onSite), 0.5f);
     }
 
-    /// Fells the nearest trees until the pockets hold that much wood.
-    void GatherWood(int wood) {
-        while (Pockets().Count("res_wood") < wood) {
-            const int before = Pockets().Count("res_wood");
-            _player.Fell(Nearest<ChopInteraction>([](const ChopInteraction& chop) {
-                return chop.Object().Name().starts_with("tree_") && chop.Object().IsActive() && chop.CanChop(true);
-            }));
-            ASSERT_GT(Pockets().Count("res_wood"), before) << "a felled tree gives wood";
-        }
-    }
-
-    /// Opens the broken sawmill, drags what its repair needs out of the pockets, and repairs it.
-    void RepairTheSawmill() {
-        SceneObject& sawmill = Furniture("furniture_sawmill");
-        _player.Approach(sawmill, sawmill.Position() + Vec3(0, 1, 0));
+    /// Opens a broken workshop, looking at it so high above its foot, drags what its repair needs out of the pockets,
+    /// and repairs it. What the mail holds of a quest's things the repair takes by itself.
+    void Repair(std::string_view workshop, float height) {
+        SceneObject& broken = Furniture(workshop);
+        LookOrWalkUpTo(broken, broken.Position() + Vec3(0, height, 0));
         _game.Tap(_game.Find("InteractButton"));
         _game.Await(
             "the repair", [] { return SceneObject::FindFirst<CommonTrade>() != nullptr; }, 2);
         CommonTrade& panel = *SceneObject::FindFirst<CommonTrade>();
-        for (const auto& cell : panel._requirements->Elements())
-            _game.Drag(PocketWith(cell->Required()->Id), cell->Object());
+        _game.Step();
+        const auto lines = [&] { return *GetModule<ItemsTradeModule>().GetInfo(panel.CurrentTradeIndex()); };
+        for (const auto& cell : panel._requirements->Elements()) {
+            const std::string& item = cell->Required()->Id;
+            for (int drags = 0; drags < 4 && Added(lines(), item) < Needed(lines(), item); ++drags)
+                _game.Drag(PocketWith(item), cell->Object());
+            EXPECT_EQ(Added(lines(), item), Needed(lines(), item)) << item;
+        }
         _game.Step();
         ASSERT_TRUE(panel._completeButton->IsInteractable());
         _game.Tap(panel._completeButton->Object());
         bool repaired = false;
-        for (const auto& [id, workshop] : GetModule<FabriquesModule>().State.Fabriques)
-            repaired = repaired || (workshop->FactoryId == "furniture_sawmill" &&
-                                    workshop->StateOfFabrique == FabriqueState::Normal);
+        for (const auto& [id, fabrique] : GetModule<FabriquesModule>().State.Fabriques)
+            repaired =
+                repaired || (fabrique->FactoryId == workshop && fabrique->StateOfFabrique == FabriqueState::Normal);
         EXPECT_TRUE(repaired);
         EXPECT_FALSE(InventoryOpen());
     }
 
     /// Crafts a recipe at the craft screen and waits for it, in the pockets or, for a bag, on the back.
+    /// A recipe not learnt yet is first learnt for its skill points.
     void Craft(const std::string& recipe) {
         const auto owned = [&] { return Pockets().Count(recipe) + GetModule<EquipmentModule>().Count(recipe); };
         const int before = owned();
         _game.Tap(_game.Find("CraftScreenButton"));
         _game.Step(2);
         CraftView& view = *SimpleUI::Instance()->Get<CraftView>();
-        _game.Tap(view.GetRectOf(recipe).Object());
+        SceneObject& cell = view.GetRectOf(recipe).Object();
+        ScrollIntoView(cell, *view._craftElementContentRoot->Parent());
+        _game.Tap(cell);
         ASSERT_EQ(view.CurrentSelected(), recipe);
+        if (!GetModule<CraftModule>().IsRecipeOpened(recipe)) {
+            _game.Tap(view._recipeView->_openButton->Object());
+            ASSERT_TRUE(GetModule<CraftModule>().IsRecipeOpened(recipe)) << recipe << " was learnt";
+        }
         _game.Tap(view._recipeView->_craftButton->Object());
         _game.Await(
             "the craft", [&] { return owned() > before; }, 30);
@@ -315,6 +366,7 @@ public:
         _game.AwaitScene(scene);
         EXPECT_EQ(trip.GetToTravel(), island);
         _landing = TutorialPlayer::Player().Position();
+        _sneaking = false;
     }
 
     /// Walks up to a creature of a kind and strikes it until it is hurt.
@@ -392,6 +444,38 @@ public:
         EXPECT_EQ(SceneObject::FindByName("SailButton"), nullptr);
     }
 
+    /// The lighthouse takes its planks, copper and coal, and once the raft has reached it the fog lifts from the north:
+    /// its islands can be picked. There is nothing to go ashore on.
+    void SailToTheLighthouse() {
+        auto& trip = GetModule<RaftTravelModule>();
+        auto& regions = GetModule<GlobalMapRegionModule>();
+        ASSERT_FALSE(regions.IsRegionActive("SecondRegion"));
+        EXPECT_FALSE(TravelManager::Get().GetIslandByName("region2_iron_fang").CanTravel());
+        const std::pair<const char*, int> taken[] = {{"res_plank", 12}, {"res_ingot_copper", 4}, {"res_coal", 10}};
+        std::vector<int> held;
+        for (const auto& [item, count] : taken) {
+            ASSERT_GE(Pockets().Count(item), count) << item;
+            held.push_back(Pockets().Count(item));
+        }
+        TapOnTheMap("region1_lighthouse");
+        _game.Await(
+            "the trip panel", [] { return SceneObject::FindByName("SailButton") != nullptr; }, 3);
+        // There is nothing to wait for on the way: the raft's time is bought with energy, and it is watched coming in.
+        _game.Tap(_game.Find("FastTripButton"));
+        ASSERT_TRUE(trip.GetIsTravel());
+        EXPECT_TRUE(trip.GetIsFastTravel());
+        for (size_t i = 0; i < std::size(taken); ++i)
+            EXPECT_EQ(Pockets().Count(taken[i].first), held[i] - taken[i].second) << taken[i].first;
+        _game.Await(
+            "the arrival", [&] { return trip.GetFromTravel() == "region1_lighthouse"; },
+            static_cast<float>(trip.GetTotalTime()) + 5);
+        // The fog clears over a second.
+        _game.Wait(2);
+        EXPECT_TRUE(regions.IsRegionActive("SecondRegion"));
+        EXPECT_TRUE(TravelManager::Get().GetIslandByName("region2_iron_fang").CanTravel());
+        EXPECT_FALSE(SceneObject::FindByName("IslandButton")) << "nothing to go ashore on";
+    }
+
     /// The trader moors only once the player has reached level five and seen Copper Ridge; by then he has been.
     void LookForTheTrader() {
         EXPECT_GT(GetModule<StatisticModule>().GetStatisticCount(ActionType::Travel, "region1_copper_ridge"), 0);
@@ -403,49 +487,92 @@ public:
 
     /// Picks up the nearest loose things whose name begins so until the pockets hold that many of an item.
     void PickUp(std::string_view kind, std::string_view item, int count) {
-        while (Pockets().Count(item) < count) {
+        PickUpIn(kind, item, {}, count);
+        ASSERT_GE(Pockets().Count(item), count) << "there were too few " << kind;
+    }
+
+    /// Picks up the nearest loose things of a kind, of those in the places that `where` accepts, until the pockets hold
+    /// that many of an item or there are none left.
+    void PickUpIn(std::string_view kind, std::string_view item, const std::function<bool(Vec3)>& where,
+                  int count = std::numeric_limits<int>::max()) {
+        std::vector<Ref<SceneObject>> outOfReach;
+        const auto worthIt = [&](const PickupInteraction& found) {
+            return found.Object().Name().starts_with(kind) && found.Object().IsActive() &&
+                   FarFromFoes(found.Object()) && (!where || where(found.Object().Position())) &&
+                   std::ranges::find(outOfReach, Ref(&found.Object())) == outOfReach.end();
+        };
+        while (Pockets().Count(item) < count &&
+               std::ranges::any_of(SceneObject::FindAll<PickupInteraction>(),
+                                   [&](const PickupInteraction* found) { return worthIt(*found); })) {
             const int before = Pockets().Count(item);
-            PickupInteraction& pickup = Nearest<PickupInteraction>([&](const PickupInteraction& found) {
-                return found.Object().Name().starts_with(kind) && found.Object().IsActive() &&
-                       FarFromBoars(found.Object());
-            });
-            _player.Approach(pickup.Object(), pickup.Object().Position() + Vec3(0, 0.3f, 0));
+            PickupInteraction& pickup = Nearest<PickupInteraction>(worthIt);
+            const Ref<SceneObject> thing = &pickup.Object();
+            try {
+                _player.Approach(pickup.Object(), pickup.Object().Position() + Vec3(0, 0.3f, 0));
+            } catch (const std::runtime_error& error) {
+                ASSERT_LT(outOfReach.size(), 4u) << error.what();
+                outOfReach.push_back(thing);
+                continue;
+            }
             _game.Tap(_game.Find("InteractButton"));
+            // A loose thing may hold something else.
             _game.Await(
-                "the pick-up", [&] { return Pockets().Count(item) > before; }, 3);
+                "the pick-up", [&] { return Pockets().Count(item) > before || !thing || !thing->IsActive(); }, 3);
         }
     }
 
-    /// Fells and mines the nearest trees, stones and veins that a tool in the pockets takes, keeping clear of the
-    /// boars, until the player has reached the level or the island has nothing more to give. What no path leads to is
-    /// left for another.
-    void HarvestUntilLevel(int level) {
+    /// Fells and mines the nearest trees, stones and veins whose names begin so, of those in the places that `where`
+    /// accepts and that a tool in the pockets takes, keeping clear of the boars and the pirates, until `enough` says so
+    /// or the island has nothing more to give. A pirate who comes close is fought, and when sneaking the player
+    /// crouches again after each harvest. A stone tool that has worn out is made again when what is left wants it, and
+    /// what no path leads to is left for another.
+    void Harvest(std::string_view kind, const std::function<bool()>& enough,
+                 const std::function<bool(Vec3)>& where = {}) {
         std::vector<Ref<SceneObject>> outOfReach;
         const auto worthIt = [&](const ChopInteraction& chop) {
-            return chop.Object().IsActive() && chop.CanChop(true) && FarFromBoars(chop.Object()) &&
+            return chop.Object().Name().starts_with(kind) && chop.Object().IsActive() && chop.CanChop(true) &&
+                   FarFromFoes(chop.Object()) && (!where || where(chop.Object().Position())) &&
                    std::ranges::find(outOfReach, Ref(&chop.Object())) == outOfReach.end();
         };
-        while (GetModule<ExperienceModule>().GetLvl() < level) {
+        const auto anyWorthIt = [&] {
+            return std::ranges::any_of(SceneObject::FindAll<ChopInteraction>(),
+                                       [&](const ChopInteraction* chop) { return worthIt(*chop); });
+        };
+        while (!enough()) {
+            FightOffWhoeverComes();
+            if (_sneaking && PlayerObject().Require<FirstPersonControl>().CurrentMoveStyle() !=
+                                 FirstPersonControl::MoveStyle::Crouch)
+                _game.Tap(_game.Find("Sneak"));
             const float experience = GetModule<ExperienceModule>().GetXP();
-            // When what is left needs a tool that has worn out, the tool is made again.
-            const auto chops = SceneObject::FindAll<ChopInteraction>();
-            if (std::ranges::none_of(chops, [&](const ChopInteraction* chop) { return worthIt(*chop); }))
+            if (!anyWorthIt())
                 for (const char* tool : {"tool_axe_stone", "tool_pickaxe_stone"})
                     if (Pockets().Count(tool) == 0)
                         Craft(tool);
-            if (std::ranges::none_of(SceneObject::FindAll<ChopInteraction>(),
-                                     [&](const ChopInteraction* chop) { return worthIt(*chop); }))
+            if (!anyWorthIt())
                 return;
             ChopInteraction& harvest = Nearest<ChopInteraction>(worthIt);
             try {
                 _player.Fell(harvest);
             } catch (const std::runtime_error& error) {
-                ASSERT_LT(outOfReach.size(), 6u) << error.what();
+                ASSERT_LT(outOfReach.size(), 10u) << error.what();
                 outOfReach.emplace_back(&harvest.Object());
                 continue;
             }
             ASSERT_GT(GetModule<ExperienceModule>().GetXP(), experience) << "each harvest brings experience";
         }
+    }
+
+    void HarvestUntilLevel(int level) {
+        Harvest("", [&] { return GetModule<ExperienceModule>().GetLvl() >= level; });
+    }
+
+    /// Harvests trees, stones or veins of a kind, of those in the places that `where` accepts, until the pockets hold
+    /// that many of an item.
+    void HarvestFor(std::string_view kind, std::string_view item, int count,
+                    const std::function<bool(Vec3)>& where = {}) {
+        Harvest(
+            kind, [&] { return Pockets().Count(item) >= count; }, where);
+        ASSERT_GE(Pockets().Count(item), count) << kind << " gave too little " << item;
     }
 
     /// Makes a campfire at the craft screen and sets it on a free cell of the house's site by build mode.
@@ -463,7 +590,7 @@ public:
     void Work(std::string_view workshop, float height, const std::string& input, const std::string& product,
               double secondsEach, bool burns) {
         SceneObject& bench = Furniture(workshop);
-        _player.Approach(bench, bench.Position() + Vec3(0, height, 0));
+        LookOrWalkUpTo(bench, bench.Position() + Vec3(0, height, 0));
         _game.Tap(_game.Find("InteractButton"));
         _game.Await("the workshop to open", InventoryOpen, 2);
         _game.Wait(0.5f);
@@ -533,11 +660,233 @@ public:
         EXPECT_FALSE(InventoryOpen());
     }
 
+    /// Opens the inventory and puts on each of these by a double tap: a weapon goes into the hands, armour onto the
+    /// body.
+    void PutOn(std::initializer_list<std::string_view> items) {
+        OpenTheInventory();
+        for (std::string_view item : items) {
+            DoubleTap(PocketWith(item));
+            _game.Wait(0.5f);
+            EXPECT_TRUE(GetModule<EquipmentModule>().IsEquiped(item)) << item << " was put on";
+        }
+        _game.Tap(Inventory().GetCloseBtnRect().Object());
+    }
+
+    /// Opens the inventory and eats or uses an item that many times: a tap chooses it and each tap on the use button
+    /// uses one.
+    void UseFromThePockets(std::string_view item, int times) {
+        OpenTheInventory();
+        _game.Tap(PocketWith(item));
+        _game.Wait(0.6f);
+        const IGameItemReciever* chosen = Inventory().Selected();
+        ASSERT_TRUE(chosen && chosen->Item() && chosen->Item()->Id == item) << item << " was chosen";
+        for (int use = 0; use < times; ++use) {
+            const int before = Pockets().Count(item);
+            _game.Tap(Inventory().GetUseBtnRect().Object());
+            _game.Wait(0.3f);
+            EXPECT_EQ(Pockets().Count(item), before - 1) << item << " was used";
+        }
+        _game.Tap(Inventory().GetCloseBtnRect().Object());
+    }
+
+    void OpenTheInventory() {
+        _game.Tap(_game.Find("InventoryButton"));
+        _game.Await("the inventory", InventoryOpen, 2);
+        _game.Wait(0.5f);
+    }
+
+    /// Walks up to the nearest living creature of a kind and strikes it until it is dead, turning first on any other
+    /// of these kinds that comes nearer: one thumb holds the attack button down while the other steers and turns the
+    /// view after it.
+    IslandMob& Hunt(std::string_view kind, std::initializer_list<std::string_view> alsoFought = {}) {
+        const auto living = [&](const IslandMob& found) {
+            return !found.IsDead &&
+                   (found.GetMobID() == kind || std::ranges::find(alsoFought, found.GetMobID()) != alsoFought.end());
+        };
+        IslandMob& mob =
+            Nearest<IslandMob>([&](const IslandMob& found) { return found.GetMobID() == kind && !found.IsDead; });
+        Ref<IslandMob> prey = &mob;
+        const auto near = [&] {
+            return prey && Distance(prey->Object().Position(), TutorialPlayer::Player().Position()) < 1.8f;
+        };
+        const auto dead = [] { return PlayDriver::FindText("dead_title_key") != nullptr; };
+        _player.WalkAlongTo(mob.Object().Position(), 2, near);
+        constexpr int AttackingThumb = 1;
+        _game.Press(_game.Find("AttackButton"), AttackingThumb);
+        for (int turns = 0; turns < 200 && !mob.IsDead && !dead(); ++turns) {
+            prey = &Nearest<IslandMob>(living);
+            if (!near())
+                _player.WalkTo(prey->Object().Position(), 1.5f, near);
+            // One that comes close moves too fast for the view to follow exactly; a swing near it strikes.
+            try {
+                _player.TurnTo(prey->Object().Position() + Vec3(0, 0.8f, 0));
+            } catch (const std::runtime_error&) {
+            }
+            _game.Wait(0.2f);
+        }
+        _game.Release(AttackingThumb);
+        if (dead())
+            throw std::runtime_error(Format("The player was killed by {0}", kind));
+        EXPECT_TRUE(mob.IsDead) << kind << " was killed";
+        return mob;
+    }
+
+    /// Turns on each pirate that has come close, and eats after the fight.
+    void FightOffWhoeverComes() {
+        for (int fights = 0; fights < 4; ++fights) {
+            const auto come = SceneObject::FindAll<IslandMob>();
+            const auto attacker = std::ranges::find_if(come, [](const IslandMob* mob) {
+                return !mob->IsDead && mob->GetMobID().starts_with("mob_pirate") &&
+                       Distance(mob->Object().Position(), PlayerObject().Position()) < 10;
+            });
+            if (attacker == come.end())
+                return;
+            Hunt((*attacker)->GetMobID(), {"mob_pirate_deckhand", "mob_pirate_brute", "mob_pirate_hunter"});
+            const int meals = static_cast<int>((100 - GetModule<PlayerStatsModule>().GetHealth()) / 10);
+            if (meals > 0 && Pockets().Count("food_meat_fried") > 0)
+                UseFromThePockets("food_meat_fried", std::min(meals, Pockets().Count("food_meat_fried")));
+        }
+    }
+
+    /// Binds the wounds and eats until the player is nearly whole, or has nothing left for it.
+    void HealUp() {
+        for (const auto& [item, heals] : {std::pair("med_bandage", 30), {"food_meat_fried", 10}}) {
+            const int wanted =
+                static_cast<int>((95 - GetModule<PlayerStatsModule>().GetHealth()) / static_cast<float>(heals));
+            const int uses = std::min(wanted, Pockets().Count(item));
+            if (uses > 0)
+                UseFromThePockets(item, uses);
+        }
+    }
+
+    /// Walks crouching from now on, which no creature hears, but for the moments of work.
+    void Sneak() {
+        _sneaking = true;
+        _game.Tap(_game.Find("Sneak"));
+    }
+
+    /// Opens a dead creature and takes all that it carried.
+    void Skin(IslandMob& mob) {
+        _game.Wait(1);
+        _player.Approach(mob.Object(), SolidMiddle(mob.Object()));
+        _game.Tap(_game.Find("InteractButton"));
+        _game.Await("the body to open", InventoryOpen, 3);
+        _game.Wait(0.5f);
+        _game.Tap(Inventory().GetTakeAllBtnRect().Object());
+        _game.Wait(0.5f);
+        if (InventoryOpen())
+            _game.Tap(Inventory().GetCloseBtnRect().Object());
+    }
+
+    /// The supply chest behind the house sends what it holds to the mail, once it has been opened for a moment.
+    void OpenTheSupplyChest() {
+        BoxInteraction& chest =
+            Nearest<BoxInteraction>([](const BoxInteraction& box) { return box._boxNameKey == "chest_home_supply"; });
+        const Ref<SceneObject> object = &chest.Object();
+        _player.Approach(chest.Object(), SolidMiddle(chest.Object()));
+        _game.Tap(_game.Find("InteractButton"));
+        _game.Await(
+            "the chest to be emptied", [&] { return !object || !object->IsActive(); }, 4);
+        EXPECT_EQ(GetModule<MailStorageModule>().GetItemCountByID("quest_bellows"), 1) << "the bellows are in the mail";
+    }
+
+    /// Takes the trader's reward by its button, reads the window that tells of it and closes it: the lootboxes wait in
+    /// the mail.
+    void TakeTheTradersReward() {
+        auto& trade = GetModule<TradeIslandModule>();
+        ASSERT_TRUE(trade.IsCompleted());
+        const ItemCountMap rewards = trade.GetCurrRewards();
+        ASSERT_FALSE(rewards.empty());
+        auto& mail = GetModule<MailStorageModule>();
+        _game.Tap(SceneObject::FindFirst<TradingView>()->_getRewardButton->Object());
+        _game.Await(
+            "the reward", [] { return PlayDriver::FindText("reward_trader_title") != nullptr; }, 2);
+        _game.Wait(0.5f);
+        _game.Tap(_game.Find("RewardOkButton"));
+        _game.Wait(0.5f);
+        EXPECT_FALSE(InventoryOpen());
+        EXPECT_FALSE(trade.IsActive());
+        for (const auto& [item, count] : rewards)
+            EXPECT_EQ(mail.GetItemCountByID(item), count) << item;
+        _lootboxes = rewards;
+    }
+
+    /// Opens the shop's mail, opens there each lootbox that the trader gave, and takes what they held into the pockets.
+    void OpenTheMail() {
+        auto& mail = GetModule<MailStorageModule>();
+        const std::vector<std::shared_ptr<MailObject>> before = mail.GetAllItems();
+        _game.Tap(_game.Find("ShopButton"));
+        _game.Wait(0.5f);
+        _game.Tap(_game.Find("ShopTab_Mail"));
+        _game.Wait(0.3f);
+        // Lootboxes stand first.
+        _game.Tap(_game.Find("MailOpenButton"));
+        _game.Wait(0.5f);
+        LootboxBuyWindowUI& window = *SceneObject::FindFirst<LootboxBuyWindowUI>();
+        using enum LootboxBuyWindowUI::LootboxStates;
+        for (int opened = 0; window.State() == LootboxFirstRoll || window.State() == LootboxOtherRoll; ++opened) {
+            ASSERT_LT(opened, 5);
+            _game.Tap(_game.Find("LootboxOpenButton"));
+            _game.Await(
+                "the roll", [&] { return window.State() == LootboxOtherRoll || window.State() == LootboxTakeAll; }, 8);
+            _game.Wait(0.3f);
+        }
+        _game.Tap(_game.Find("LootboxOkButton"));
+        _game.Wait(0.5f);
+        for (const auto& [lootbox, count] : _lootboxes)
+            EXPECT_EQ(mail.GetItemCountByID(lootbox), 0) << lootbox << " was opened";
+        std::vector<std::shared_ptr<MailObject>> found;
+        for (const auto& entry : mail.GetAllItems())
+            if (std::ranges::find(before, entry) == before.end())
+                found.push_back(entry);
+        ASSERT_FALSE(found.empty()) << "the lootboxes held something";
+        // Each row shows the name of what it holds.
+        for (const auto& entry : found) {
+            const std::string item = entry->ItemId;
+            const int held = Pockets().Count(item);
+            const int count = entry->Count.Value();
+            SceneObject* row = nullptr;
+            for (MailShopObject* shown : SceneObject::FindAll<MailShopObject>())
+                if (shown->Object().IsActive() && shown->_itemName->Text() == Localize(item + "_key") &&
+                    shown->_getButton->Object().IsActive())
+                    row = &shown->GetButton().Object();
+            ASSERT_TRUE(row) << "a row offers " << item;
+            ScrollIntoView(
+                *row,
+                *SceneObject::FindFirst<ShopManagerUI>()->GetShopContents().GetShopContent(ShopType::Mail).Parent());
+            _game.Tap(*row);
+            _game.Wait(0.3f);
+            EXPECT_EQ(Pockets().Count(item), held + count) << item;
+        }
+        _game.Tap(SceneObject::FindFirst<ShopManagerUI>()->BtnClose().Object());
+        _game.Wait(0.3f);
+    }
+
     bool WasAnnounced(std::string_view island) const {
         return std::ranges::find(_announced, Localize(std::string(island) + "_key")) != _announced.end();
     }
 
 private:
+    /// Drags a list by its free part until the widget in it can be touched.
+    void ScrollIntoView(SceneObject& widget, SceneObject& list) {
+        for (int drags = 0; drags < 10 && !_game.CanTouch(widget); ++drags) {
+            const Vec2 middle = _game.CenterOf(list);
+            const float off = _game.CenterOf(widget).y - middle.y;
+            // The list follows the finger.
+            const Vec2 from = middle;
+            _game.Drag(from, from - Vec2(0, std::clamp(off, -200.f, 200.f)), 12);
+            _game.Wait(0.5f);
+        }
+        ASSERT_TRUE(_game.CanTouch(widget)) << widget.Name() << " was scrolled into view";
+    }
+
+    /// Turns to a piece of furniture within reach, or else walks up to it, until the crosshair rests on it.
+    void LookOrWalkUpTo(SceneObject& furniture, Vec3 lookAt) {
+        if (Distance(PlayerObject().Position(), lookAt) < 3.5f)
+            _player.TurnTo(lookAt, true);
+        _player.Approach(furniture, lookAt);
+    }
+
     void DoubleTap(SceneObject& widget) {
         _game.Tap(widget);
         _game.Tap(widget);
@@ -562,8 +911,10 @@ private:
     PlayDriver _game;
     TutorialPlayer _player;
     int _woodAtDeath = 0;
-    std::vector<std::string> _announced;  ///< the names of the event islands announced on the map
+    std::vector<std::string> _announced;
+    ItemCountMap _lootboxes;  ///< what the trader paid  ///< the names of the event islands announced on the map
     Vec3 _landing{};
+    bool _sneaking = false;
 };
 
 TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
@@ -571,8 +922,8 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.AcceptTheTerms();
     play.PlayTheTutorial();
     play.EmptyTheHouseChest();
-    play.GatherWood(12);
-    play.RepairTheSawmill();
+    play.HarvestFor("tree_", "res_wood", 12);
+    play.Repair("furniture_sawmill", 1);
     play.Craft("res_rope");
     play.BuildAFloor();
     play.BoardTheRaft();
@@ -629,8 +980,97 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.SailTo("trader_wharf", "TraderWharf");
     play.OpenTheTrade();
     play.HandToTheTrader("food_corn_roasted", 5);
-    // The copper ingots take the smelter, whose repair wants leather and bellows, which this game does not go after.
+    // The copper ingots that he wants take the smelter, which is still broken.
     play.LeaveTheTradeUnfilled();
+    // Its repair wants leather, tanned from the hides of a boar of Copper Ridge, where the ore is mined that it will
+    // smelt, and the bellows in the supply chest behind the house.
+    play.PutOn({"weapon_machete_iron"});
+    play.BoardTheRaft();
+    play.SailTo("region1_copper_ridge", "CopperRidge");
+    play.Skin(play.Hunt("mob_boar"));
+    play.HarvestFor("vein_copper", "res_ore_copper", 10);
+    play.BoardTheRaft();
+    play.SailTo("region1_home", "HomeLocation");
+    play.OpenTheSupplyChest();
+    play.HarvestFor("tree_", "res_wood", 18);
+    // The pockets are full: what is not wanted now is put away.
+    play.StowInTheHouseChest({"food_coconut", "res_seeds", "res_herb"});
+    play.PickUp("pickup_grass", "res_grass", 9);
+    while (Pockets().Count("res_rope") < 3)
+        play.Craft("res_rope");
+    // The tanning rack stands on the floor laid earlier.
+    play.Craft("furniture_tanning_rack");
+    play.BuildFromTheYard({1, 0, 5}, "furniture", "furniture_tanning_rack_icon");
+    play.CloseBuildMode();
+    play.Work("furniture_tanning_rack", 0.5f, "res_hide", "res_leather", 30, false);
+    ASSERT_GE(Pockets().Count("res_leather"), 2);
+    play.HarvestFor("rock_stone", "res_stone", 16);
+    // The smelter stands behind the sawmill, and is reached from the east.
+    play.WalkIntoTheHouse({7.5f, 0, 5});
+    play.Repair("furniture_smelter", -1);
+    play.Work("furniture_smelter", -1, "res_ore_copper", "res_ingot_copper", 12.5, true);
+    EXPECT_GE(Pockets().Count("res_ingot_copper"), 5);
+    play.BoardTheRaft();
+    play.SailTo("trader_wharf", "TraderWharf");
+    play.OpenTheTrade();
+    play.HandToTheTrader("res_ingot_copper", 2);
+    play.TakeTheTradersReward();
+    play.OpenTheMail();
+    // The coal that the lighthouse's trip takes is mined on Smugglers' Bay with a copper pickaxe, which is learnt for a
+    // skill point. The trip there takes a rope.
+    play.BoardTheRaft();
+    play.SailTo("region1_home", "HomeLocation");
+    play.PickUp("pickup_grass", "res_grass", 6);
+    while (Pockets().Count("res_rope") < 2)
+        play.Craft("res_rope");
+    play.Craft("tool_pickaxe_copper");
+    // The pirates strike hard: the copper armour and the fried meat of the house's chest are taken along, and the
+    // wounds of the boar are bound.
+    play.ExchangeAtTheHouseChest(
+        {"armor_hat_copper", "armor_shirt_copper", "armor_pants_copper", "armor_boots_copper", "food_meat_fried"},
+        {"res_bone", "food_berries", "res_grass", "res_stone", "tool_pickaxe_stone", "food_meat_raw"});
+    play.PutOn({"armor_hat_copper", "armor_shirt_copper", "armor_pants_copper", "armor_boots_copper"});
+    play.UseFromThePockets("med_bandage", 2);
+    play.BoardTheRaft();
+    play.SailTo("region1_smugglers_bay", "SmugglersBay");
+    // The veins of the far west are out of earshot of the pirates' camp; the deckhand who watches them is fought. The
+    // bay is left and come back to until it has given enough, and Palm Cove, on the way, brings a level.
+    const auto farWest = [](Vec3 place) { return place.x < -20; };
+    for (int visit = 0; Pockets().Count("res_coal") < 10; ++visit) {
+        ASSERT_LT(visit, 4) << "the bay gave too little coal";
+        if (visit > 0) {
+            play.BoardTheRaft();
+            play.SailTo("region1_palm_cove", "PalmCove");
+            play.HarvestUntilLevel(GetModule<ExperienceModule>().GetLvl() + 1);
+            play.BoardTheRaft();
+            play.SailTo("region1_smugglers_bay", "SmugglersBay");
+        }
+        play.Sneak();
+        play.Harvest(
+            "vein_coal", [] { return Pockets().Count("res_coal") >= 14; }, farWest);
+        if (visit == 0) {
+            play.Hunt("mob_pirate_deckhand", {"mob_pirate_brute", "mob_pirate_hunter"});
+            play.UseFromThePockets("food_meat_fried", 4);
+        }
+    }
+    // The copper is mined on Copper Ridge, where a boar comes at the player first.
+    play.BoardTheRaft();
+    play.SailTo("region1_copper_ridge", "CopperRidge");
+    play.HealUp();
+    play.Hunt("mob_boar");
+    play.HealUp();
+    // The pockets are full: the coconut from the cove is eaten to make room for the ore.
+    if (Pockets().Count("food_coconut") > 0)
+        play.UseFromThePockets("food_coconut", Pockets().Count("food_coconut"));
+    play.HarvestFor("vein_copper", "res_ore_copper", 8);
+    play.BoardTheRaft();
+    play.SailTo("region1_home", "HomeLocation");
+    play.WalkIntoTheHouse({7.5f, 0, 5});
+    play.Work("furniture_smelter", -1, "res_ore_copper", "res_ingot_copper", 12.5, true);
+    play.BoardTheRaft();
+    play.SailToTheLighthouse();
+    // The lighthouse lit, the raft goes on north to Iron Fang.
+    play.SailTo("region2_iron_fang", "IronFang");
     EXPECT_EQ(CountLogged("there are no sounds in"), 0) << "every sound that was played has its takes";
 }
 

@@ -115,6 +115,23 @@ TEST(Inventory, ATapSelectsAndASecondTapClears) {
     EXPECT_FALSE(Inventory::View()._useButton->IsInteractable());
 }
 
+// Closing forgets the last tap, so that the first tap on the same place once the inventory is open again chooses it
+// rather than being taken for a second tap that clears.
+TEST(Inventory, TheFirstTapAfterReopeningChooses) {
+    Inventory inventory;
+    Inventory::Items().Add("food_coconut", 2);
+    inventory.OpenDoll();
+    inventory.game.Tap(Inventory::Pocket(0));
+    ASSERT_EQ(Inventory::View().Selected(), Inventory::Pocket(0).Get<IGameItemReciever>());
+    inventory.game.Tap(Inventory::View().GetCloseBtnRect().Object());
+    inventory.game.Wait(0.5f);
+    inventory.OpenDoll();
+    inventory.game.Wait(0.5f);
+    EXPECT_EQ(Inventory::View().Selected(), nullptr);
+    inventory.game.Tap(Inventory::Pocket(0));
+    EXPECT_EQ(Inventory::View().Selected(), Inventory::Pocket(0).Get<IGameItemReciever>());
+}
+
 TEST(Inventory, UseEatsOneAndKeepsTheRestSelected) {
     Inventory inventory;
     Inventory::Items().Add("food_coconut", 2);

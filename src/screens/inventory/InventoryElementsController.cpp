@@ -231,6 +231,8 @@ void InventoryElementsController::ClearAnimations() {
 
 void InventoryElementsController::OnDisable() {
     ClearAnimations();
+    // The screen opens with nothing chosen, so a tap on the cell tapped last time is a first tap again.
+    _sender = nullptr;
 }
 
 }  // namespace Core
