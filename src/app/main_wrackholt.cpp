@@ -3,8 +3,9 @@
 
 #include "content/Content.h"
 #include "engine/Runtime.h"
+#include "engine/platform/OpeningWindow.h"
 #include "engine/platform/Resources.h"
-#include "engine/platform/Window.h"
+#include "engine/render/Display.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 
@@ -12,19 +13,20 @@ int main() {
     using namespace Engine;
     try {
         Content::DecodeFirstPictures();
-        Window window({.title = "Wrackholt"});
+        OpeningWindow machine;
         std::random_device random;
-        Runtime runtime({.machine = &window,
+        Runtime runtime({.machine = &machine,
                          .dataFolder = Window::DataFolder("wrackholt"),
                          .resourceFolder = Resources::FindFolder(),
                          .build = BuildSettings::Configured(),
                          .seed = uint64_t{random()} << 32 | random(),
-                         .screenSize = window.PixelSize(),
+                         .screenSize = WindowSettings().size,
                          .sound = true});
+        Content::StartGame();
+        Window& window = machine.Open({.title = "Wrackholt"}, runtime, Display::Prepare);
         if (const SpritePtr icon = Sprite::Load("Sprites/window_icon"))
             window.SetIcon({icon->GetTexture()->Width(), icon->GetTexture()->Height()},
                            &icon->GetTexture()->Pixels().front().r);
-        Content::StartGame();
         window.Run(runtime);
         return 0;
     } catch (const std::exception& error) {

@@ -78,6 +78,11 @@ void Runtime::Step(float seconds, const std::function<void()>& afterDrawing) {
     Preferences::Save();
 }
 
+void Runtime::Paint() {
+    OverlayBatch overlay;
+    Guarded(typeid(Canvas), [&] { Canvas::DrawAll(overlay); });
+}
+
 void Runtime::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused)
         return;

@@ -22,6 +22,10 @@ public:
     /// without, nothing touches GL.
     void Step(float seconds, const std::function<void()>& afterDrawing = {});
 
+    /// Lays out and paints every canvas as a drawn frame would, but draws nothing: the pictures and characters that
+    /// the next drawn frame shows are then decoded and in the atlas. Touches no GL.
+    void Paint();
+
     void SetPaused(bool paused);
 
 private:

@@ -210,20 +210,32 @@ Vec2 Window::ToPixels(int x, int y) const {
     return Vec2(x, size.y - 1 - y) * Vec2(PixelSize()) / Vec2(size);
 }
 
-int64_t Window::UtcMilliseconds() const {
+int64_t Window::UtcNow() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-int64_t Window::BootMilliseconds() const {
+int64_t Window::BootNow() {
     timespec time{};
     clock_gettime(CLOCK_BOOTTIME, &time);
     return int64_t{time.tv_sec} * 1000 + time.tv_nsec / 1'000'000;
 }
 
-std::string Window::Language() const {
+std::string Window::SystemLanguage() {
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
     return locales && locales->language ? locales->language : "en";
+}
+
+int64_t Window::UtcMilliseconds() const {
+    return UtcNow();
+}
+
+int64_t Window::BootMilliseconds() const {
+    return BootNow();
+}
+
+std::string Window::Language() const {
+    return SystemLanguage();
 }
 
 glm::ivec2 Window::DisplaySize() const {

@@ -30,6 +30,10 @@ public:
 
     /// The player's data folder for the application `name`, made if need be.
     static std::filesystem::path DataFolder(const std::string& name);
+    // What the machine answers whether or not a window is open.
+    static int64_t UtcNow();
+    static int64_t BootNow();
+    static std::string SystemLanguage();
 
     glm::ivec2 PixelSize() const;
     /// `pixels` are RGBA, top row first.

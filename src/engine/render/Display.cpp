@@ -11,12 +11,16 @@ namespace {
 
 Global<std::unique_ptr<GraphicsDevice>> device;
 
+GraphicsDevice& Device() {
+    if (!*device)
+        device = std::make_unique<GraphicsDevice>();
+    return **device;
+}
+
 }  // namespace
 
 void Display::Draw(const OverlayBatch& overlay) {
-    if (!*device)
-        device = std::make_unique<GraphicsDevice>();
-    GraphicsDevice& graphics = **device;
+    GraphicsDevice& graphics = Device();
     const glm::ivec2 size = glm::max(glm::ivec2(Application::ScreenSize()), 1);
     graphics.BeginFrame(size.x, size.y);
 
@@ -29,6 +33,10 @@ void Display::Draw(const OverlayBatch& overlay) {
         graphics.Draw(Collector::Plan(*camera, spent));
     }
     graphics.Draw(overlay);
+}
+
+void Display::Prepare(const std::function<bool()>& enough) {
+    Device().Prepare(enough);
 }
 
 FrameStatistics Display::Statistics() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/render/Texture.h"
 
@@ -20,6 +21,11 @@ class Display {
 public:
     /// Every camera, and then `overlay`.
     static void Draw(const OverlayBatch& overlay);
+    /// Does ahead, in the current context, some of what the first frames would wait for and what needs nothing of the
+    /// scene: the driver's compiler, the 2D program and the world's main ones, each drawn with once, until `enough`
+    /// says so. It touches nothing but the drawing's own state, so the runtime may be stepped on another thread
+    /// meanwhile.
+    static void Prepare(const std::function<bool()>& enough);
     static FrameStatistics Statistics();
 
     /// The frame just drawn; take it before the window presents it. Raises when nothing has been drawn.

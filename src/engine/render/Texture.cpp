@@ -31,8 +31,10 @@ Texture::Texture(int width, int height, Pixel fill) : _width(width), _height(hei
     if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
         throw std::invalid_argument("Impossible texture size");
     _pixels.resize(static_cast<size_t>(width) * height);
-    if (fill != Pixel(0))
+    if (fill != Pixel(0)) {
         std::ranges::fill(_pixels, fill);
+        Touch({0, 0, width, height});
+    }
 }
 
 TexturePtr Texture::Decode(std::string_view bytes, int maxSide) {
@@ -52,6 +54,7 @@ TexturePtr Texture::Decode(std::string_view bytes, int maxSide) {
         return nullptr;
     auto texture = std::make_shared<Texture>(width, height);
     std::memcpy(&texture->_pixels.front().x, decoded.get(), texture->_pixels.size() * sizeof(Pixel));
+    texture->Touch({0, 0, width, height});
     return texture;
 }
 

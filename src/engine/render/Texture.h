@@ -57,7 +57,8 @@ public:
     /// `pixels` holds the region row by row.
     void SetPixels(const PixelRect& region, std::span<const Pixel> pixels);
 
-    /// The full-width band of rows written since the last call. For the graphics device.
+    /// The full-width band of rows written since the last call, or since it was made: a decoded or filled picture
+    /// counts as written throughout, and a cleared one as not yet written. For the graphics device.
     PixelRect TakeChangedRows();
 
     std::string name;

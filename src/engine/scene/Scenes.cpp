@@ -107,7 +107,11 @@ void ReportDrawn() {
 }
 
 bool IsChanging() {
-    return state->request.load || !state->reported;
+    return IsLoading() || !state->reported;
+}
+
+bool IsLoading() {
+    return state->request.load != nullptr;
 }
 
 }  // namespace Engine::Scenes

@@ -46,6 +46,8 @@ void EndFrame();
 void ReportDrawn();
 /// From the request of a scene until its first frame has been drawn; the frame loop does not wait meanwhile.
 bool IsChanging();
+/// From the request of a scene until it is the active one.
+bool IsLoading();
 
 }  // namespace Scenes
 

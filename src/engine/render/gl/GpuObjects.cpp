@@ -166,9 +166,12 @@ GLuint GpuCache::Bind(const TexturePtr& texture, int unit) {
         const GLint filter = texture->smooth ? GL_LINEAR : GL_NEAREST;
         SetSampling(texture->mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter, filter,
                     texture->wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        // The driver clears new storage, as a new picture is clear until written: only the rows written are copied,
+        // so that a large page of the atlas that is mostly empty costs little.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture->Pixels().data());
-    } else if (rows.height > 0) {
+                     nullptr);
+    }
+    if (rows.height > 0) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.y, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         &texture->Pixels()[static_cast<size_t>(rows.y) * rows.width]);
     }

@@ -117,6 +117,45 @@ GraphicsDevice::GraphicsDevice() {
     describe(InColor, 4, GL_UNSIGNED_BYTE, offsetof(OverlayVertex, color));
 }
 
+void GraphicsDevice::Prepare(const std::function<bool()>& enough) {
+    _preparing = true;
+    _width = _height = 1;
+    // One pixel in the corner, which the first frame clears.
+    const auto corner = [](Vec2 position) { return OverlayVertex{position, position, Pixel(0)}; };
+    OverlayBatch dot;
+    dot.AddQuad({_white}, {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+    Draw(dot);
+
+    // The world's programs, most costly first, each in a view of its own. The driver makes a program's machine code
+    // for each state that it meets, and much of that code is shared with the state that the first frame brings.
+    auto box = Mesh::Box(Vec3(1));
+    box->colors.assign(box->vertices.size(), Pixel(255));
+    const auto view = [](std::vector<Batch> ViewPlan::*list, const MeshPtr& mesh, Shader shader, Pass pass) {
+        ViewPlan plan{.shadows = ShadowMode::Map, .shadowMapSize = 1024};
+        (plan.*list)
+            .push_back(
+                {.mesh = mesh, .material = std::make_shared<Material>(shader), .matrices = {Mat4(1)}, .pass = pass});
+        return plan;
+    };
+    const ViewPlan views[] = {
+        view(&ViewPlan::casters, box, Shader::Foliage, Pass::ShadowCaster),
+        view(&ViewPlan::world, box, Shader::Foliage, Pass::Surface),
+        view(&ViewPlan::world, SeaDisc(), Shader::Sea, Pass::Surface),
+        view(&ViewPlan::sky, SkyShapes::Get().dome, Shader::Sky, Pass::SkyDome),
+        view(&ViewPlan::world, box, Shader::Ground, Pass::Surface),
+        view(&ViewPlan::sky, SkyShapes::Get().clouds, Shader::Sky, Pass::Clouds),
+        view(&ViewPlan::casters, box, Shader::Lit, Pass::ShadowCaster),
+        view(&ViewPlan::world, box, Shader::Lit, Pass::Surface),
+    };
+    for (const ViewPlan& plan : views) {
+        if (enough())
+            break;
+        Draw(plan);
+    }
+    _width = _height = 0;
+    _preparing = false;
+}
+
 void GraphicsDevice::BeginFrame(int width, int height) {
     _width = width;
     _height = height;
@@ -315,15 +354,16 @@ void GraphicsDevice::FillProperties(const Program& program, const Material& mate
     for (const auto& [name, location, type] : program.Properties()) {
         const Material::Property* own = material.Find(name);
         if (type == GL_SAMPLER_2D) {
-            TexturePtr texture = own ? own->texture : ShaderGlobals::GetTexture(name);
+            TexturePtr texture = own ? own->texture : _preparing ? nullptr : ShaderGlobals::GetTexture(name);
             if (!texture)
                 texture = name == "_noiseTxr" ? WaveNoise() : _white;
             _cache.Bind(texture, unit);
             glUniform1i(location, unit++);
         } else if (type == GL_FLOAT_MAT4) {
-            glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(ShaderGlobals::GetMatrix(name)));
+            const Mat4 value = _preparing ? Mat4(1) : ShaderGlobals::GetMatrix(name);
+            glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
         } else {
-            const Vec4 value = own ? own->value : ShaderGlobals::GetVector(name);
+            const Vec4 value = own ? own->value : _preparing ? Vec4(0) : ShaderGlobals::GetVector(name);
             (type == GL_FLOAT ? glUniform1fv : glUniform4fv)(location, 1, glm::value_ptr(value));
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/Display.h"
 #include "engine/render/OverlayBatch.h"
 #include "engine/render/gl/GpuObjects.h"
@@ -10,6 +12,10 @@ namespace Engine {
 class GraphicsDevice {
 public:
     GraphicsDevice();
+
+    /// Draws once, into a pixel that the first frame clears, with the 2D program and then with the world's main ones
+    /// until `enough` says so. Consults no shader globals meanwhile, which the scene's thread may be changing.
+    void Prepare(const std::function<bool()>& enough);
 
     void BeginFrame(int width, int height);
     void Draw(const ViewPlan& plan);
@@ -50,6 +56,7 @@ private:
     int _height = 0;
     unsigned _switches = 0;
     bool _screenDrawn = false;
+    bool _preparing = false;
     FrameStatistics _statistics;
 };
 

@@ -12,7 +12,8 @@ struct ProgramKey {
     /// The switches that the shader globals stand for just now.
     static unsigned GlobalSwitches();
 
-    auto operator<=>(const ProgramKey&) const = default;
+    // clang-tidy 14 takes the 0 that a defaulted comparison is weighed against for a null pointer.
+    auto operator<=>(const ProgramKey&) const = default;  // NOLINT(modernize-use-nullptr)
 
     Shader shader = Shader::Lit;
     Pass pass = Pass::Surface;
