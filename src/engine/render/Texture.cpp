@@ -97,6 +97,7 @@ PixelRect Texture::TakeChangedRows() {
 void Texture::Touch(const PixelRect& region) {
     _firstChangedRow = std::min(_firstChangedRow, region.y);
     _endOfChangedRows = std::max(_endOfChangedRows, region.y + region.height);
+    _endOfWrittenRows = std::max(_endOfWrittenRows, _endOfChangedRows);
 }
 
 }  // namespace Engine

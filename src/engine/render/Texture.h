@@ -60,6 +60,8 @@ public:
     /// The full-width band of rows written since the last call, or since it was made: a decoded or filled picture
     /// counts as written throughout, and a cleared one as not yet written. For the graphics device.
     PixelRect TakeChangedRows();
+    /// The full-width band from the first row to the last one ever written: what a new copy on the driver needs.
+    PixelRect WrittenRows() const { return {0, 0, _width, _endOfWrittenRows}; }
 
     std::string name;
     Wrap wrap = Wrap::Clamp;
@@ -100,6 +102,7 @@ private:
     std::vector<Pixel, ClearedAllocator<Pixel>> _pixels;
     int _firstChangedRow;
     int _endOfChangedRows = 0;
+    int _endOfWrittenRows = 0;
 };
 
 }  // namespace Engine

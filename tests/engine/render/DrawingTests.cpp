@@ -6,6 +6,7 @@
 #include "engine/render/Quality.h"
 #include "engine/render/ShaderGlobals.h"
 #include "support/EngineTest.h"
+#include "support/SteppedMachine.h"
 
 namespace Engine {
 namespace {
@@ -162,6 +163,28 @@ TEST_F(DrawingTest, TheOverlayHonoursScissorShadersAndChangedPixels) {
         blocker->SetFloat("_slider", slider);
         EXPECT_EQ(redAt(80, 45) > 90, slider == 0.75f) << slider;
     }
+}
+
+TEST(Drawing, APictureShownBeforeKeepsItsPixelsOnAFreshDevice) {
+    const WithWindow opened;
+    const auto picture = std::make_shared<Texture>(4, 4);
+    picture->SetPixels({0, 0, 4, 2}, std::vector<Pixel>(8, Pixel{200, 0, 0, 255}));
+    const auto redOnce = [&picture] {
+        Testing::SteppedMachine machine;
+        const Testing::TemporaryFolder data;
+        const Runtime runtime{{&machine, data.Path(), Testing::ProjectFolder() / "resources", {}, 1}};
+        Application::SetScreenSize(Size);
+        OverlayBatch overlay;
+        const auto corner = [](float x, float y) {
+            return OverlayVertex{Vec2(x, y) * Vec2(Size), {x * 0.99f, y * 0.49f}, Pixel(255)};
+        };
+        overlay.AddQuad({picture, nullptr, {}}, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+        Display::Draw(overlay);
+        return Display::Screenshot()->GetPixel(80, 45).r;
+    };
+    EXPECT_EQ(redOnce(), 200);
+    // The first device took the picture's changes; the next must still copy what was written.
+    EXPECT_EQ(redOnce(), 200);
 }
 
 }  // namespace

@@ -161,8 +161,10 @@ GLuint GpuCache::Bind(const TexturePtr& texture, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
 
-    const PixelRect rows = texture->TakeChangedRows();
+    // A new copy takes every row ever written, since another device may have taken the changes before.
+    PixelRect rows = texture->TakeChangedRows();
     if (isNew) {
+        rows = texture->WrittenRows();
         const GLint filter = texture->smooth ? GL_LINEAR : GL_NEAREST;
         SetSampling(texture->mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter, filter,
                     texture->wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
