@@ -16,6 +16,9 @@ OpeningWindow::~OpeningWindow() {
 }
 
 Window& OpeningWindow::Open(const WindowSettings& settings, Runtime& runtime, const Meanwhile& meanwhile) {
+    // The display's connection may fork a helper of the desktop's, which must not happen while another thread holds
+    // a lock that the child then needs, as the allocator's.
+    Window::ConnectDisplay(settings);
     _frames = std::thread([this, &runtime] { StepFrames(runtime); });
     std::unique_ptr<Window> window;
     try {

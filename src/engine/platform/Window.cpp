@@ -60,7 +60,9 @@ void HandleFinger(const SDL_TouchFingerEvent& finger) {
 
 }  // namespace
 
-Window::Window(const WindowSettings& settings) {
+void Window::ConnectDisplay(const WindowSettings& settings) {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return;
     if (settings.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -75,7 +77,10 @@ Window::Window(const WindowSettings& settings) {
         SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY leads to one");
         Fail("There is no display");
     }
+}
 
+Window::Window(const WindowSettings& settings) {
+    ConnectDisplay(settings);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -25,6 +25,9 @@ class Window : public Machine {
 public:
     /// Raises an error fit to show the player when there is no display or no OpenGL ES 3.
     explicit Window(const WindowSettings& settings);
+    /// Connects to the display, which a window then opens on; the window does it if nobody did. The connection may
+    /// start helper programs, so a program that starts threads of its own before its window connects first.
+    static void ConnectDisplay(const WindowSettings& settings);
     Window(const Window&) = delete;
     ~Window() override;
 
