@@ -1,6 +1,7 @@
 // game_bench: measures the release build at 1280 x 720, prints a table and writes build/bench.json.
 // Run it from the repository's root (`./dev bench` does).
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +45,24 @@ double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values.empty() ? 0 : values[values.size() / 2];
 }
+
+/// Keeps this thread on the processor it is on while it lives, so that two measurements to be compared are not made on
+/// processors of different speeds: the scheduler may move a thread to one shared with a busy neighbour at any time.
+class OnOneProcessor {
+public:
+    OnOneProcessor() {
+        sched_getaffinity(0, sizeof(_before), &_before);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        sched_setaffinity(0, sizeof(one), &one);
+    }
+    OnOneProcessor(const OnOneProcessor&) = delete;
+    ~OnOneProcessor() { sched_setaffinity(0, sizeof(_before), &_before); }
+
+private:
+    cpu_set_t _before;
+};
 
 double Percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
@@ -304,12 +323,15 @@ int main(int argc, char** argv) {
     // Logic alone, on the busiest island, in a fight; then with ten times the trees and stones.
     game.GoTo(largest);
     StartAFight(game);
-    const std::vector<double> logic = LogicFrames(game, 900);
-    results["logic_ms_median"] = Median(logic);
-    results["logic_ms_p99"] = Percentile(logic, 0.99);
-    MultiplyHarvestables();
-    game.Wait(2);
-    results["logic_growth"] = Median(LogicFrames(game, 900)) / Median(logic);
+    {
+        const OnOneProcessor pinned;
+        const std::vector<double> logic = LogicFrames(game, 900);
+        results["logic_ms_median"] = Median(logic);
+        results["logic_ms_p99"] = Percentile(logic, 0.99);
+        MultiplyHarvestables();
+        game.Wait(2);
+        results["logic_growth"] = Median(LogicFrames(game, 900)) / Median(logic);
+    }
 
     for (const int quality : {0, 2, 5}) {
         const DrawFigures worst = WorstView(game, scenes, quality);
