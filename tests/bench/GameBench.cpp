@@ -11,6 +11,7 @@
 #include <iomanip>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "base/Files.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Quality.h"
 #include "play/driver/PlayDriver.h"
+#include "player/creatures/AnimalInputs.h"
 #include "player/creatures/Mobs.h"
 #include "player/movement/FirstPersonControl.h"
 #include "rules/definitions/Definitions.h"
@@ -109,17 +111,22 @@ std::vector<double> LogicFrames(PlayDriver& game, int frames) {
     return times;
 }
 
-/// Puts the player a few metres from the island's first aggressive creature, so that it comes to fight.
-void StartAFight(PlayDriver& game) {
+/// Puts the player a few metres from the island's first creature that fights, so that it comes to fight, and answers
+/// its name; an island with none answers nothing.
+std::optional<std::string> StartAFight(PlayDriver& game) {
+    game.Wait(1);
     for (IslandMob* mob : SceneObject::FindAll<IslandMob>()) {
-        if (!mob->IsAgressive() || mob->IsDead)
+        // A beast that fights is aggressive only once alarmed; a pirate always is.
+        const bool fights = mob->IsAgressive() || mob->Object().GetInChildren<UnSafetyInput>();
+        if (!fights || mob->IsDead)
             continue;
         const Vec3 at = mob->Object().Position() + Vec3(3, 0, 0);
         if (const auto ground = Physics::Raycast({at + Vec3(0, 30, 0), Axis::Down}, 60, AllLayers, Triggers::Ignore))
             Player().SetPosition(ground->point + Vec3(0, 0.05f, 0));
-        break;
+        game.Wait(2);
+        return std::string(mob->Object().Name());
     }
-    game.Wait(2);
+    return std::nullopt;
 }
 
 /// Nine more of every tree and stone, spread round the first.
@@ -320,9 +327,17 @@ int main(int argc, char** argv) {
     }
     results["scene_change_ms"] = Median(changes);
 
-    // Logic alone, on the busiest island, in a fight; then with ten times the trees and stones.
-    game.GoTo(largest);
-    StartAFight(game);
+    // Logic alone, on the busiest island where a creature comes to fight; then with ten times the trees and stones.
+    std::vector<std::string> busiest = scenes;
+    std::ranges::stable_sort(busiest, std::greater(),
+                             [](const std::string& scene) { return InslandsMapping::GetMap(scene).Objects.size(); });
+    for (const std::string& scene : busiest) {
+        game.GoTo(scene);
+        if (const auto foe = StartAFight(game)) {
+            std::cout << "logic: on " << scene << ", in a fight with " << *foe << '\n';
+            break;
+        }
+    }
     {
         const OnOneProcessor pinned;
         const std::vector<double> logic = LogicFrames(game, 900);
