@@ -16,7 +16,8 @@ pkg_check_modules(bullet REQUIRED bullet)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 
 add_library(engine_libraries INTERFACE)
-target_include_directories(engine_libraries SYSTEM INTERFACE ${bullet_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR})
+# libcurl is opened when the first request is made, so only its declarations are needed here.
+target_include_directories(engine_libraries SYSTEM INTERFACE ${bullet_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR} ${curl_INCLUDE_DIRS})
 target_link_libraries(engine_libraries INTERFACE
-    PkgConfig::media PkgConfig::curl PkgConfig::utf8proc tinygltf BulletDynamics BulletCollision LinearMath
-    Recast Detour DetourTileCache DetourCrowd ZLIB::ZLIB Threads::Threads)
+    PkgConfig::media PkgConfig::utf8proc tinygltf BulletDynamics BulletCollision LinearMath
+    Recast Detour DetourTileCache DetourCrowd ZLIB::ZLIB Threads::Threads ${CMAKE_DL_LIBS})

@@ -3,6 +3,7 @@
 
 #include "content/Content.h"
 #include "engine/Runtime.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/OpeningWindow.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Display.h"
@@ -22,6 +23,7 @@ int main() {
                          .seed = uint64_t{random()} << 32 | random(),
                          .screenSize = WindowSettings().size,
                          .sound = true});
+        Audio::OpenDeviceAhead();
         Content::StartGame();
         Window& window = machine.Open({.title = "Wrackholt"}, runtime, Display::Prepare);
         if (const SpritePtr icon = Sprite::Load("Sprites/window_icon"))

@@ -16,6 +16,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace Engine {
@@ -79,6 +80,9 @@ void Runtime::Step(float seconds, const std::function<void()>& afterDrawing) {
 }
 
 void Runtime::Paint() {
+    // The pictures that the canvases show are decoded side by side first, rather than one by one as they are drawn.
+    for (const Canvas* canvas : Canvas::Sorted())
+        Image::DecodeAhead(canvas->Object());
     OverlayBatch overlay;
     Guarded(typeid(Canvas), [&] { Canvas::DrawAll(overlay); });
 }

@@ -395,6 +395,40 @@ bool Draws(const ViewPlan& plan, const SceneObject& object) {
     });
 }
 
+// A marker far beyond the minimap's rim is looked at only every few frames, which nothing that walks or sails can
+// outrun: a thing brought in at a run shows as soon as it is in range, and one that the player is put beside at once.
+TEST(MiniMap, AMarkerFromFarOffShowsAsSoonAsItIsInRange) {
+    PlayDriver game;
+    game.Start();
+    const float range = std::sqrt((*MiniMapMain::Instance)->SqrRadiusToShow);
+    const auto eye = [] { return Camera::Main()->Object().Position(); };
+    MiniMapReceiver* mark = nullptr;
+    for (MiniMapReceiver* receiver : SceneObject::FindAll<MiniMapReceiver>())
+        if (!receiver->_isOrigin && receiver->_mapUnit->_image && !receiver->_mapUnit->_drawPointer)
+            mark = receiver;
+    ASSERT_NE(mark, nullptr);
+    SceneObject& thing = mark->Object();
+    const auto shown = [&] { return mark->_mapUnit->_image->IsEnabled(); };
+
+    const Vec3 start = eye();
+    for (float distance = 4 * range; distance > range / 2; distance -= 2) {
+        thing.SetPosition(start + Vec3(distance, 0, 0));
+        game.Step();
+        const float now = Distance(thing.Position(), eye());
+        if (now < range * 0.95f || now > range * 1.3f) {
+            EXPECT_EQ(shown(), now < range) << now << " m away";
+        }
+    }
+
+    thing.SetPosition(start + Vec3(4 * range, 0, 0));
+    game.Step(10);
+    EXPECT_FALSE(shown());
+    Player().SetPosition(Player().Position() + Vec3(4 * range - 2, 0, 0));
+    game.Step();
+    EXPECT_LT(Distance(thing.Position(), eye()), range * 0.95f);
+    EXPECT_TRUE(shown());
+}
+
 // The generated island's ground is fine-grained, yet at every quality the player who looks round, where he lands and
 // on the hills in the middle, sees the trees near him, and the frame keeps its budgets.
 TEST(GeneratedIsland, EveryQualityShowsTheNearTreesWithinItsBudgets) {

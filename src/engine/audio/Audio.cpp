@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include <future>
 #include <list>
 #include <map>
 
@@ -35,7 +36,7 @@ struct Group {
 struct Mixer {
     AudioDevice* Device() {
         if (!std::exchange(hasTriedDevice, true) && Application::Settings().sound) {
-            device = AudioDevice::Open();
+            device = openedAhead.valid() ? openedAhead.get() : AudioDevice::Open();
             if (!device)
                 Log::Info("no sound device: playing in silence");
         }
@@ -84,6 +85,7 @@ struct Mixer {
     }
 
     bool hasTriedDevice = false;
+    std::future<std::unique_ptr<AudioDevice>> openedAhead;
     std::unique_ptr<AudioDevice> device;  ///< outlives the voices' streams
     std::list<Voice> voices;
     std::map<std::string, AudioClipPtr, std::less<>> clips;
@@ -152,6 +154,11 @@ AudioClipPtr Audio::FindClip(std::string_view path) {
         if (auto bytes = Resources::FindText(path, ".ogg"))
             clip = std::make_shared<AudioClip>(std::string(path), std::move(*bytes));
     return clip;
+}
+
+void Audio::OpenDeviceAhead() {
+    if (!mixer->hasTriedDevice && !mixer->openedAhead.valid())
+        mixer->openedAhead = std::async(std::launch::async, [] { return AudioDevice::Open(); });
 }
 
 void Audio::Update(float seconds, const SceneObject* listener) {

@@ -33,6 +33,9 @@ float PlaylistVolume();
 /// The resource `path` + ".ogg", read once; none when it is missing.
 AudioClipPtr FindClip(std::string_view path);
 
+/// Opens the sound device on a worker, so that the first sound need not wait for it. Only for a game that plays sound.
+void OpenDeviceAhead();
+
 // For the frame loop. Without a listener, sounds are heard from where the last one stood.
 void Update(float seconds, const SceneObject* listener);
 void SetPaused(bool paused);

@@ -92,7 +92,11 @@ class GraphKeeper : public Component {
 }  // namespace
 
 void Navigation::Load(std::string_view bytes) {
-    scene->Replace(std::make_unique<NavGraph>(bytes));
+    Load(std::make_unique<NavGraph>(bytes));
+}
+
+void Navigation::Load(std::unique_ptr<NavGraph> graph) {
+    scene->Replace(std::move(graph));
     if (!scene->keeper)
         scene->keeper = SceneObject::Create("NavGraph").Add<GraphKeeper>().Object();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -9,11 +10,15 @@
 
 namespace Engine {
 
+class NavGraph;
+
 /// The scene's walkable graph. Until one is loaded, agents stand still and cuts and path requests wait.
 namespace Navigation {
 
 /// Takes what `bake_graph` wrote, and keeps it until the scene ends or another is loaded. Raises when it is damaged.
 void Load(std::string_view bytes);
+/// Takes a graph that was made elsewhere, as on a worker.
+void Load(std::unique_ptr<NavGraph> graph);
 bool HasGraph();
 
 /// The closest walkable point, from any distance; `point` itself while there is none.

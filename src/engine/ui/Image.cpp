@@ -10,6 +10,13 @@ void Image::LoadSprite(std::string_view path) {
         Log::Error("The picture {0}.png is missing", path);
 }
 
+void Image::DecodeAhead(const SceneObject& root) {
+    std::vector<SpritePtr> sprites;
+    for (const Image* image : root.GetAllInChildren<Image>())
+        sprites.push_back(image->_sprite);
+    Sprite::DecodeAhead(sprites);
+}
+
 void Image::Draw(Painter& painter) {
     const SpritePtr& sprite = stateSprite ? stateSprite : _sprite;
     if ((!sprite && needsSprite) || Alpha() <= 0)

@@ -21,6 +21,8 @@ public:
     void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
     /// By resource path. An empty path clears the sprite; so does a missing picture, which is logged as an error.
     void LoadSprite(std::string_view path);
+    /// Starts decoding the pictures of the switched-on images under `root`, for a screen that is about to be shown.
+    static void DecodeAhead(const SceneObject& root);
 
     /// How much is drawn: from the left, from the bottom, or clockwise from the top. Clamped to 0..1.
     float FillAmount() const { return _fillAmount; }

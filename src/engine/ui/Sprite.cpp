@@ -1,7 +1,9 @@
 #include "engine/ui/Sprite.h"
 
 #include <nlohmann/json.hpp>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "base/Log.h"
 #include "engine/platform/Resources.h"
@@ -54,13 +56,38 @@ std::vector<SpritePtr> Sprite::LoadAll(std::string_view folder) {
 }
 
 void Sprite::DecodeAhead(std::span<const std::string_view> paths) {
-    for (const std::string_view path : paths) {
-        const SpritePtr sprite = Load(path);
-        if (!sprite || sprite->_texture || sprite->_decoding.valid())
+    std::vector<SpritePtr> sprites;
+    for (const std::string_view path : paths)
+        sprites.push_back(Load(path));
+    DecodeAhead(sprites);
+}
+
+void Sprite::DecodeAhead(std::span<const SpritePtr> sprites) {
+    // Each thread decodes its share in turn, and hands each picture over as soon as it is done.
+    constexpr size_t Threads = 4;
+    using Share = std::vector<std::pair<std::filesystem::path, std::promise<TexturePtr>>>;
+    std::vector<Share> shares(Threads);
+    size_t next = 0;
+    for (const SpritePtr& sprite : sprites) {
+        if (!sprite || sprite->_path.empty() || sprite->_texture || sprite->_decoding.valid())
             continue;
-        sprite->_decoding = std::async(std::launch::async, [file = Resources::FileOf(path, ".png")] {
-            return Texture::Decode(Toolkit::Files::ReadText(file).value_or(""));
-        });
+        Share& share = shares[next++ % Threads];
+        share.emplace_back(Resources::FileOf(sprite->_path, ".png"), std::promise<TexturePtr>());
+        sprite->_decoding = share.back().second.get_future();
+    }
+    for (Share& share : shares) {
+        if (share.empty())
+            continue;
+        // Detached: a sprite that is let go meanwhile only leaves its picture unclaimed.
+        std::thread([share = std::move(share)]() mutable {
+            for (auto& [file, picture] : share) {
+                try {
+                    picture.set_value(Texture::Decode(Toolkit::Files::ReadText(file).value_or("")));
+                } catch (...) {
+                    picture.set_value(nullptr);
+                }
+            }
+        }).detach();
     }
 }
 

@@ -23,9 +23,11 @@ public:
     static SpritePtr Load(std::string_view path);
     /// Every picture of a resource folder, in order of name.
     static std::vector<SpritePtr> LoadAll(std::string_view folder);
-    /// Starts decoding the files of these pictures on threads of their own, for pictures that are needed soon but
-    /// while the main thread is busy with something else (opening the window). Their first use waits for the result.
+    /// Starts decoding the files of these pictures on a few threads of their own, for pictures that are needed soon
+    /// but while the main thread is busy with something else (opening the window). Their first use waits for the
+    /// result.
     static void DecodeAhead(std::span<const std::string_view> paths);
+    static void DecodeAhead(std::span<const SpritePtr> sprites);
     /// From memory. The texture must not change afterwards.
     static SpritePtr Create(std::shared_ptr<Texture> texture, std::string name = {}, Edges border = {});
 

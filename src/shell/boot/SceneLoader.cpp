@@ -153,7 +153,8 @@ Routine SceneLoader::LoadScseneAsync() {
 
     PrepareScreens();
     if (scene != SceneNames::WorldMap) {
-        SimpleUI::Instance()->Preload("HUDView");
+        // The island's first frame shows the HUD.
+        Image::DecodeAhead(SimpleUI::Instance()->Preload("HUDView"));
         GetModule<IslandObjectsModule>().EnterIsland(scene);
         AnalManager::OnEnterIsland(scene, PlayerLevel());
     }

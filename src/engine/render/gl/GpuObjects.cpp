@@ -103,7 +103,8 @@ Framebuffer Framebuffer::ForShadows(int size) {
     return framebuffer;
 }
 
-const Program& GpuCache::ProgramFor(const ProgramKey& key) {
+const Program& GpuCache::ProgramFor(ProgramKey key) {
+    key.shader = ProgramOf(key.shader);
     auto found = _programs.find(key);
     if (found == _programs.end())
         found = _programs.emplace(key, ShaderSource::For(key)).first;

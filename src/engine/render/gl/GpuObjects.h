@@ -79,7 +79,7 @@ struct Framebuffer {
 /// to date, and freed after its original has gone.
 class GpuCache {
 public:
-    const Program& ProgramFor(const ProgramKey& key);
+    const Program& ProgramFor(ProgramKey key);
     /// Binds the mesh's vertex array. Answers its index buffer.
     GLuint Bind(const MeshPtr& mesh);
     GLuint Bind(const TexturePtr& texture, int unit);

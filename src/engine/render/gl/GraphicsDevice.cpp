@@ -144,8 +144,6 @@ void GraphicsDevice::Prepare(const std::function<bool()>& enough) {
         view(&ViewPlan::sky, SkyShapes::Get().dome, Shader::Sky, Pass::SkyDome),
         view(&ViewPlan::world, box, Shader::Ground, Pass::Surface),
         view(&ViewPlan::sky, SkyShapes::Get().clouds, Shader::Sky, Pass::Clouds),
-        view(&ViewPlan::casters, box, Shader::Lit, Pass::ShadowCaster),
-        view(&ViewPlan::world, box, Shader::Lit, Pass::Surface),
     };
     for (const ViewPlan& plan : views) {
         if (enough())

@@ -518,6 +518,10 @@ Recipe RecipeOf(const ProgramKey& key) {
 
 }  // namespace
 
+Shader ProgramOf(Shader shader) {
+    return shader == Shader::Lit ? Shader::Foliage : shader;
+}
+
 unsigned ProgramKey::GlobalSwitches() {
     const int level = ShaderGlobals::MaximumLevel();
     unsigned switches = 0;

@@ -22,6 +22,11 @@ struct ProgramKey {
     unsigned switches = 0;
 };
 
+/// The shader whose program draws `shader`. Lit shares Foliage's, since its sway, its tint and the light through a
+/// leaf all come to nothing where "_sway" is 0, as it is for every Lit material; and without a GPU each program costs
+/// the driver some milliseconds at its first draw.
+Shader ProgramOf(Shader shader);
+
 /// GLSL for both stages. Uniforms whose names begin with an underscore are filled from the material or else from the
 /// shader globals. Light, fog and grading are worked out for each vertex: without a GPU it is pixels that cost.
 struct ShaderSource {

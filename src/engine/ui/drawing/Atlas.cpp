@@ -106,9 +106,13 @@ Atlas::Region Atlas::Add(const Texture& picture) {
     const glm::ivec2 extent(picture.Width(), picture.Height());
     std::vector<Pixel> pixels;
     pixels.reserve(static_cast<size_t>(place.width) * place.height);
-    for (int y = -1; y <= extent.y; ++y)
-        for (int x = -1; x <= extent.x; ++x)
-            pixels.push_back(Bleed(picture.Pixels(), extent, {x, y}));
+    for (int y = -1; y <= extent.y; ++y) {
+        const Pixel* row = &picture.Pixels()[static_cast<size_t>(std::clamp(y, 0, extent.y - 1)) * extent.x];
+        for (int x = -1; x <= extent.x; ++x) {
+            const Pixel own = row[std::clamp(x, 0, extent.x - 1)];
+            pixels.push_back(own.a > 0 ? own : Bleed(picture.Pixels(), extent, {x, y}));
+        }
+    }
     _pages.back()->SetPixels(place, pixels);
 
     const auto size = static_cast<float>(_pageSize);
