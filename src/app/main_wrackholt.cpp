@@ -24,8 +24,7 @@ int main() {
                          .screenSize = WindowSettings().size,
                          .sound = true});
         Audio::OpenDeviceAhead();
-        Content::StartGame();
-        Window& window = machine.Open({.title = "Wrackholt"}, runtime, Display::Prepare);
+        Window& window = machine.Open({.title = "Wrackholt"}, runtime, Display::Prepare, Content::StartGame);
         if (const SpritePtr icon = Sprite::Load("Sprites/window_icon"))
             window.SetIcon({icon->GetTexture()->Width(), icon->GetTexture()->Height()},
                            &icon->GetTexture()->Pixels().front().r);

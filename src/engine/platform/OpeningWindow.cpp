@@ -15,11 +15,12 @@ OpeningWindow::~OpeningWindow() {
     StopFrames();
 }
 
-Window& OpeningWindow::Open(const WindowSettings& settings, Runtime& runtime, const Meanwhile& meanwhile) {
+Window& OpeningWindow::Open(const WindowSettings& settings, Runtime& runtime, const Meanwhile& meanwhile,
+                            const std::function<void()>& first) {
     // The display's connection may fork a helper of the desktop's, which must not happen while another thread holds
     // a lock that the child then needs, as the allocator's.
     Window::ConnectDisplay(settings);
-    _frames = std::thread([this, &runtime] { StepFrames(runtime); });
+    _frames = std::thread([this, &runtime, &first] { StepFrames(runtime, first); });
     std::unique_ptr<Window> window;
     try {
         window = std::make_unique<Window>(settings);
@@ -47,8 +48,16 @@ Window& OpeningWindow::Open(const WindowSettings& settings, Runtime& runtime, co
     return *_window;
 }
 
-void OpeningWindow::StepFrames(Runtime& runtime) {
+void OpeningWindow::StepFrames(Runtime& runtime, const std::function<void()>& first) {
     using Clock = std::chrono::steady_clock;
+    try {
+        if (first)
+            first();
+    } catch (...) {
+        const std::lock_guard lock(_mutex);
+        _failure = std::current_exception();
+        return;
+    }
     auto last = Clock::now();
     auto due = last;
     std::unique_lock lock(_mutex);

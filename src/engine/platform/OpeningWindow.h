@@ -37,10 +37,12 @@ public:
     using Meanwhile = std::function<void(const std::function<bool()>& enough)>;
 
     /// Opens the window on this thread while `runtime` is stepped without drawing on another, calls `meanwhile` here
-    /// once the window is open, and answers the window when the frame in progress has ended. Frames meanwhile follow
-    /// one another at once while a scene changes, and come at the target frame rate otherwise. Raises what the
-    /// window, `meanwhile` or the frames raised.
-    Window& Open(const WindowSettings& settings, Runtime& runtime, const Meanwhile& meanwhile = {});
+    /// once the window is open, and answers the window when the frame in progress has ended. `first` runs on the
+    /// frames' thread before the first frame: the game's own start, which then need not hold the window up. Frames
+    /// meanwhile follow one another at once while a scene changes, and come at the target frame rate otherwise.
+    /// Raises what the window, `meanwhile`, `first` or the frames raised.
+    Window& Open(const WindowSettings& settings, Runtime& runtime, const Meanwhile& meanwhile = {},
+                 const std::function<void()>& first = {});
 
     int64_t UtcMilliseconds() const override;
     int64_t BootMilliseconds() const override;
@@ -57,7 +59,7 @@ private:
         bool hardware;
     };
 
-    void StepFrames(Runtime& runtime);
+    void StepFrames(Runtime& runtime, const std::function<void()>& first);
     const Display& AwaitDisplay() const;
     void StopFrames();
 

@@ -30,18 +30,29 @@ TEST(OpeningWindow, StepsTheFirstFramesWhileTheWindowOpensThenHandsTheRuntimeOve
     OpeningWindow machine;
     const Testing::TemporaryFolder data;
     Runtime runtime({&machine, data.Path(), Testing::ProjectFolder() / "resources", {}, 1});
-    auto& probe = SceneObject::Create("Probe").Add<DisplayProbe>();
 
+    // The game's own start runs on the frames' thread, before the first frame.
+    DisplayProbe* made = nullptr;
+    std::thread::id starter;
     bool waited = false;
-    Window& window = machine.Open({.size = {160, 90}, .offscreen = true}, runtime, [&](const auto& enough) {
-        while (!enough())
-            std::this_thread::yield();
-        waited = true;
-    });
+    Window& window = machine.Open(
+        {.size = {160, 90}, .offscreen = true}, runtime,
+        [&](const auto& enough) {
+            while (!enough())
+                std::this_thread::yield();
+            waited = true;
+        },
+        [&] {
+            starter = std::this_thread::get_id();
+            made = &SceneObject::Create("Probe").Add<DisplayProbe>();
+        });
+    ASSERT_NE(made, nullptr);
+    DisplayProbe& probe = *made;
 
     EXPECT_TRUE(waited);
     EXPECT_GE(probe.frames, 1);
     EXPECT_NE(probe.thread, std::this_thread::get_id());
+    EXPECT_EQ(probe.thread, starter);
     EXPECT_EQ(probe.display, window.DisplaySize());
     // From now on the runtime is this thread's, and the machine is the window.
     const int frames = probe.frames;
