@@ -10,7 +10,6 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
@@ -130,25 +129,23 @@ std::optional<std::string> StartAFight(PlayDriver& game) {
     return std::nullopt;
 }
 
-/// Nine more of every tree and stone, spread round the first, under one object that switches them all off and on.
-SceneObject& MultiplyHarvestables() {
-    SceneObject& more = SceneObject::Create("MoreHarvestables");
+/// Nine more of every tree and stone, spread round the first.
+void MultiplyHarvestables() {
     auto* tool = SceneObject::FindFirst<IslandGeneration::IslandMapTool>();
     const auto map = InslandsMapping::GetMap(SceneNames::CurrentScene());
     int nextId = 1'000'000;
     for (const auto& [id, entry] : map.Objects) {
         if (!entry.IsActive || !Definitions::GetIIslandSpawnable(entry.ConfigID)->AsKind<IslandTemplates>())
             continue;
-        for (int round = 1; round < 10; ++round) {
-            IslandObjectConfig copy = entry;
-            copy.ObjectID = nextId++;
-            const float angle = static_cast<float>(round) * 0.7f;
-            copy.SpawnPosition.X += std::cos(angle) * 6 * static_cast<float>(round % 3 + 1);
-            copy.SpawnPosition.Z += std::sin(angle) * 6 * static_cast<float>(round % 3 + 1);
-            tool->SpawnIslandObject(copy, &more);
+        for (int copy = 1; copy < 10; ++copy) {
+            IslandObjectConfig more = entry;
+            more.ObjectID = nextId++;
+            const float angle = static_cast<float>(copy) * 0.7f;
+            more.SpawnPosition.X += std::cos(angle) * 6 * static_cast<float>(copy % 3 + 1);
+            more.SpawnPosition.Z += std::sin(angle) * 6 * static_cast<float>(copy % 3 + 1);
+            tool->SpawnIslandObject(more);
         }
     }
-    return more;
 }
 
 struct DrawFigures {
@@ -346,18 +343,9 @@ int main(int argc, char** argv) {
         const std::vector<double> logic = LogicFrames(game, 900);
         results["logic_ms_median"] = Median(logic);
         results["logic_ms_p99"] = Percentile(logic, 0.99);
-        // With the copies and without them in turns, so that a change in the machine's speed falls on both alike.
-        SceneObject& more = MultiplyHarvestables();
+        MultiplyHarvestables();
         game.Wait(2);
-        std::vector<double> plain, many;
-        for (int turn = 0; turn < 10; ++turn) {
-            for (const bool on : {true, false}) {
-                more.SetActive(on);
-                game.Wait(0.5f);
-                std::ranges::copy(LogicFrames(game, 90), std::back_inserter(on ? many : plain));
-            }
-        }
-        results["logic_growth"] = Median(many) / Median(plain);
+        results["logic_growth"] = Median(LogicFrames(game, 900)) / Median(logic);
     }
 
     for (const int quality : {0, 2, 5}) {

@@ -395,8 +395,8 @@ bool Draws(const ViewPlan& plan, const SceneObject& object) {
     });
 }
 
-// A marker far beyond the minimap's rim is looked at only every few frames, which nothing that walks or sails can
-// outrun: a thing brought in at a run shows as soon as it is in range, and one that the player is put beside at once.
+// A thing's marker shows on the minimap exactly while the thing is within range of the viewer: brought in from far off
+// at a run it shows as soon as it comes in range, and the player put down beside it sees it at once.
 TEST(MiniMap, AMarkerFromFarOffShowsAsSoonAsItIsInRange) {
     PlayDriver game;
     game.Start();

@@ -66,23 +66,21 @@ std::optional<MiniMapView> MiniMapUnit::View() const {
     return MiniMapView{_unitTrans->Position(), heading, std::cos(heading * DegToRad), std::sin(heading * DegToRad)};
 }
 
-int MiniMapUnit::SetRectTrans(const MiniMapView& view, Vec2 offsetPos, float scale) {
+void MiniMapUnit::SetRectTrans(const MiniMapView& view, Vec2 offsetPos, float scale) {
+    // Each reference is looked up once: an island has hundreds of markers, most of them far away.
     const SceneObject* followed = _unitTrans.Get();
     Image* image = _image.Get();
     if (!followed || !image || !_rectTrans)
-        return 0;
+        return;
     const Vec3 away = followed->Position() - view.position;
     SqrMagnitude = SqrLength(away);
     const bool inRange = SqrMagnitude <= _showSqrtRadius;
     const bool hasPointer = _drawPointer && _pointerImage;
-    // Most markers are far away and stay hidden: they cost a distance and nothing more, now and then.
+    // Most markers are far away and stay hidden: they cost a distance and nothing more.
     if (image->IsEnabled() != inRange)
         image->SetEnabled(inRange);
-    if (!inRange && !hasPointer) {
-        constexpr int MostFrames = 30;
-        const float gap = std::sqrt(SqrMagnitude) - _showRadius;
-        return static_cast<int>(std::clamp(gap / (2 * LongestStep), 0.0f, static_cast<float>(MostFrames)));
-    }
+    if (!inRange && !hasPointer)
+        return;
 
     Vec2 ground(away.x, away.z);
     if (hasPointer && glm::length(ground) > _showRadius)
@@ -98,7 +96,6 @@ int MiniMapUnit::SetRectTrans(const MiniMapView& view, Vec2 offsetPos, float sca
         marker.SetLocalEulerAngles({0, 0, angle});
     if (hasPointer)
         PlacePointer(_rectTrans->AnchoredPosition(), angle, scale);
-    return 0;
 }
 
 void MiniMapUnit::PlacePointer(Vec2 fromCenter, float markerAngle, float scale) {
@@ -176,8 +173,8 @@ Vec2 MiniMapMain::RectTransformToScreenSpace(RectTransform& rect) {
 }
 
 void MiniMapMain::RemoveFromMarkersList(const std::shared_ptr<MiniMapUnit>& unit) {
-    if (const auto found = std::ranges::find(_markers, unit, &Marker::unit); found != _markers.end())
-        _markers.erase(found);
+    if (const auto found = std::ranges::find(_units, unit); found != _units.end())
+        _units.erase(found);
 }
 
 void MiniMapMain::OnCreate() {
@@ -190,20 +187,8 @@ void MiniMapMain::OnUpdate() {
     const std::optional<MiniMapView> view = _originUnit ? _originUnit->View() : std::nullopt;
     if (!view)
         return;
-    // A viewer that went further than anything walks in a frame was put somewhere else: every marker is looked at
-    // again.
-    const bool jumped =
-        !_lastViewer || SqrLength(view->position - *_lastViewer) > MiniMapUnit::LongestStep * MiniMapUnit::LongestStep;
-    _lastViewer = view->position;
-    for (size_t i = 0; i < _markers.size(); ++i) {
-        if (_markers[i].framesToSkip > 0 && !jumped) {
-            --_markers[i].framesToSkip;
-            continue;
-        }
-        const int alone = _markers[i].unit->SetRectTrans(*view, -_offsetPos, _scale);
-        if (i < _markers.size())
-            _markers[i].framesToSkip = alone;
-    }
+    for (const std::shared_ptr<MiniMapUnit>& unit : _units)
+        unit->SetRectTrans(*view, -_offsetPos, _scale);
 }
 
 Routine MiniMapMain::WaitForViewer() {

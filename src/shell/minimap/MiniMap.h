@@ -30,13 +30,8 @@ public:
     void SetTrans(SceneObject& followed) { _unitTrans = followed; }
     /// As seen from this unit's object; none while it has no object.
     std::optional<MiniMapView> View() const;
-    /// Nothing walks, runs or sails further than this in a frame, in metres.
-    static constexpr float LongestStep = 3;
-
-    /// Places the marker as seen by the viewer, which is at `offsetPos` of the panel. Answers for how many frames it
-    /// may be left alone: for a marker out of range, as many as it would take the viewer and its object, coming
-    /// straight at each other, to bring it into range.
-    int SetRectTrans(const MiniMapView& view, Vec2 offsetPos, float scale);
+    /// Places the marker as seen by the viewer, which is at `offsetPos` of the panel.
+    void SetRectTrans(const MiniMapView& view, Vec2 offsetPos, float scale);
     void UnenablePointer();
 
     Ref<RectTransform> _rectTrans, _pointerTrans;
@@ -89,12 +84,9 @@ public:
     /// The middle of such a rectangle, in canvas units from the middle of the screen.
     static Vec2 RectTransformToScreenSpace(RectTransform& rect);
 
-    void AddToMarkersList(std::shared_ptr<MiniMapUnit> unit) { _markers.push_back({std::move(unit)}); }
+    void AddToMarkersList(std::shared_ptr<MiniMapUnit> unit) { _units.push_back(std::move(unit)); }
     void RemoveFromMarkersList(const std::shared_ptr<MiniMapUnit>& unit);
-    void SetNewOrigin(std::shared_ptr<MiniMapUnit> unit) {
-        _originUnit = std::move(unit);
-        _lastViewer.reset();
-    }
+    void SetNewOrigin(std::shared_ptr<MiniMapUnit> unit) { _originUnit = std::move(unit); }
 
     float _scale = 5;  ///< canvas units to a metre
     std::shared_ptr<Material> _materialForMiniMapUnit;
@@ -112,17 +104,9 @@ private:
     Routine WaitForViewer();
     void Measure();
 
-    /// A marker far beyond the rim is looked at only every few frames. The counts are kept here, side by side, so
-    /// that passing over a marker does not reach into it: an island's thousands of trees and stones each have one.
-    struct Marker {
-        std::shared_ptr<MiniMapUnit> unit;
-        int framesToSkip = 0;
-    };
-
     Vec2 _offsetPos{0};
     std::shared_ptr<MiniMapUnit> _originUnit;
-    std::vector<Marker> _markers;
-    std::optional<Vec3> _lastViewer;
+    std::vector<std::shared_ptr<MiniMapUnit>> _units;
 };
 
 }  // namespace Core
