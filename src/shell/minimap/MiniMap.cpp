@@ -1,6 +1,7 @@
 #include "shell/minimap/MiniMap.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
@@ -35,6 +36,7 @@ void MiniMapUnit::CreateRectTrans(SceneObject& parent, const std::shared_ptr<Mat
     _image = AddPicture(parent, "Marker", _sprite, markerSize);
     _image->SetMaterial(material);
     _image->SetEnabled(false);  // until it has been placed
+    _shown = false;
     _rectTrans = _image->Rectangle();
     material->SetFloat("_Radius", size * 0.7f);
     material->SetFloat("_ToAlphaLength", size * 0.3f);
@@ -67,7 +69,8 @@ std::optional<MiniMapView> MiniMapUnit::View() const {
 }
 
 void MiniMapUnit::SetRectTrans(const MiniMapView& view, Vec2 offsetPos, float scale) {
-    // Each reference is looked up once: an island has hundreds of markers, most of them far away.
+    // Each reference is looked up once, and the picture is reached only when it is switched: an island has hundreds of
+    // markers, most of them far away.
     const SceneObject* followed = _unitTrans.Get();
     Image* image = _image.Get();
     if (!followed || !image || !_rectTrans)
@@ -77,7 +80,7 @@ void MiniMapUnit::SetRectTrans(const MiniMapView& view, Vec2 offsetPos, float sc
     const bool inRange = SqrMagnitude <= _showSqrtRadius;
     const bool hasPointer = _drawPointer && _pointerImage;
     // Most markers are far away and stay hidden: they cost a distance and nothing more.
-    if (image->IsEnabled() != inRange)
+    if (std::exchange(_shown, inRange) != inRange)
         image->SetEnabled(inRange);
     if (!inRange && !hasPointer)
         return;

@@ -42,6 +42,7 @@ private:
     void PlacePointer(Vec2 fromCenter, float markerAngle, float scale);
 
     Ref<SceneObject> _unitTrans;
+    bool _shown = false;        ///< whether the marker's picture is switched on, which only this unit switches
     float _showSqrtRadius = 0;  ///< compared with squared distances
     float _showRadius = 0;
     float _pointerSqrtRadius = 0;
