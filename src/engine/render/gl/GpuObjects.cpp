@@ -1,6 +1,7 @@
 #include "engine/render/gl/GpuObjects.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace Engine {
@@ -130,20 +131,33 @@ void GpuCache::Upload(const Mesh& mesh, const MeshCopy& copy) {
         std::span<const std::byte> bytes;
         GLint width;
         GLenum type;
+        size_t size;  ///< of one vertex's value
     } lists[] = {
-        {InPosition, std::as_bytes(std::span(mesh.vertices)), 3, GL_FLOAT},
-        {InNormal, std::as_bytes(std::span(mesh.normals)), 3, GL_FLOAT},
-        {InColor, std::as_bytes(std::span(mesh.colors)), 4, GL_UNSIGNED_BYTE},
-        {InUv, std::as_bytes(std::span(mesh.uvs)), 2, GL_FLOAT},
-        {InJoints, std::as_bytes(std::span(mesh.joints)), 4, GL_UNSIGNED_BYTE},
-        {InWeights, std::as_bytes(std::span(mesh.weights)), 4, GL_FLOAT},
+        {InPosition, std::as_bytes(std::span(mesh.vertices)), 3, GL_FLOAT, sizeof(Vec3)},
+        {InNormal, std::as_bytes(std::span(mesh.normals)), 3, GL_FLOAT, sizeof(Vec3)},
+        {InColor, std::as_bytes(std::span(mesh.colors)), 4, GL_UNSIGNED_BYTE, sizeof(Pixel)},
+        {InUv, std::as_bytes(std::span(mesh.uvs)), 2, GL_FLOAT, sizeof(Vec2)},
+        {InJoints, std::as_bytes(std::span(mesh.joints)), 4, GL_UNSIGNED_BYTE, sizeof(glm::u8vec4)},
+        {InWeights, std::as_bytes(std::span(mesh.weights)), 4, GL_FLOAT, sizeof(Vec4)},
     };
-    std::vector<std::byte> all;
+    // The values of a vertex lie together. The layout then depends only on which lists a mesh has, and not on how
+    // many vertices it has, so that meshes of one kind share the driver's machine code for fetching them.
+    size_t stride = 0;
+    for (const auto& list : lists)
+        stride += list.bytes.empty() ? 0 : list.size;
+    std::vector<std::byte> all(stride * mesh.vertices.size());
     glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+    size_t offset = 0;
     for (const auto& list : lists) {
         (list.bytes.empty() ? glDisableVertexAttribArray : glEnableVertexAttribArray)(list.input);
-        glVertexAttribPointer(list.input, list.width, list.type, list.input == InColor, 0, BufferOffset(all.size()));
-        all.insert(all.end(), list.bytes.begin(), list.bytes.end());
+        if (list.bytes.empty())
+            continue;
+        glVertexAttribPointer(list.input, list.width, list.type, list.input == InColor, static_cast<GLsizei>(stride),
+                              BufferOffset(offset));
+        const size_t count = std::min(mesh.vertices.size(), list.bytes.size() / list.size);
+        for (size_t vertex = 0; vertex < count; ++vertex)
+            std::memcpy(&all[vertex * stride + offset], &list.bytes[vertex * list.size], list.size);
+        offset += list.size;
     }
     glBufferData(GL_ARRAY_BUFFER, std::ssize(all), all.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
