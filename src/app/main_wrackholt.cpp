@@ -8,12 +8,14 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Display.h"
 #include "engine/render/Texture.h"
+#include "engine/render/frame/SkyShapes.h"
 #include "engine/ui/Sprite.h"
 
 int main() {
     using namespace Engine;
     try {
         Content::DecodeFirstPictures();
+        SkyShapes::BuildAhead();
         OpeningWindow machine;
         std::random_device random;
         Runtime runtime({.machine = &machine,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 
 #include "base/Rng.h"
 
@@ -158,10 +159,29 @@ TexturePtr BuildNoise() {
     return texture;
 }
 
+/// The sky and the wave picture when they are being built ahead.
+struct Ahead {
+    std::shared_future<SkyShapes> sky;
+    std::shared_future<TexturePtr> noise;
+};
+
+Ahead& BuiltAhead() {
+    static Ahead ahead;
+    return ahead;
+}
+
 }  // namespace
 
+void SkyShapes::BuildAhead() {
+    Ahead& ahead = BuiltAhead();
+    if (ahead.sky.valid())
+        return;
+    ahead.sky = std::async(std::launch::async, BuildSky).share();
+    ahead.noise = std::async(std::launch::async, BuildNoise).share();
+}
+
 const SkyShapes& SkyShapes::Get() {
-    static const SkyShapes shapes = BuildSky();
+    static const SkyShapes shapes = BuiltAhead().sky.valid() ? BuiltAhead().sky.get() : BuildSky();
     return shapes;
 }
 
@@ -176,7 +196,7 @@ MeshPtr SeaDisc() {
 }
 
 TexturePtr WaveNoise() {
-    static const TexturePtr noise = BuildNoise();
+    static const TexturePtr noise = BuiltAhead().noise.valid() ? BuiltAhead().noise.get() : BuildNoise();
     return noise;
 }
 

@@ -7,6 +7,9 @@ namespace Engine {
 /// The sky's meshes, round a viewer at the origin. Built once and the same in every run.
 struct SkyShapes {
     static const SkyShapes& Get();
+    /// Starts building the sky's meshes and the wave picture on workers, so that the first frame finds them made.
+    /// Call it before any other thread might ask for either.
+    static void BuildAhead();
 
     MeshPtr dome;
     MeshPtr clouds;
