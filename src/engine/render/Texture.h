@@ -67,6 +67,9 @@ public:
     Wrap wrap = Wrap::Clamp;
     bool smooth = true;    ///< blend neighbouring pixels
     bool mipmaps = false;  ///< for pictures that are shown much smaller than they are
+    /// Written from its first row on and read only where written, as a page of the UI atlas: the graphics device's
+    /// copy then holds only the rows written so far, and grows with them.
+    bool growsByRows = false;
     int depthBits =
         16;  ///< of the depth buffer used when a camera draws into it; such a picture has v = 0 at the bottom
 

@@ -165,6 +165,36 @@ TEST_F(DrawingTest, TheOverlayHonoursScissorShadersAndChangedPixels) {
     }
 }
 
+TEST_F(DrawingTest, APictureThatGrowsByRowsShowsEachRowWherePutAsItGrows) {
+    const auto page = std::make_shared<Texture>(4, 1024);
+    page->growsByRows = true;
+    page->smooth = false;
+    const auto redAtRow = [&page](int row) {
+        OverlayBatch overlay;
+        const Vec2 uv(0.5f, (static_cast<float>(row) + 0.5f) / 1024);
+        const auto corner = [&uv](float x, float y) { return OverlayVertex{Vec2(x, y) * Vec2(Size), uv, Pixel(255)}; };
+        overlay.AddQuad({page, nullptr, {}}, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+        Display::Draw(overlay);
+        return Display::Screenshot()->GetPixel(80, 45).r;
+    };
+    const auto paint = [&page](int row, uint8_t red) {
+        page->SetPixels({0, row, 4, 1}, std::vector(4, Pixel{red, 0, 0, 255}));
+    };
+
+    paint(0, 200);
+    paint(100, 150);
+    EXPECT_EQ(redAtRow(0), 200);
+    EXPECT_EQ(redAtRow(100), 150);
+    // Rows past what the copy holds make it larger, and it keeps those written before.
+    paint(700, 90);
+    EXPECT_EQ(redAtRow(700), 90);
+    EXPECT_EQ(redAtRow(100), 150);
+    EXPECT_EQ(redAtRow(0), 200);
+    paint(1023, 60);
+    EXPECT_EQ(redAtRow(1023), 60);
+    EXPECT_EQ(redAtRow(700), 90);
+}
+
 TEST(Drawing, APictureShownBeforeKeepsItsPixelsOnAFreshDevice) {
     const WithWindow opened;
     const auto picture = std::make_shared<Texture>(4, 4);

@@ -179,14 +179,22 @@ GLuint GpuCache::Bind(const TexturePtr& texture, int unit) {
     // A new copy takes every row ever written, since another device may have taken the changes before.
     PixelRect rows = texture->TakeChangedRows();
     if (isNew) {
-        rows = texture->WrittenRows();
         const GLint filter = texture->smooth ? GL_LINEAR : GL_NEAREST;
         SetSampling(texture->mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter, filter,
                     texture->wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-        // The driver clears new storage, as a new picture is clear until written: only the rows written are copied,
-        // so that a large page of the atlas that is mostly empty costs little.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+    }
+    // Storage for a texture that grows by rows comes in bands, so that a large page of the atlas that is mostly
+    // empty costs little. The driver clears new storage, and a new picture is clear until written, so only the rows
+    // written are copied; storage made larger starts again empty and takes all of them.
+    constexpr int Band = 256;
+    const int needed =
+        texture->growsByRows
+            ? std::min(texture->Height(), std::max(Band, (texture->WrittenRows().height + Band - 1) / Band * Band))
+            : texture->Height();
+    if (isNew || needed > copy.rows) {
+        rows = texture->WrittenRows();
+        copy.rows = needed;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), copy.rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
     if (rows.height > 0) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.y, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -195,6 +203,11 @@ GLuint GpuCache::Bind(const TexturePtr& texture, int unit) {
     if (texture->mipmaps && (isNew || rows.height > 0))
         glGenerateMipmap(GL_TEXTURE_2D);
     return copy.name;
+}
+
+int GpuCache::RowsHeld(const Texture& texture) const {
+    const auto found = _textures.find(&texture);
+    return found == _textures.end() ? texture.Height() : found->second.rows;
 }
 
 const Framebuffer& GpuCache::FramebufferOf(const TexturePtr& texture) {

@@ -83,6 +83,8 @@ public:
     /// Binds the mesh's vertex array. Answers its index buffer.
     GLuint Bind(const MeshPtr& mesh);
     GLuint Bind(const TexturePtr& texture, int unit);
+    /// How many of the texture's rows its bound copy holds: all of them but for one that grows by rows.
+    int RowsHeld(const Texture& texture) const;
     const Framebuffer& FramebufferOf(const TexturePtr& texture);
     void FreeOrphans();
 
@@ -99,6 +101,7 @@ private:
         std::weak_ptr<Texture> original;
         GlName name;
         Framebuffer framebuffer;
+        int rows = 0;  ///< that the storage holds
     };
 
     static void Upload(const Mesh& mesh, const MeshCopy& copy);

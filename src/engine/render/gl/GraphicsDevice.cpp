@@ -331,7 +331,10 @@ void GraphicsDevice::DrawFlat(const OverlayBatch& overlay) {
         const Program& program = _cache.ProgramFor({material.GetShader()});
         program.Use();
         FillProperties(program, material);
-        _cache.Bind(run.style.texture ? run.style.texture : _white, 0);
+        const TexturePtr& picture = run.style.texture ? run.style.texture : _white;
+        _cache.Bind(picture, 0);
+        glUniform1f(program.Location("uRowScale"),
+                    static_cast<float>(picture->Height()) / static_cast<float>(std::max(_cache.RowsHeld(*picture), 1)));
         glUniform2f(program.Location("uScreen"), static_cast<float>(_width), static_cast<float>(_height));
         glUniform1f(program.Location("uCanvasScale"), overlay.canvasScale);
         if (material.GetShader() == Shader::Shine)

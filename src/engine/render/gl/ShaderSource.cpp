@@ -440,10 +440,11 @@ VARYING vec4 vColor;
 VARYING vec2 vUv;
 uniform vec2 uScreen;
 #ifdef VERTEX
+uniform float uRowScale;  // the picture's rows over those that its copy holds
 void main() {
     gl_Position = vec4(inPosition.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
     vColor = inColor * _Color;
-    vUv = inUv;
+    vUv = vec2(inUv.x, inUv.y * uRowScale);
 }
 #else
 uniform sampler2D uPicture;

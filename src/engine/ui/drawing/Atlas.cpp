@@ -135,6 +135,7 @@ PixelRect Atlas::Allocate(int width, int height) {
     int y = _pages.empty() ? _pageSize : _shelves.back().y + _shelves.back().height;
     if (y + shelfHeight > _pageSize) {
         _pages.push_back(std::make_shared<Texture>(_pageSize, _pageSize));
+        _pages.back()->growsByRows = true;
         _shelves.clear();
         y = 0;
     }
