@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <future>
+#include <span>
 
 #include "base/Rng.h"
 
@@ -51,7 +52,7 @@ std::vector<Face> UnitBall() {
 }
 
 /// A row of puffs on a flat base, tallest near the middle. Only the faces that the viewer can see are kept.
-Mesh::Cluster AddCloud(Mesh& mesh, float bearing, float elevation, float width, Rng& rng) {
+Mesh::Cluster AddCloud(Mesh& mesh, std::span<const Face> ball, float bearing, float elevation, float width, Rng& rng) {
     const float range = rng.Range(3.0f, 6.0f);
     const Vec3 outward(std::sin(bearing), 0, std::cos(bearing));
     const Vec3 along(outward.z, 0, -outward.x);
@@ -67,7 +68,6 @@ Mesh::Cluster AddCloud(Mesh& mesh, float bearing, float elevation, float width, 
         puffs.push_back({base + offset + Vec3(0, radius * rng.Range(0.1f, 0.45f), 0), radius});
     }
 
-    static const std::vector<Face> ball = UnitBall();
     Mesh::Cluster cloud{{base, size * 0.8f}};
     for (const Sphere& puff : puffs) {
         const glm::mat3 spin = glm::mat3_cast(Quat(Vec3(rng.Value(), rng.Value(), rng.Value()) * Turn));
@@ -103,6 +103,7 @@ SkyShapes BuildSky() {
     sky.dome = Lathe(rings, 16);
 
     sky.clouds = std::make_shared<Mesh>();
+    const std::vector<Face> ball = UnitBall();
     Rng rng(11);
     const struct {
         int count;
@@ -115,7 +116,7 @@ SkyShapes BuildSky() {
                 Turn * (static_cast<float>(i) + rng.Range(0.0f, 0.7f)) / static_cast<float>(band.count);
             const float elevation = glm::radians(rng.Range(band.elevation.x, band.elevation.y));
             sky.eachCloud.push_back(
-                AddCloud(*sky.clouds, bearing, elevation, rng.Range(band.width.x, band.width.y), rng));
+                AddCloud(*sky.clouds, ball, bearing, elevation, rng.Range(band.width.x, band.width.y), rng));
         }
     return sky;
 }
