@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "base/Files.h"
@@ -24,6 +25,8 @@ struct Store {
 };
 
 Global<Store> store;
+/// The preparing of the first frames reads the preferences on the window's thread while the runtime runs on another.
+std::mutex guard;
 
 const Json& Find(std::string_view key) {
     static const Json absent;
@@ -46,41 +49,50 @@ T Clamped(const Json& number) {
 }  // namespace
 
 bool Has(std::string_view key) {
+    const std::lock_guard lock(guard);
     return !Find(key).is_null();
 }
 
 int GetInt(std::string_view key, int absent) {
+    const std::lock_guard lock(guard);
     const Json& value = Find(key);
     return value.is_number_integer() ? Clamped<int>(value) : absent;
 }
 
 float GetFloat(std::string_view key, float absent) {
+    const std::lock_guard lock(guard);
     const Json& value = Find(key);
     return value.is_number() ? Clamped<float>(value) : absent;
 }
 
 std::string GetString(std::string_view key, std::string_view absent) {
+    const std::lock_guard lock(guard);
     const Json& value = Find(key);
     return value.is_string() ? value.get<std::string>() : std::string(absent);
 }
 
 void SetInt(std::string_view key, int value) {
+    const std::lock_guard lock(guard);
     Set(key, value);
 }
 
 void SetFloat(std::string_view key, float value) {
+    const std::lock_guard lock(guard);
     Set(key, std::isfinite(value) ? value : 0.0f);
 }
 
 void SetString(std::string_view key, std::string_view value) {
+    const std::lock_guard lock(guard);
     Set(key, value);
 }
 
 void Delete(std::string_view key) {
+    const std::lock_guard lock(guard);
     store->changed |= store->values.erase(std::string(key)) > 0;
 }
 
 void Save() {
+    const std::lock_guard lock(guard);
     if (!std::exchange(store->changed, false) || store->file.empty())
         return;
     try {
@@ -91,6 +103,7 @@ void Save() {
 }
 
 void Load(const std::filesystem::path& file) {
+    const std::lock_guard lock(guard);
     store = {file};
     try {
         const auto text = Files::ReadText(file);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 /// Small typed values that outlast the run, in "preferences.json". A value of another type reads as absent. Changes
-/// reach the file when the frame ends.
+/// reach the file when the frame ends. Any thread may use them.
 namespace Engine::Preferences {
 
 bool Has(std::string_view key);

@@ -23,8 +23,8 @@ public:
     static void Draw(const OverlayBatch& overlay);
     /// Does ahead, in the current context, some of what the first frames would wait for and what needs nothing of the
     /// scene: the driver's compiler, the 2D program and the world's main ones, each drawn with once, until `enough`
-    /// says so. It touches nothing but the drawing's own state, so the runtime may be stepped on another thread
-    /// meanwhile.
+    /// says so. The programs take the shader switches that the last run's first frame had. It touches nothing but the
+    /// drawing's own state and the preferences, so the runtime may be stepped on another thread meanwhile.
     static void Prepare(const std::function<bool()>& enough);
     static FrameStatistics Statistics();
 

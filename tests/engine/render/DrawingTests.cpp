@@ -1,3 +1,4 @@
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -5,6 +6,7 @@
 #include "engine/render/OverlayBatch.h"
 #include "engine/render/Quality.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/gl/ShaderSource.h"
 #include "support/EngineTest.h"
 #include "support/SteppedMachine.h"
 
@@ -193,6 +195,18 @@ TEST_F(DrawingTest, APictureThatGrowsByRowsShowsEachRowWherePutAsItGrows) {
     paint(1023, 60);
     EXPECT_EQ(redAtRow(1023), 60);
     EXPECT_EQ(redAtRow(700), 90);
+}
+
+TEST_F(DrawingTest, TheFirstFramesShaderSwitchesAreKeptForTheNextStartToPrepareWith) {
+    ShaderGlobals::SetKeyword("_FOGDIR_ON", true);
+    Display::Draw({});
+    const int first = Preferences::GetInt("FirstFrameShaderSwitches", -1);
+    EXPECT_EQ(first, static_cast<int>(ProgramKey::GlobalSwitches()));
+    EXPECT_NE(first, 0);
+    // Only the first frame of a run counts.
+    ShaderGlobals::SetKeyword("_FOGDIR_ON", false);
+    Display::Draw({});
+    EXPECT_EQ(Preferences::GetInt("FirstFrameShaderSwitches", -1), first);
 }
 
 TEST(Drawing, APictureShownBeforeKeepsItsPixelsOnAFreshDevice) {

@@ -117,8 +117,9 @@ GraphicsDevice::GraphicsDevice() {
     describe(InColor, 4, GL_UNSIGNED_BYTE, offsetof(OverlayVertex, color));
 }
 
-void GraphicsDevice::Prepare(const std::function<bool()>& enough) {
+void GraphicsDevice::Prepare(const std::function<bool()>& enough, unsigned switches) {
     _preparing = true;
+    _switches = switches;
     _width = _height = 1;
     // One pixel in the corner, which the first frame clears.
     const auto corner = [](Vec2 position) { return OverlayVertex{position, position, Pixel(0)}; };

@@ -15,7 +15,9 @@ public:
 
     /// Draws once, into a pixel that the first frame clears, with the 2D program and then with the world's main ones
     /// until `enough` says so. Consults no shader globals meanwhile, which the scene's thread may be changing.
-    void Prepare(const std::function<bool()>& enough);
+    /// Makes the main programs with `switches`, the shader switches that the first frame is expected to have.
+    void Prepare(const std::function<bool()>& enough, unsigned switches);
+    unsigned Switches() const { return _switches; }
 
     void BeginFrame(int width, int height);
     void Draw(const ViewPlan& plan);
