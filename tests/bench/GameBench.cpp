@@ -12,6 +12,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "base/Files.h"
@@ -129,8 +130,17 @@ std::optional<std::string> StartAFight(PlayDriver& game) {
     return std::nullopt;
 }
 
-/// Nine more of every tree and stone, spread round the first.
-void MultiplyHarvestables() {
+/// The objects that the island's map placed, and any added since.
+std::set<SceneObject*> IslandObjects() {
+    std::set<SceneObject*> objects;
+    for (IslandGeneration::IIslandObject* object : SceneObject::FindAll<IslandGeneration::IIslandObject>())
+        objects.insert(&dynamic_cast<Component&>(*object).Object());
+    return objects;
+}
+
+/// Nine more of every tree and stone, spread round the first. Answers the copies.
+std::vector<SceneObject*> MultiplyHarvestables() {
+    const std::set<SceneObject*> before = IslandObjects();
     auto* tool = SceneObject::FindFirst<IslandGeneration::IslandMapTool>();
     const auto map = InslandsMapping::GetMap(SceneNames::CurrentScene());
     int nextId = 1'000'000;
@@ -146,6 +156,28 @@ void MultiplyHarvestables() {
             tool->SpawnIslandObject(more);
         }
     }
+    std::vector<SceneObject*> copies;
+    std::ranges::set_difference(IslandObjects(), before, std::back_inserter(copies));
+    return copies;
+}
+
+/// The median logic frame with the copies there, over that with them put away. The two are measured in turns, so
+/// that both see the same stretches of the fight, which changes as it goes on.
+double LogicGrowth(PlayDriver& game, const std::vector<SceneObject*>& copies) {
+    std::vector<double> plain, many;
+    for (int turn = 0; turn < 6; ++turn) {
+        const bool there = turn % 2 == 1;
+        for (SceneObject* copy : copies)
+            copy->SetActive(there);
+        game.Wait(2);
+        std::vector<double>& times = there ? many : plain;
+        std::ranges::copy(LogicFrames(game, 150), std::back_inserter(times));
+    }
+    for (SceneObject* copy : copies)
+        copy->SetActive(true);
+    std::cout << "logic: " << Median(plain) << " ms, and with " << copies.size() << " more trees and stones "
+              << Median(many) << " ms\n";
+    return Median(many) / Median(plain);
 }
 
 struct DrawFigures {
@@ -343,9 +375,7 @@ int main(int argc, char** argv) {
         const std::vector<double> logic = LogicFrames(game, 900);
         results["logic_ms_median"] = Median(logic);
         results["logic_ms_p99"] = Percentile(logic, 0.99);
-        MultiplyHarvestables();
-        game.Wait(2);
-        results["logic_growth"] = Median(LogicFrames(game, 900)) / Median(logic);
+        results["logic_growth"] = LogicGrowth(game, MultiplyHarvestables());
     }
 
     for (const int quality : {0, 2, 5}) {
