@@ -32,6 +32,7 @@
 #include "shell/boot/EngineSharedLogic.h"
 #include "shell/boot/PrivacyPolicy.h"
 #include "shell/boot/SceneNames.h"
+#include "shell/minimap/MiniMap.h"
 #include "support/LateGame.h"
 #include "worldmap/island/IslandMapTool.h"
 
@@ -161,20 +162,22 @@ std::vector<SceneObject*> MultiplyHarvestables() {
     return copies;
 }
 
-/// The median logic frame with the copies there, over that with them put away. The two are measured in turns, so
-/// that both see the same stretches of the fight, which changes as it goes on.
+/// The median logic frame with the copies there, over that with them put away. The two are measured in many short
+/// turns, so that both see the same stretches of the fight, which changes as it goes on, and of the machine's speed.
 double LogicGrowth(PlayDriver& game, const std::vector<SceneObject*>& copies) {
     std::vector<double> plain, many;
-    for (int turn = 0; turn < 6; ++turn) {
+    for (int turn = 0; turn < 16; ++turn) {
         const bool there = turn % 2 == 1;
-        for (SceneObject* copy : copies)
+        for (SceneObject* copy : copies) {
             copy->SetActive(there);
-        game.Wait(2);
-        std::vector<double>& times = there ? many : plain;
-        std::ranges::copy(LogicFrames(game, 150), std::back_inserter(times));
+            // A receiver makes its marker as it starts, and again only when asked to.
+            if (there)
+                for (MiniMapReceiver* receiver : copy->GetAllInChildren<MiniMapReceiver>())
+                    receiver->Reset();
+        }
+        game.Wait(1);
+        std::ranges::copy(LogicFrames(game, 100), std::back_inserter(there ? many : plain));
     }
-    for (SceneObject* copy : copies)
-        copy->SetActive(true);
     std::cout << "logic: " << Median(plain) << " ms, and with " << copies.size() << " more trees and stones "
               << Median(many) << " ms\n";
     return Median(many) / Median(plain);
