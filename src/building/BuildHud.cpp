@@ -253,14 +253,7 @@ void ShowHideBuildButton::ShowOrHideBuildUI(bool showWayNotif) {
             _furnManager->SetStartBuild();
         SetManagers(true);
         break;
-    case BuildingUIState::Show:
-        _buildingShower->Hide();
-        if (_buildManager)
-            _buildManager->RemoveAll();
-        if (_furnManager)
-            _furnManager->RemoveAll();
-        SetManagers(false);
-        break;
+    case BuildingUIState::Show: HideBuildUI(); break;
     default: throw std::out_of_range("state");
     }
 }
