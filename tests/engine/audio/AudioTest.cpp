@@ -1,6 +1,8 @@
 #include "engine/audio/Audio.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include "base/Files.h"
@@ -68,14 +70,37 @@ TEST(AudioClip, RefusesOtherBytes) {
     EXPECT_THROW(AudioClip("noise", "RIFF, not Ogg"), std::runtime_error);
 }
 
-// OpenAL reads its configuration once in a process, so this is the only test that opens a device.
+/// Sets an environment variable while it lives, and then leaves it as it found it.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name(name) {
+        if (const char* found = std::getenv(name))
+            before = found;
+        setenv(name, value.c_str(), 1);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() {
+        if (before)
+            setenv(name, before->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
+
+// OpenAL reads its configuration once in a process, so this is the only test that opens a device. The driver is named
+// in the environment too, since a driver named there wins over the configuration file.
 TEST(AudioDevice, ASoundOnTheRightReachesTheRightEar) {
     Testing::SteppedMachine machine;
     const Testing::TemporaryFolder folder;
     const auto recording = folder.Path() / "heard.wav", configuration = folder.Path() / "alsoft.conf";
     Files::WriteDurably(configuration, "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n[wave]\nfile=" +
                                            recording.string() + "\n");
-    setenv("ALSOFT_CONF", configuration.c_str(), 1);
+    const ScopedVariable file("ALSOFT_CONF", configuration.string()), driver("ALSOFT_DRIVERS", "wave");
     {
         Runtime runtime(WithTones(machine, folder, true));
         SceneObject& listener = SceneObject::Create("listener");
@@ -86,7 +111,9 @@ TEST(AudioDevice, ASoundOnTheRightReachesTheRightEar) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
-    const std::string bytes = Files::ReadText(recording).value();
+    const std::optional<std::string> recorded = Files::ReadText(recording);
+    ASSERT_TRUE(recorded) << "The device recorded nothing";
+    const std::string& bytes = *recorded;
     int64_t loudness[2] = {};
     for (size_t at = bytes.find("data") + 8, ear = 0; at + 2 <= bytes.size(); at += 2, ear ^= 1) {
         int16_t sample = 0;
