@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 
 #include "rules/ConcreteSLCreater.h"
 #include "rules/building/BuildModule.h"
@@ -191,33 +192,43 @@ TEST_F(NewGame, TakesDailyRewardsInOrderAndOneOnEachDate) {
     EXPECT_EQ(TakeableDays(), std::vector{2});
 }
 
-TEST_F(NewGame, ReadsItsDailyRewardCalendarByMonthAndDayNumberAlone) {
+TEST_F(NewGame, StartsEachCalendarMonthAtDayOneAndOpensTheNextDayAtMidnight) {
     using std::chrono::milliseconds;
-    const struct {
+    struct Moment {
         std::chrono::year_month_day date;
         std::chrono::milliseconds time;
+    };
+    const struct {
+        const char* what;
+        std::optional<Moment> taken;  ///< when day 1 was taken
+        Moment now;
         std::vector<int> takeable;
         int64_t toNext;
-        bool take = false;
     } cases[] = {
-        // A new game's last reward reads as 1 January of year 1, so any 1st waits for midnight.
-        {2024y / 3 / 1, 20h, {}, milliseconds(4h).count()},
-        {2024y / 3 / 2, 0h, {1}, 0, true},
-        // Day 1 taken on the 2nd: on the 2nd of the next month that month's day 1 waits for midnight.
-        {2024y / 4 / 2, 20h, {}, milliseconds(4h).count()},
-        {2024y / 4 / 3, 0h, {1}, 0},
-        // The month alone is compared: next year's March still counts day 1 as taken.
-        {2025y / 3 / 5, 20h, {2}, 0},
+        {"a new game on a 1st", {}, {2024y / 3 / 1, 20h}, {1}, 0},
+        {"the same day", Moment{2024y / 3 / 5, 20h}, {2024y / 3 / 5, 23h}, {}, milliseconds(1h).count()},
+        {"the same month, the next day", Moment{2024y / 3 / 5, 20h}, {2024y / 3 / 6, 0h}, {2}, 0},
+        {"the next month on the same day number", Moment{2024y / 3 / 5, 20h}, {2024y / 4 / 5, 20h}, {1}, 0},
+        {"the same month a year later", Moment{2024y / 3 / 5, 20h}, {2025y / 3 / 5, 20h}, {1}, 0},
+        {"the 31st then the 1st", Moment{2024y / 1 / 31, 23h}, {2024y / 2 / 1, 0h}, {1}, 0},
+        {"December then January", Moment{2024y / 12 / 31, 20h}, {2025y / 1 / 31, 20h}, {1}, 0},
     };
     for (const auto& c : cases) {
-        SetClock(c.date, c.time);
-        EXPECT_EQ(TakeableDays(), c.takeable) << static_cast<unsigned>(c.date.month());
-        EXPECT_EQ(Get<DailyRewardsModule>().TimeToNextReward(), c.toNext);
-        if (c.take) {
+        SCOPED_TRACE(c.what);
+        core = ConcreteSLCreater::CreateNewSharedLogic();
+        if (c.taken) {
+            SetClock(c.taken->date, c.taken->time);
             ASSERT_TRUE(Get<DailyRewardsModule>().GetReward(1));
         }
+        SetClock(c.now.date, c.now.time);
+        auto& calendar = Get<DailyRewardsModule>();
+        EXPECT_EQ(TakeableDays(), c.takeable);
+        EXPECT_EQ(calendar.TimeToNextReward(), c.toNext);
+        const int next = c.takeable.empty() ? 2 : c.takeable.front();
+        EXPECT_EQ(calendar.IsRewardGetted(1), next == 2);
+        EXPECT_EQ(calendar.TimeToGetReward(static_cast<uint8_t>(next)), c.toNext);
+        EXPECT_EQ(calendar.TimeToGetReward(static_cast<uint8_t>(next + 1)), c.toNext + SharedTime::MsPerDay);
     }
-    EXPECT_TRUE(Get<DailyRewardsModule>().IsRewardGetted(1));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "rules/mail/MailStorageModule.h"
 #include "rules/player/PlayerStatsModule.h"
 #include "rules/quests/Quest.h"
+#include "rules/rewards/DailyRewardsModule.h"
 #include "screens/hud/DailyRewardsView.h"
 #include "screens/hud/NumberText.h"
 #include "screens/hud/SmallWindows.h"
@@ -241,6 +242,71 @@ TEST(DailyRewards, TakesTodaysRewardAndTellsWhenTheNextComes) {
     game.Step();
     EXPECT_EQ(calendar.CurrentSelected(), 0);
     EXPECT_FALSE(calendar._resultStatusObject->IsActive());
+}
+
+TEST(DailyRewards, ShowsWhatTheModuleSaysAcrossMonthsAndYears) {
+    PlayDriver game;
+    game.Machine().start = 1'772'740'800'000;  // 20:00 on 5 March 2026
+    game.Start();
+    const auto& module = GetModule<DailyRewardsModule>();
+    const auto reopen = [&] {
+        game.Tap(game.Find("QuestTab"));
+        game.Tap(game.Find("DailyTab"));
+        game.Step();
+        return SceneObject::FindFirst<DailyRewardsView>();
+    };
+    const auto expectShown = [&](const DailyRewardsView& calendar, std::vector<int> takeable, std::vector<int> taken) {
+        std::vector<int> marked, done;
+        for (const auto& [day, cell] : calendar.Elements()) {
+            const auto asked = static_cast<uint8_t>(day);
+            EXPECT_EQ(cell->_notifObject->IsActiveSelf(), module.CanGetReward(asked)) << day;
+            EXPECT_EQ(cell->_completeLayer->IsActiveSelf(), module.IsRewardGetted(asked)) << day;
+            if (cell->_notifObject->IsActiveSelf())
+                marked.push_back(day);
+            if (cell->_completeLayer->IsActiveSelf())
+                done.push_back(day);
+        }
+        EXPECT_EQ(marked, takeable);
+        EXPECT_EQ(done, taken);
+    };
+    const auto take = [&](DailyRewardsView& calendar, int day) {
+        game.Tap(calendar.Elements().at(day)->Object());
+        game.Step();
+        ASSERT_TRUE(calendar._claimRewardButton->Object().IsActive()) << day;
+        game.Tap(game.Find("TakeDailyReward"));
+        game.Step();
+    };
+
+    DailyRewardsView* calendar = &OpenCalendar(game);
+    take(*calendar, 1);
+    expectShown(*calendar, {}, {1});
+    game.Tap(calendar->Elements().at(2)->Object());
+    game.Step();
+    const std::string wait = calendar->_resultStatusText->Text();
+    EXPECT_TRUE(std::regex_match(wait, std::regex(R"(Ready in [34]:\d\d:\d\d?)"))) << wait;
+
+    const struct {
+        const char* what;
+        double days;  ///< after the last
+        std::vector<int> takeable;
+        std::vector<int> taken;
+        bool takeDay1 = false;
+    } visits[] = {
+        {"the next day at 04:00", 1.0 / 3, {2}, {1}},
+        {"the 5th of the next month", 31 - 1.0 / 3, {1}, {}, true},
+        {"the 5th of the next year's April", 365, {1}, {}},
+        {"the 1st of the month after", 26 - 1.0 / 3, {1}, {}},
+    };
+    for (const auto& visit : visits) {
+        SCOPED_TRACE(visit.what);
+        game.SkipTime(visit.days * 86'400);
+        calendar = reopen();
+        expectShown(*calendar, visit.takeable, visit.taken);
+        if (visit.takeDay1) {
+            take(*calendar, 1);
+            expectShown(*calendar, {}, {1});
+        }
+    }
 }
 
 TEST(ChangeName, StoresEveryChangeAndShowsTheStoredName) {

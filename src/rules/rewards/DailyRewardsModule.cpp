@@ -14,17 +14,20 @@ namespace {
 /// A countdown that shows zero may still have this much to run.
 constexpr int64_t SlackMs = 1000;
 
+bool SameMonth(const DateTime& one, const DateTime& other) {
+    return one.Year == other.Year && one.Month == other.Month;
+}
+
 }  // namespace
 
-// The calendar compares the month alone and, for the wait, the day of the month alone: a reward taken in March counts
-// as taken again in the next year's March, and one taken on the 7th makes the 7th of any month wait for midnight.
 bool DailyRewardsModule::IsLastRewardOfThisMonth() const {
-    return SharedTime::GetDateTime().Month == SharedTime::DateTimeFromMs(State.LastTimeRewardGetted).Month;
+    return SameMonth(SharedTime::GetDateTime(), SharedTime::DateTimeFromMs(State.LastTimeRewardGetted));
 }
 
 int64_t DailyRewardsModule::TimeToNextReward() const {
     const DateTime now = SharedTime::GetDateTime();
-    const bool takenToday = now.Day == SharedTime::DateTimeFromMs(State.LastTimeRewardGetted).Day;
+    const DateTime last = SharedTime::DateTimeFromMs(State.LastTimeRewardGetted);
+    const bool takenToday = SameMonth(now, last) && now.Day == last.Day;
     return takenToday ? SharedTime::MsPerDay - now.MillisecondOfDay : 0;
 }
 

@@ -12,7 +12,7 @@ public:
     static constexpr std::string_view FullName = "SharedLogic.ConcreteSharedLogic.src.Modules.DailyRewardsModule";
     using ModuleBase::ModuleBase;
 
-    /// Until midnight once today's reward is taken; otherwise 0.
+    /// Until midnight once a reward was taken today; otherwise 0.
     int64_t TimeToNextReward() const;
     /// The least wait for a day, if every day before it is taken on time.
     int64_t TimeToGetReward(uint8_t rewardDay) const;
