@@ -379,5 +379,26 @@ TEST_F(ShopTest, TakingMailKeepsWhatDoesNotFitWithTheEntrysExpiry) {
     EXPECT_EQ(CountCards<MailShopObject>(ShopType::Mail), 1);
 }
 
+// A row without an expiry, or without a take button, keeps the room of what it lacks, so every count stands in line.
+TEST_F(ShopTest, TheCountsOfAllMailRowsStandInLine) {
+    auto& mail = GetModule<MailStorageModule>();
+    for (const auto& entry : std::vector(mail.GetAllItems()))
+        mail.RemoveObject(entry);
+    mail.AddItem("res_wood", 30, "Cheat", false, 3600);
+    mail.AddItem("res_stone", 5, "Cheat", true, MailStorageModule::NeverExpires);
+    mail.AddLootbox("lootbox_common", 2, "LootboxFromShop", true, MailStorageModule::NeverExpires);
+    mail.AddItem("quest_logbook_page", 1, "Cheat", false, 3600);
+    game.Tap(PlayDriver::Find("ShopTab_Mail"));
+    game.Step();
+
+    std::vector<float> lefts;
+    for (const SceneObject* card : Shop().GetShopContents().GetShopContent(ShopType::Mail).Children())
+        if (const auto* row = card->Get<MailShopObject>())
+            lefts.push_back(row->_itemCounter->Rectangle().ScreenArea().min.x);
+    ASSERT_EQ(lefts.size(), 4u);
+    for (const float left : lefts)
+        EXPECT_NEAR(left, lefts.front(), 0.5f);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -138,10 +138,12 @@ void BuildMailRow(SceneObject& root) {
     Card(Row{
              Cell({Icon(row._itemImage).Fill(8)}, 80),
              Label(row._itemName).Bold().Left().OneLine().Grow(),
-             Amount("chest", Label(row._itemCounter)).Width(120),
-             Plate(Amount("hourglass", Label(row._timeLeft).Small())).Width(200).Bind(row._timer),
-             Button("take_key", row._getButton, Tone::Green).Width(200).Named("MailTakeButton"),
-             Button("open_key", row._openButton, Tone::Gold).Width(200).Named("MailOpenButton"),
+             Amount("chest", Label(row._itemCounter)).Width(120).Left().Named("MailCount"),
+             // The timer and the buttons keep their room when hidden, so that the counts of all rows line up.
+             Stack{Plate(Amount("hourglass", Label(row._timeLeft).Small())).Fill().Bind(row._timer)}.Width(200),
+             Stack{Button("take_key", row._getButton, Tone::Green).Fill().Named("MailTakeButton"),
+                   Button("open_key", row._openButton, Tone::Gold).Fill().Named("MailOpenButton")}
+                 .Width(200),
          }
              .Gap(Metrics::Gap))
         .Height(104)
