@@ -159,14 +159,21 @@ MapPlaces AddMapScreen(SceneObject& root) {
     CanvasScreen(screen, 0,
                  {
                      Stack{RaftMarker(), CorpseMarker(), ShoreButton(shore)}.Named("OnMap").Bind(ui._onMapUi),
-                     Destination(title),
-                     Row{Stack{}.Named("CoinsPlace").Size(200, Metrics::Touch).Bind(coins),
-                         Stack{}.Named("EnergyPlace").Size(280, Metrics::Touch).Bind(energy)}
+                     Destination(title).Bind(ui._fixedPanels),
+                     Row{Stack{}.Named("CoinsPlace").Size(200, Metrics::Touch).Bind(coins).Bind(ui._fixedPanels),
+                         Stack{}.Named("EnergyPlace").Size(280, Metrics::Touch).Bind(energy).Bind(ui._fixedPanels)}
                          .At(Anchor::TopRight, Vec2(Edge)),
-                     Row{}.Left().Size(760, 104).At(Anchor::BottomLeft, Vec2(Edge)).Named("OfferIcons").Bind(offers),
+                     Row{}
+                         .Left()
+                         .Size(760, 104)
+                         .At(Anchor::BottomLeft, Vec2(Edge))
+                         .Named("OfferIcons")
+                         .Bind(offers)
+                         .Bind(ui._fixedPanels),
                      Row{IconButton("raft", aim._button, 88).Named("FindRaftButton"),
                          Keyed(IconButton("inventory", ui._backpackButton, 88).Named("BackpackButton"), "Inventory")}
-                         .At(Anchor::BottomRight, Vec2(Edge)),
+                         .At(Anchor::BottomRight, Vec2(Edge))
+                         .Bind(ui._fixedPanels),
                      TripPanel(*ui._startTripUi),
                      Stack{}.Named("MapWindows").Bind(windows),
                  });

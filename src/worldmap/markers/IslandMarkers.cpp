@@ -1,11 +1,18 @@
 #include "worldmap/markers/IslandMarkers.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "rules/travel/RaftTravelModule.h"
 #include "shell/boot/EngineSharedLogic.h"
+#include "worldmap/panels/GlobalMapUI.h"
 #include "worldmap/regions/AreaIsland.h"
 #include "worldmap/travel/CameraMover.h"
 #include "worldmap/travel/RaftMover.h"
@@ -13,12 +20,69 @@
 
 namespace Core {
 
+namespace {
+
+/// Canvas units between a panel and what slides along it.
+constexpr float PanelGap = 6;
+
+}  // namespace
+
 Vec2 MapToScreen(Vec3 point) {
     return Vec2(Ref(Camera::First())->WorldToScreenPoint(point));
 }
 
 void PlaceOver(SceneObject& widget, Vec3 point) {
     widget.SetPosition(Vec3(MapToScreen(point), 0));
+    KeepClearOfPanels(widget);
+}
+
+Area DrawnArea(const SceneObject& widget) {
+    std::optional<Area> drawn;
+    for (Graphic* graphic : widget.GetAllInChildren<Graphic>()) {
+        const auto* label = dynamic_cast<const Label*>(graphic);
+        if (!graphic->IsActiveAndEnabled() || graphic->Alpha() <= 0 || (label && label->Text().empty()))
+            continue;
+        const Area area = graphic->Rectangle().ScreenArea();
+        drawn = drawn ? Area{glm::min(drawn->min, area.min), glm::max(drawn->max, area.max)} : area;
+    }
+    return drawn.value_or(Area{});
+}
+
+Vec2 WayClearOf(const Area& area, const std::vector<Area>& panels, Vec2 screen, float gap) {
+    const auto overlaps = [gap](const Area& a, const Area& panel) {
+        return !a.Intersection(Area{panel.min - gap, panel.max + gap}).IsEmpty();
+    };
+    const auto isClear = [&](Vec2 way) {
+        const Area moved{area.min + way, area.max + way};
+        return std::ranges::none_of(panels, [&](const Area& panel) { return overlaps(moved, panel); });
+    };
+    if (area.IsEmpty() || isClear({}))
+        return {};
+
+    // Along each axis, the ways past the inner edge of each panel that the area overlaps, and the way of staying.
+    std::vector<float> alongX{0}, alongY{0};
+    for (const Area& panel : panels) {
+        if (!overlaps(area, panel))
+            continue;
+        const Vec2 inwards = glm::sign(screen / 2.0f - panel.Center());
+        alongX.push_back(inwards.x < 0 ? panel.min.x - gap - area.max.x : panel.max.x + gap - area.min.x);
+        alongY.push_back(inwards.y < 0 ? panel.min.y - gap - area.max.y : panel.max.y + gap - area.min.y);
+    }
+    std::optional<Vec2> best;
+    for (const float x : alongX)
+        for (const float y : alongY)
+            if (const Vec2 way(x, y); isClear(way) && (!best || glm::length(way) < glm::length(*best)))
+                best = way;
+    return best.value_or(Vec2(0));
+}
+
+void KeepClearOfPanels(SceneObject& widget) {
+    if (!*GlobalMapUI::Instance)
+        return;
+    const Vec2 way = WayClearOf(DrawnArea(widget), GlobalMapUI::Get().FixedPanelAreas(), Application::ScreenSize(),
+                                PanelGap * Canvas::ScaleFactor());
+    if (way != Vec2(0))
+        widget.SetPosition(widget.Position() + Vec3(way, 0));
 }
 
 void IslandMarker::OnCreate() {

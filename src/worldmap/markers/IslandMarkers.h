@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/ui/Area.h"
 #include "shell/Shell.h"
 
 namespace Core {
@@ -8,8 +11,17 @@ class AreaIsland;
 
 /// Where the map's camera shows a point of the world, in pixels.
 Vec2 MapToScreen(Vec3 point);
-/// Puts a widget over a point of the world.
+/// Puts a widget over a point of the world, clear of the map's fixed panels.
 void PlaceOver(SceneObject& widget, Vec3 point);
+
+/// The pixels that a widget and what it holds draw on.
+Area DrawnArea(const SceneObject& widget);
+/// How far `area` must move to lie at least `gap` clear of every panel: the least way out, away from the screen edges
+/// that each panel leans on, so that what sticks to the sea slides along a panel's inner edge instead of under it.
+/// Zero when it is clear, or when no such way clears them all.
+Vec2 WayClearOf(const Area& area, const std::vector<Area>& panels, Vec2 screen, float gap);
+/// Moves a widget that stands on the map out from under its fixed panels.
+void KeepClearOfPanels(SceneObject& widget);
 
 /// The widget that stands for an island.
 class IIslandIcon {

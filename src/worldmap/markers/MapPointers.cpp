@@ -47,6 +47,7 @@ void GlobalMapObjectPointer::OnLateUpdate() {
     Object().SetPosition(Vec3(place, 0));
     Object().SetLocalEulerAngles({0, 0, angle});
     _targetIcon->Object().SetLocalEulerAngles({0, 0, -angle});
+    KeepClearOfPanels(Object());
 }
 
 void GlobalMapPointerReciever::OnEnable() {
@@ -96,6 +97,7 @@ void DeathIndicator::Show(const std::string& scene, const std::string& timeLeft)
     _content->SetActive(true);
     _timer->SetText(timeLeft);
     Object().SetPosition(Vec3(MapToScreen(_followTransform->Position()), 0) + _offset * Canvas::ScaleFactor());
+    KeepClearOfPanels(Object());
 }
 
 void DeathIndicator::Hide() {

@@ -53,6 +53,14 @@ void GlobalMapUI::ShowTripPanel(AreaIsland* island, const Route* route, const Is
     _startTripUi->ShowStartTripPanel(*island, *route, *islandConfig);
 }
 
+std::vector<Area> GlobalMapUI::FixedPanelAreas() const {
+    std::vector<Area> areas;
+    for (const Ref<SceneObject>& panel : _fixedPanels)
+        if (const Area area = DrawnArea(*panel); panel->IsActive() && !area.IsEmpty())
+            areas.push_back(area);
+    return areas;
+}
+
 void GlobalMapUI::OnStart() {
     TravelManager::Get().onTripCanStart.Add(*this, std::bind_front(&GlobalMapUI::ShowTripPanel, this));
     _backpackButton->OnClick.Add(*this, [] { mapHooks->ShowPlayerDoll(); });

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/ui/Area.h"
 #include "shell/Shell.h"
 
 namespace ConcreteSharedLogic {
@@ -26,8 +29,12 @@ public:
 
     /// For any island but the one that the raft is at.
     void ShowTripPanel(AreaIsland* island, const Route* route, const Island* islandConfig);
+    /// Where the fixed panels draw, in pixels: nothing that sticks to the sea goes under them.
+    std::vector<Area> FixedPanelAreas() const;
 
     Ref<SceneObject> _onMapUi;
+    /// The widgets that stay put over the map while it moves.
+    std::vector<Ref<SceneObject>> _fixedPanels;
     Ref<StartTripUI> _startTripUi;
     Ref<Button> _backpackButton;
 
