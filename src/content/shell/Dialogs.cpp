@@ -63,7 +63,8 @@ void BuildBubble(SceneObject& root) {
                           .Align(Anchor::Center),
                   })
                 .Width(960)
-                .At(Anchor::Bottom, {0, 28}),
+                .At(Anchor::Bottom, {0, 28})
+                .Bind(ui._panel),
         });
     for (const Ref<Engine::Button>& button : {ui._closeButton, ui._nextButton})
         button->OnClickFixed.Add(PlayClickSound);

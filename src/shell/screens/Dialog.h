@@ -31,10 +31,14 @@ public:
     float _textSpeed = 5;  ///< seconds that the text takes to appear
     Ref<Image> _iconImage;
     Ref<SceneObject> _blockBackground;
+    /// The bubble itself, at the foot of the screen; it goes to the head of it while it would hide the control that
+    /// the blocker's hole lets through.
+    Ref<RectTransform> _panel;
 
 private:
     void OnEnable() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
     void AnswerWith(Button& button, Action action);
 

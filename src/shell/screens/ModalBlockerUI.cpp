@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/screens/SimpleUI.h"
 
 namespace Core {
 
@@ -17,6 +19,8 @@ void ModalBlockerUI::OnCreate() {
 void ModalBlockerUI::ActivateHole(RectTransform& rectTransform, float modalblockKoeff) {
     const Vec2 size = rectTransform.Size();
     ActivateHole(rectTransform, GetRectCenterWorldSpace(rectTransform), std::min(size.x, size.y), modalblockKoeff);
+    const Area control = rectTransform.ScreenArea();
+    _holeArea = {glm::min(_holeArea.min, control.min), glm::max(_holeArea.max, control.max)};
 }
 
 void ModalBlockerUI::ActivateHole(RectTransform& rectTr, Vec3 pos, float radius, float modalBlockKoeff) {
@@ -28,6 +32,19 @@ void ModalBlockerUI::ActivateHole(RectTransform& rectTr, Vec3 pos, float radius,
     _mat->SetFloat("_Radius", light);
     _mat->SetFloat("_ToAlphaLength", light);
     _mat->SetVector("_CenterPos", Vec4(RectTransformToScreenSpace(*_hole), 0, 0));
+    _holeArea = _hole->Require<RectTransform>().ScreenArea();
+}
+
+std::optional<Area> ModalBlockerUI::SeenHoleArea() {
+    const SceneObject* blocker = SimpleUI::HasInstance() ? SimpleUI::Instance()->Find(TypeName) : nullptr;
+    const ModalBlockerUI* ui = blocker && blocker->IsActive() ? blocker->Get<ModalBlockerUI>() : nullptr;
+    if (!ui || !ui->_hole->IsActive())
+        return std::nullopt;
+    // The tutorial fades every screen out behind the mentor's lines.
+    for (const SceneObject* above = blocker; above; above = above->Parent())
+        if (const CanvasGroup* group = above->Get<CanvasGroup>(); group && group->Alpha() == 0)
+            return std::nullopt;
+    return ui->_holeArea;
 }
 
 Vec3 ModalBlockerUI::GetRectCenterWorldSpace(RectTransform& rectTransform) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/ui/Area.h"
 #include "engine/ui/PointerEvents.h"
 #include "shell/Shell.h"
 #include "shell/screens/ITouchHole.h"
@@ -17,6 +20,10 @@ public:
     void ActivateHole(RectTransform& rectTr, Vec3 pos, float radius, float modalBlockKoeff);
     void DeactivateHole() { _hole->SetActive(false); }
 
+    /// What the hole lets through, in pixels: the control that it was put over, and the hole. None while no blocker
+    /// with a hole is seen, so that what else shows, such as the mentor's bubble, can keep clear of it.
+    static std::optional<Area> SeenHoleArea();
+
     /// In pixels.
     static Vec3 GetRectCenterWorldSpace(RectTransform& rectTransform);
     /// In canvas units from the middle of the screen.
@@ -29,6 +36,7 @@ private:
     void OnCreate() override;
 
     float _defaultRadius = 1;
+    Area _holeArea;
     std::shared_ptr<Material> _mat;
 };
 

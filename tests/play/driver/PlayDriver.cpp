@@ -110,9 +110,11 @@ void PlayDriver::RunFrame(const std::function<void()>& afterDrawing) {
     if (!afterDrawing && InWindow()) {
         Window& window = RequireContext(_settings.context);
         _runtime->Step(FrameTime, [&] { window.Present(); });
-        return;
+    } else {
+        _runtime->Step(FrameTime, afterDrawing);
     }
-    _runtime->Step(FrameTime, afterDrawing);
+    if (_afterEachFrame)
+        _afterEachFrame();
 }
 
 void PlayDriver::Step(int frames) {

@@ -60,6 +60,8 @@ public:
     void Await(std::string_view what, const std::function<bool()>& condition, float seconds = 10);
     /// Until the scene is active and its fade is over.
     void AwaitScene(const std::string& scene);
+    /// Has the call look at the game after every frame from now on, such as for what must hold throughout.
+    void AfterEachFrame(std::function<void()> look) { _afterEachFrame = std::move(look); }
     /// Moves the wall clock and runs no frame.
     void SkipTime(double seconds) { _machine.Advance(seconds); }
 
@@ -106,6 +108,7 @@ private:
     TemporaryFolder _dataFolder;
     std::unique_ptr<Runtime> _runtime;
     uint64_t _launches = 0;
+    std::function<void()> _afterEachFrame;
 };
 
 }  // namespace Testing
