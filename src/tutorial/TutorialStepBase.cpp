@@ -42,6 +42,9 @@ void TutorialStepBase::Abandon() {
         hook->Remove(id);
     DestroyFadeGroup();
     DestroyGuideLine();
+    // Such as when the tutorial is skipped while the mentor speaks; a quest's lines in the same bubble stay.
+    if (_dialog && *Dialog::Instance == _dialog)
+        Dialog::DestroyCurrent();
 }
 
 std::function<void()> TutorialStepBase::WhileCurrent(std::function<void()> call) const {
@@ -67,12 +70,14 @@ void TutorialStepBase::ShowMentor(Speaker speaker, std::string_view textKey, std
     const std::function<void()> handler = WhileCurrent(std::move(answer));
     Dialog::Show(Localize(first ? "tutorial_mentor_name1" : "tutorial_mentor_name2"), Localize(textKey),
                  Sprite::Load(first ? "Tutorial/chest" : "Tutorial/amulet"), {}, handler, handler, handler);
+    _dialog = *Dialog::Instance;
 }
 
 void TutorialStepBase::ShowMentorWithoutAnswer(Speaker speaker, std::string_view textKey) {
     const bool first = speaker == Speaker::First;
     Dialog::Show(Localize(first ? "tutorial_mentor_name1" : "tutorial_mentor_name2"), Localize(textKey),
                  Sprite::Load(first ? "Tutorial/chest" : "Tutorial/amulet"), {}, {}, {}, [] {});
+    _dialog = *Dialog::Instance;
 }
 
 void TutorialStepBase::RepeatLater(std::function<void()> show) {

@@ -6,6 +6,7 @@ namespace Core {
 
 class CustomButton;
 class CustomJoyStick;
+class Dialog;
 
 /// The target under which the fight step files its pirate, alive or dead.
 inline constexpr std::string_view PirateTarget = "Pirate_Tutor";
@@ -94,6 +95,7 @@ private:
     RoutineId _repeat = RoutineId::None;
     std::vector<RoutineId> _delays;
     Ref<CanvasGroup> _fadeGroup;
+    Ref<Dialog> _dialog;  ///< the last that the step showed
     Ref<SceneObject> _wayNotifObj;
     std::vector<std::pair<Signal<>*, ListenerId>> _hooks;
 };

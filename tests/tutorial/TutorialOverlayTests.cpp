@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "play/driver/TutorialPlayer.h"
+#include "shell/localization/GameLocalization.h"
 #include "shell/screens/Dialog.h"
 #include "shell/screens/ModalBlockerUI.h"
 #include "shell/screens/SimpleUI.h"
+#include "tools/cheats/DeveloperMenu.h"
 
 namespace Testing {
 namespace {
@@ -50,6 +55,38 @@ TEST(TutorialOverlay, TheMentorNeverHidesTheControlThatTheBlockerLetsThrough) {
         for (const TutorialStep step : covered)
             ADD_FAILURE() << "The mentor hides the light in step " << NameOf(step);
     }
+}
+
+TEST(TutorialOverlay, SkippingItFromTheDeveloperPanelTakesTheMentorAway) {
+    PlaySettings settings = NewGame();
+    settings.build.cheats = true;
+    PlayDriver game(settings);
+    TutorialPlayer::ResumeAt(game, OpenInvetory);
+    game.Await("the mentor", [] { return static_cast<bool>(*Dialog::Instance); });
+
+    game.Tap(game.Find("DeveloperButton"));
+    CheatsManager& panel = *(*DeveloperMenu::Instance)->Panel();
+    auto* scroll = panel.Object().GetInChildren<ScrollView>();
+    // The button is near the foot of the panel.
+    for (int step = 20; step >= 0 && !game.CanTouch(game.Find("CheatSkipTutorial")); --step) {
+        scroll->SetVerticalPosition(static_cast<float>(step) / 20);
+        game.Step();
+    }
+    game.Tap(game.Find("CheatSkipTutorial"));
+    game.Step(3);
+    game.Tap(panel._closeButton->Object());
+
+    EXPECT_EQ(TutorialPlayer::Step(), Completed);
+    // What may speak now is the first quest, whose lines come in the same bubble.
+    const auto mentorSpeaks = [] {
+        return *Dialog::Instance &&
+               (*Dialog::Instance)->GetText().Text() == Localize("tutorial_mentor_inventory_intro");
+    };
+    EXPECT_FALSE(mentorSpeaks());
+    TutorialPlayer(game).AnswerMentor();
+    EXPECT_FALSE(*Dialog::Instance);
+    EXPECT_TRUE(game.CanTouch(game.Find("Stick")));
+    EXPECT_TRUE(game.CanTouch(game.Find("Touchpad")));
 }
 
 }  // namespace
