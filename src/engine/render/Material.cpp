@@ -174,7 +174,9 @@ Vec4 Material::Outline() const {
 Material::Property& Material::Edit(std::string_view property) {
     _fingerprint = 0;
     const auto found = std::ranges::find(_properties, property, &Property::name);
-    return found != _properties.end() ? *found : _properties.emplace_back(std::string(property), Vec4(0), nullptr);
+    if (found != _properties.end())
+        return *found;
+    return _properties.emplace_back(Property{std::string(property), Vec4(0), nullptr});
 }
 
 void Material::Summarise() const {

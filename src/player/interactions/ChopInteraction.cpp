@@ -1,6 +1,6 @@
 #include "player/interactions/ChopInteraction.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/animation/Animator.h"
 #include "player/PlayerHooks.h"
@@ -83,7 +83,7 @@ void ChopInteraction::Run(SceneObject& interactor) {
 
 Routine ChopInteraction::Chop() {
     const std::vector<const ToolsGameItem*> tools = FittingTools();
-    const auto best = std::ranges::find_if(tools | std::views::reverse, IsOwned);
+    const auto best = std::find_if(tools.rbegin(), tools.rend(), IsOwned);
     if (best.base() == tools.begin())
         throw std::logic_error("try to start choping without needed item");
     const std::string tool = (*best)->Id;

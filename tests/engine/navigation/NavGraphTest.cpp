@@ -3,6 +3,9 @@
 #include "engine/navigation/GraphBaker.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <glm/geometric.hpp>
 #include <sstream>
 
 namespace Engine {
