@@ -50,6 +50,11 @@ add_test(NAME Window.StartsAgreesReachesHomeAndSaves
     COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/play/start_and_quit $<TARGET_FILE:wrackholt>)
 set_tests_properties(Window.StartsAgreesReachesHomeAndSaves PROPERTIES TIMEOUT 300)
 
+# The real program on a full file system of its own: the player is told, the old save stays, and the next save is whole.
+add_test(NAME Window.AFullDiskIsToldAndKeepsTheOldSave
+    COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/play/save_on_full_disk $<TARGET_FILE:wrackholt>)
+set_tests_properties(Window.AFullDiskIsToldAndKeepsTheOldSave PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+
 # The main road once more, played by the driver in a real window that shows every frame.
 add_test(NAME Window.MainRoadInARealWindow
     COMMAND xvfb-run -a -s "-screen 0 2560x1440x24" $<TARGET_FILE:game_tests> --gtest_filter=MainRoad.*)

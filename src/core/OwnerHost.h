@@ -33,9 +33,11 @@ public:
     virtual int GetPreferenceInt(std::string_view key) = 0;
     virtual void SetPreferenceText(std::string_view key, const std::string& value) = 0;
     virtual void DeletePreference(std::string_view key) = 0;
+    /// Whether the last write of the preferences failed, until a write succeeds.
+    virtual bool PreferencesUnsaved() = 0;
 
-    /// Ignored while another dialog is open.
-    virtual void ShowDialog(OwnerDialog dialog) = 0;
+    /// Answers whether it is shown: it is not while another dialog is open.
+    virtual bool ShowDialog(OwnerDialog dialog) = 0;
     /// Closes the open dialog at once, also from inside its own button's action.
     virtual void DestroyCurrentDialog() = 0;
     /// Lets the player choose between two saves. `serverData` is gone when the call returns.

@@ -234,5 +234,30 @@ TEST_F(Scene, PreferencesLastAndABrokenFileIsSetAside) {
     EXPECT_EQ(Files::ReadText(file.string() + ".damaged-1"), "{\"level\": ");
 }
 
+TEST_F(Scene, PreferencesThatCannotBeWrittenWaitForTheNextChangeOrARetry) {
+    Testing::ExpectError("preferences were not saved");
+    int writes = 0;
+    Files::FailWritesWhen([&](Files::WriteStep step) {
+        writes += step == Files::WriteStep::Open;
+        return true;
+    });
+    Preferences::SetInt("a", 1);
+    Step(3);
+    EXPECT_EQ(writes, 1) << "not once a frame";
+    EXPECT_TRUE(Preferences::LastWriteFailed());
+    Preferences::SetInt("b", 2);
+    Step();
+    Preferences::Retry();
+    EXPECT_EQ(writes, 3);
+
+    Files::FailWritesWhen({});
+    Step();
+    EXPECT_TRUE(Preferences::LastWriteFailed());
+    Preferences::Retry();
+    EXPECT_FALSE(Preferences::LastWriteFailed());
+    Preferences::Load(dataFolder.Path() / "preferences.json");
+    EXPECT_EQ(Preferences::GetInt("a") + Preferences::GetInt("b"), 3);
+}
+
 }  // namespace
 }  // namespace Engine

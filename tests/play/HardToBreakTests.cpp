@@ -7,8 +7,11 @@
 #include "engine/render/Model.h"
 #include "engine/scene/World.h"
 #include "play/driver/PlayDriver.h"
+#include "rules/ConcreteSLCreater.h"
 #include "rules/economy/MoneyModule.h"
 #include "shell/boot/SceneNames.h"
+#include "shell/localization/GameLocalization.h"
+#include "shell/settings/SettingsController.h"
 
 namespace Testing {
 namespace {
@@ -51,6 +54,50 @@ TEST(Saving, EachFailedStepLeavesTheOldSaveOrTheNewOneWhole) {
         next.Restart();
         EXPECT_EQ(Coins(), (step == FolderSync ? old + 7 : old) + 1);
     }
+}
+
+TEST(Saving, AFailureIsToldOnceInThePlayersLanguageAndTheNextSavePointTriesAgain) {
+    PlayDriver game({.language = "pt"});
+    game.Start();
+    game.GoTo(SceneNames::HomeScene);
+    const std::filesystem::path save = game.DataFolder() / "save.bin";
+    const std::optional<Bytes> old = Files::Read(save);
+    ASSERT_TRUE(old);
+    const auto told = [] { return PlayDriver::FindText("save_failed_title") != nullptr; };
+    const auto failWrites = [](bool fail) { Files::FailWritesWhen([fail](Files::WriteStep) { return fail; }); };
+
+    ExpectError("could not be saved");
+    ExpectError("preferences were not saved");
+    failWrites(true);
+    GetModule<MoneyModule>().AddMoney(7);
+    game.GoTo(SceneNames::HomeScene);
+    game.Await("the message", told);
+    EXPECT_TRUE(PlayDriver::FindText("save_failed_description"));
+    EXPECT_TRUE(Localize("save_failed_description").starts_with("Não foi possível salvar"));
+    EXPECT_EQ(Files::Read(save), old);
+    game.TapText("ok_key");
+    game.Wait(1);
+    EXPECT_FALSE(told());
+
+    // Still full: the preferences fail as well, the save points try again, and the player is not told twice.
+    SettingsController::SetSettingsByType(SettingsController::SettingsType::Sensetivity, 7);
+    game.GoTo(SceneNames::HomeScene);
+    EXPECT_FALSE(game.WaitUntil(told, 3));
+    EXPECT_EQ(Files::Read(save), old);
+
+    failWrites(false);
+    game.GoTo(SceneNames::HomeScene);
+    const std::optional<Bytes> written = Files::Read(save);
+    ASSERT_NE(written, old);
+    EXPECT_EQ(ConcreteSLCreater::CreateNewSharedLogic(written)->Get<MoneyModule>().GetMoneyAmount(), Coins());
+    const std::string preferences = Files::ReadText(game.DataFolder() / "preferences.json").value();
+    EXPECT_NE(preferences.find(R"("Sensetivity_preset": 7)"), std::string::npos);
+    EXPECT_FALSE(game.WaitUntil(told, 2));
+
+    failWrites(true);
+    game.GoTo(SceneNames::HomeScene);
+    game.Await("the message once more", told);
+    failWrites(false);
 }
 
 struct Held {

@@ -18,6 +18,7 @@ public:
 
     TemporaryFolder folder;
     std::map<std::string, std::string, std::less<>> preferences;
+    bool preferencesUnsaved = false;
     std::optional<SharedLogic::OwnerDialog> dialog;
     std::function<void(SharedLogic::SharedLogicCore&, SharedLogic::SharedLogicCore&, bool)> onSaveDifference;
     std::string requested;  ///< "store", "reload" or "quit"
@@ -34,10 +35,13 @@ public:
         preferences[std::string(key)] = value;
     }
     void DeletePreference(std::string_view key) override { preferences.erase(std::string(key)); }
+    bool PreferencesUnsaved() override { return preferencesUnsaved; }
 
-    void ShowDialog(SharedLogic::OwnerDialog shown) override {
-        if (!dialog)
-            dialog = std::move(shown);
+    bool ShowDialog(SharedLogic::OwnerDialog shown) override {
+        if (dialog)
+            return false;
+        dialog = std::move(shown);
+        return true;
     }
     void DestroyCurrentDialog() override { dialog.reset(); }
     void ShowSaveDifference(SharedLogic::SharedLogicCore& phoneData, SharedLogic::SharedLogicCore& serverData,

@@ -22,11 +22,18 @@ struct Store {
     std::filesystem::path file;
     Json values = Json::object();
     bool changed = false;
+    bool failed = false;
+    bool held = false;  ///< a write failed, and nothing has changed since
 };
 
 Global<Store> store;
 /// The preparing of the first frames reads the preferences on the window's thread while the runtime runs on another.
 std::mutex guard;
+
+void Changed() {
+    store->changed = true;
+    store->held = false;
+}
 
 const Json& Find(std::string_view key) {
     static const Json absent;
@@ -38,7 +45,7 @@ void Set(std::string_view key, Json value) {
     if (Find(key) == value && Find(key).is_number_float() == value.is_number_float())
         return;
     store->values[std::string(key)] = std::move(value);
-    store->changed = true;
+    Changed();
 }
 
 template <typename T>
@@ -88,18 +95,34 @@ void SetString(std::string_view key, std::string_view value) {
 
 void Delete(std::string_view key) {
     const std::lock_guard lock(guard);
-    store->changed |= store->values.erase(std::string(key)) > 0;
+    if (store->values.erase(std::string(key)) > 0)
+        Changed();
 }
 
 void Save() {
     const std::lock_guard lock(guard);
-    if (!std::exchange(store->changed, false) || store->file.empty())
+    if (!store->changed || store->held || store->file.empty())
         return;
     try {
         Files::WriteDurably(store->file, store->values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+        store->changed = store->failed = false;
     } catch (const std::system_error& error) {
         Log::Error("The preferences were not saved: {0}", error.what());
+        store->failed = store->held = true;
     }
+}
+
+void Retry() {
+    {
+        const std::lock_guard lock(guard);
+        store->held = false;
+    }
+    Save();
+}
+
+bool LastWriteFailed() {
+    const std::lock_guard lock(guard);
+    return store->failed;
 }
 
 void Load(const std::filesystem::path& file) {

@@ -18,8 +18,12 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
 
-/// Writes the file now, if anything has changed. A failure is logged.
+/// Writes the file now, if anything has changed. A failure is logged, and the changes wait for the next change or
+/// the next `Retry`, rather than being tried again at the end of every frame.
 void Save();
+void Retry();
+/// Whether the last write failed, until a write succeeds.
+bool LastWriteFailed();
 
 /// For the runtime. A file that cannot be understood is set aside.
 void Load(const std::filesystem::path& file);

@@ -49,11 +49,26 @@ void SharedLogicOwner::SetSaveAside() {
 }
 
 void SharedLogicOwner::ReportSetAsideSave() {
-    if (_loadProblem == LoadProblem::None || std::exchange(_loadProblemReported, true))
+    if (_loadProblem == LoadProblem::None || _loadProblemReported)
         return;
     const bool newer = _loadProblem == LoadProblem::Newer;
-    _host.ShowDialog(LocalizedDialog(newer ? "save_newer_title" : "save_damaged_title",
-                                     newer ? "save_newer_description" : "save_damaged_description", "ok_key", [] {}));
+    const char* title = newer ? "save_newer_title" : "save_damaged_title";
+    const char* description = newer ? "save_newer_description" : "save_damaged_description";
+    _loadProblemReported = _host.ShowDialog(LocalizedDialog(title, description, "ok_key", [] {}));
+}
+
+// One message for the save and the preferences alike, for they fail together when the device is full.
+void SharedLogicOwner::ReportUnsaved() {
+    if (!_saveFailed && !_host.PreferencesUnsaved()) {
+        _unsavedReported = false;
+        return;
+    }
+    if (_unsavedReported)
+        return;
+    _unsavedReported =
+        _host.ShowDialog(LocalizedDialog("save_failed_title", "save_failed_description", "ok_key", [] {}));
+    if (_unsavedReported)
+        Log::Warning("The player is told that the game cannot be saved");
 }
 
 void SharedLogicOwner::Start() {
@@ -66,6 +81,7 @@ void SharedLogicOwner::Start() {
 void SharedLogicOwner::Update(float deltaTime) {
     if (_server)
         _server->Update(deltaTime);
+    ReportUnsaved();
 }
 
 void SharedLogicOwner::Save() {
@@ -74,16 +90,21 @@ void SharedLogicOwner::Save() {
             _server->Save();
         else
             SaveLocal();
+        _saveFailed = false;
     } catch (const std::exception& error) {
         Log::Error("The game could not be saved: {0}", error.what());
+        // The server mode's failures are the connection's, which it reports itself.
+        _saveFailed = !_server;
     }
 }
 
 void SharedLogicOwner::SaveLocal() {
+    if (!SharedLogic || _progressDeleted)
+        return;
     if (_unusableSaveInPlace)
         SetSaveAside();
-    if (!SharedLogic || _progressDeleted || _unusableSaveInPlace)
-        return;
+    if (_unusableSaveInPlace)
+        throw std::runtime_error("the unusable save is still in its place");
     SharedLogic->UpdateSerializedState();
     Files::WriteDurably(GetSavePath(), SharedLogic->SerializedState());
 }

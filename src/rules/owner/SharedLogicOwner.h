@@ -29,13 +29,14 @@ public:
 
     /// Once, on the first frame.
     void Start();
-    /// Every frame.
+    /// Every frame. It tells the player when saving has begun to fail.
     void Update(float deltaTime);
 
     /// Tells the player, once, that the save was set aside, if it was. To be called when a dialog can be shown.
     void ReportSetAsideSave();
 
-    /// A failure is logged and leaves the previous save whole.
+    /// A failure is logged and leaves the previous save whole. The player is told by the next `Update`, once until a
+    /// save and the preferences have both been written again.
     void Save();
     /// Resets all progress. The local mode deletes the file, never saves again and asks for a full reload.
     void DeleteSave();
@@ -69,6 +70,7 @@ private:
     void InitializeLocal();
     void SetSaveAside();
     void SaveLocal();
+    void ReportUnsaved();
 
     IOwnerHost& _host;
     std::unique_ptr<ServerMode> _server;
@@ -77,6 +79,8 @@ private:
     bool _loadProblemReported = false;
     bool _unusableSaveInPlace = false;
     bool _progressDeleted = false;
+    bool _saveFailed = false;
+    bool _unsavedReported = false;
 };
 
 }  // namespace ConcreteSharedLogic

@@ -110,9 +110,13 @@ void GameHost::DeletePreference(std::string_view key) {
     Preferences::Save();
 }
 
-void GameHost::ShowDialog(OwnerDialog dialog) {
-    YesNoDialog::Show(dialog.title, dialog.description, dialog.yesButtonName, dialog.yesAction, dialog.noButtonName,
-                      dialog.noAction);
+bool GameHost::PreferencesUnsaved() {
+    return Preferences::LastWriteFailed();
+}
+
+bool GameHost::ShowDialog(OwnerDialog dialog) {
+    return YesNoDialog::Show(dialog.title, dialog.description, dialog.yesButtonName, dialog.yesAction,
+                             dialog.noButtonName, dialog.noAction);
 }
 
 void GameHost::DestroyCurrentDialog() {

@@ -14,11 +14,11 @@ constexpr float Linger = 0.5f;  ///< seconds from the answer to the dialog's end
 
 }  // namespace
 
-void YesNoDialog::Show(const std::string& title, const std::string& description, const std::string& yesButtonName,
+bool YesNoDialog::Show(const std::string& title, const std::string& description, const std::string& yesButtonName,
                        Action yesAction, const std::string& noButton, Action noAction, Action modalBlocker,
                        bool isFade) {
     if (*instance)
-        return;
+        return false;
     YesNoDialog& dialog = Templates::Load("UI/YesNoDialog/YesNoDialog").Instantiate().Require<YesNoDialog>();
     dialog._modalBlocker->SetEnabled(true);
     dialog._titleText->SetText(title);
@@ -53,6 +53,7 @@ void YesNoDialog::Show(const std::string& title, const std::string& description,
     dialog.ShowWindow();
     instance = dialog;
     dialog.Object().KeepAcrossScenes();
+    return true;
 }
 
 void YesNoDialog::ShowWithFade(const std::string& title, const std::string& description,

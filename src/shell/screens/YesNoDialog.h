@@ -13,7 +13,8 @@ public:
     using Action = std::function<void()>;
 
     /// With no `noButton` text there is no second button; with no `modalBlocker` action the backdrop does not close it.
-    static void Show(const std::string& title, const std::string& description, const std::string& yesButtonName,
+    /// Answers whether it is shown.
+    static bool Show(const std::string& title, const std::string& description, const std::string& yesButtonName,
                      Action yesAction = {}, const std::string& noButton = {}, Action noAction = {},
                      Action modalBlocker = {}, bool isFade = false);
     /// Yes fades the screen to black before its action runs.

@@ -116,6 +116,57 @@ TEST_F(LocalSave, AWriteThatFailsHalfwayIsLoggedAndLeavesTheOldSave) {
     EXPECT_EQ(Coins(SharedLogicOwner(app)), 35);
 }
 
+TEST_F(LocalSave, TellsOnceWhenSavingBeginsToFailAndAgainAfterItHadWorked) {
+    SaveWithExtraCoins(5);
+    std::optional<Bytes> old = Files::Read(path);
+    ExpectError("The game could not be saved");
+    SharedLogicOwner owner(app);
+    const struct {
+        const char* what;
+        bool saveFails;
+        bool preferencesFail;
+        bool told;
+    } steps[] = {
+        {"both are written", false, false, false},
+        {"the save fails", true, false, true},
+        {"it fails again", true, false, false},
+        {"the preferences fail too", true, true, false},
+        {"the save is written, the preferences still fail", false, true, false},
+        {"both are written again", false, false, false},
+        {"the preferences alone fail", false, true, true},
+        {"both are written once more", false, false, false},
+        {"the save fails after it had worked", true, false, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        Files::FailWritesWhen([&](Files::WriteStep) { return step.saveFails; });
+        owner.SharedLogic->Get<MoneyModule>().AddMoney(1);
+        owner.Save();
+        app.preferencesUnsaved = step.preferencesFail;
+        for (int frame = 0; frame < 3; ++frame) {
+            owner.Update(0.1f);
+            EXPECT_EQ(app.DialogTitle(), step.told && frame == 0 ? "save_failed_title" : "") << frame;
+            if (app.dialog)
+                app.PressYes();
+        }
+        EXPECT_EQ(Files::Read(path) == old, step.saveFails);
+        if (!step.saveFails)
+            old = Files::Read(path);
+    }
+    Files::FailWritesWhen({});
+}
+
+TEST_F(LocalSave, AFailureThatCannotBeToldAtOnceIsToldWhenTheOpenDialogCloses) {
+    SharedLogicOwner owner(app);
+    app.ShowDialog({.title = "another"});
+    app.preferencesUnsaved = true;
+    owner.Update(0.1f);
+    EXPECT_EQ(app.DialogTitle(), "another");
+    app.DestroyCurrentDialog();
+    owner.Update(0.1f);
+    EXPECT_EQ(app.DialogTitle(), "save_failed_title");
+}
+
 TEST_F(LocalSave, ResettingProgressDeletesItAndDoesNotSaveOnTheWayOut) {
     SaveWithExtraCoins(5);
     SharedLogicOwner owner(app);
