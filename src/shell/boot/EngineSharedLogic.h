@@ -34,6 +34,7 @@ public:
     void Save();
     /// Resets all progress and starts over. Every object of the scene and every screen is gone when it returns.
     void DeleteSave();
+    /// Nothing to stop: the server channel belongs to the owner, and the full reload that calls this destroys it.
     void StopNetwork() {}
     Networking::ConnectionState GetConnectionState() const;
 

@@ -6,7 +6,6 @@
 
 namespace Core {
 
-/// The marker of one object on the minimap. A template sets the first six fields.
 /// Where the viewer stands and which way it faces, worked out once a frame for all markers.
 struct MiniMapView {
     Vec3 position{0};
@@ -15,6 +14,7 @@ struct MiniMapView {
     float sin = 0;
 };
 
+/// The marker of one object on the minimap. A template sets the first six fields.
 class MiniMapUnit {
 public:
     bool _isLockRotation = false;  ///< stays upright instead of turning with its object
