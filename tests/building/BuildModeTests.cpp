@@ -110,6 +110,45 @@ TEST(Placing, IsRefusedWithoutSupportOrMaterials) {
     }
 }
 
+/// Where the fold button's arrow points on the screen, y up.
+Vec3 FoldArrow(PlayDriver& game) {
+    return Ref(game.Find("FoldBuildPanel").FindChild("Glyph"))->LocalRotation() * Vec3(1, 0, 0);
+}
+
+TEST(Folding, TheMenuSinksBelowTheEdgeWhileTabsAndBuildingStay) {
+    for (const glm::ivec2& screen : {glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) {
+        SCOPED_TRACE(screen.x);
+        PlayDriver game({.screen = screen});
+        game.Start();
+        GetModule<PlayerInventoryModule>().Add("res_wood", 1);
+        OpenBuildMode(game);
+        ChooseEntry(game, "Found_1_icon");
+        game.Wait(1);
+        EXPECT_NEAR(Distance(FoldArrow(game), {0, -1, 0}), 0, 1e-4f) << "points down to fold";
+
+        game.Tap(game.Find("FoldBuildPanel"));
+        EXPECT_TRUE(Audio::IsPlaying("GUI (1)"));
+        game.Wait(1.6f);
+        EXPECT_NEAR(Distance(FoldArrow(game), {0, 1, 0}), 0, 1e-4f) << "points up to unfold";
+        const Area entry = Entry("Found_1_icon").Require<RectTransform>().ScreenArea();
+        EXPECT_LT(entry.max.y, 1) << "the whole menu is below the screen's edge";
+        for (const char* widget : {"Tab_build", "Tab_delete", "FoldBuildPanel", "CloseBuildMode"})
+            EXPECT_TRUE(PlayDriver::CanTouch(game.Find(widget))) << widget;
+
+        // Building goes on while folded.
+        StandAndLook(game, Yard, FreeCellGround);
+        ASSERT_TRUE(PlayDriver::CanTouch(CustomButton::Named("Build").Object()));
+        Use(game, "Build");
+        EXPECT_NE(PieceAt(FreeCell), nullptr);
+        EXPECT_EQ(Held("res_wood"), 0);
+
+        game.Tap(game.Find("FoldBuildPanel"));
+        game.Wait(1.6f);
+        EXPECT_TRUE(PlayDriver::CanTouch(Entry("Wall_1_icon")));
+        EXPECT_NEAR(Distance(FoldArrow(game), {0, -1, 0}), 0, 1e-4f);
+    }
+}
+
 /// The half wall on the west side of the house, at level 1.
 const Vec3 WestHalfWall{4, FloorHeight, 5};
 

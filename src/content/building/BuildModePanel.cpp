@@ -14,6 +14,13 @@ constexpr float CostIcon = 28;
 constexpr float PanelWidth = 820;  ///< from beside the stick to the right edge
 constexpr Vec2 PanelShown{-16, 12};
 constexpr Vec2 PanelHidden{-16, -320};
+constexpr float MenuHeight = EntrySize + CostIcon + 8;
+/// Folded, the panel sinks until its menu is below the screen's edge, keeping the row of tabs with the fold and close
+/// buttons and, above it, the buttons that act, so that building goes on with more of the view free.
+constexpr Vec2 Unfolded{0, 0};
+constexpr Vec2 Folded{0, -(PanelShown.y + Metrics::SmallGap + MenuHeight)};
+/// The fold glyph points right: turned down while the panel is up, and up while it is folded.
+constexpr float FoldGlyphUnfolded = -90;
 
 /// One cost: an item's picture and how many.
 Template<> CostRow() {
@@ -129,6 +136,9 @@ void AddBuildMode(SceneObject& panel) {
     Ref<SceneObject> buildButton;
     Ref<SceneObject> rotateButton;
     Ref<RectTransform> slide;
+    Ref<RectTransform> plate;
+    Ref<Engine::Button> fold;
+    Ref<SceneObject> foldGlyph;
 
     Plate(Column{
               Row{
@@ -137,6 +147,8 @@ void AddBuildMode(SceneObject& panel) {
                   CategoryTab("furniture", "buildingUI_tab_furniture", tabs[2]),
                   CategoryTab("delete", "buildingUI_tab_remove", tabs[3]),
                   Spacer(),
+                  IconButton(Icon("fold").Tint(Palette::Cream).Rotate(FoldGlyphUnfolded).Bind(foldGlyph), fold)
+                      .Named("FoldBuildPanel"),
                   Keyed(IconButton("close", {}, Metrics::Touch, Tone::Red), "BuildMode")
                       .Named("CloseBuildMode")
                       .Add(close),
@@ -158,7 +170,7 @@ void AddBuildMode(SceneObject& panel) {
                       return std::vector{DeleteCategory(ui)};
                   }),
               }
-                  .Height(EntrySize + CostIcon + 8),
+                  .Height(MenuHeight),
               // The buttons that act on what the crosshair rests on, above the panel's right end.
               Row{
                   ActionButton("rotate", "Rotate", Tone::Wood).Bind(rotateButton).Hidden(),
@@ -172,13 +184,27 @@ void AddBuildMode(SceneObject& panel) {
           }
               .Gap(Metrics::SmallGap))
         .Width(PanelWidth)
-        .At(Anchor::BottomRight, {-PanelShown.x, PanelShown.y})
-        .Named("BuildPanel")
-        .Bind(slide)
-        .AddTo(panel);
+        .At(Anchor::BottomLeft)
+        .Named("BuildPlate")
+        .Bind(plate)
+        .AddTo(Stack{}
+                   .Width(PanelWidth)
+                   .At(Anchor::BottomRight, {-PanelShown.x, PanelShown.y})
+                   .Named("BuildPanel")
+                   .Bind(slide)
+                   .AddTo(panel));
+
+    // The panel slides in and out with build mode, and folds within that.
+    auto& smaller = plate->Object().Add<BuildingSmaller>();
+    smaller._buttonTrans = foldGlyph;  // the arrow turns, and the round face keeps its light from above
+    smaller._panelTrans = plate;
+    smaller._panelShowCoords = Unfolded;
+    smaller._panelHideCoords = Folded;
+    smaller._btn = fold;
+    fold->OnClickFixed.Add(smaller, [&smaller] { smaller.Switch(); });
 
     // The categories, in the order of their tabs; each is shown while its tab is on.
-    SceneObject& content = slide->Object();
+    SceneObject& content = plate->Object();
     Ref<SceneObject> categories[4];
     const char* names[] = {"BuildCategory", "UpgradeCategory", "FurnitureCategory", "DeleteCategory"};
     for (size_t i = 0; i < 4; ++i) {

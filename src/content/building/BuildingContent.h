@@ -12,7 +12,8 @@ void RegisterBuilding();
 void AddBuildingSite(SceneObject& root, SceneObject& markers);
 
 /// Fills `panel`, a full-screen object of the HUD that is off outside build mode, with build mode: the category tabs
-/// and their menus, the upgrade and delete panels, the close button and the "Build", "Delete" and "Rotate" buttons.
+/// and their menus, the upgrade and delete panels, the fold and close buttons and the "Build", "Delete" and "Rotate"
+/// buttons.
 /// The button that opens it goes to the place that the HUD's bottom row keeps for it.
 void AddBuildMode(SceneObject& panel);
 

@@ -75,16 +75,18 @@ inline void ChooseCategory(PlayDriver& game, const std::string& glyph) {
     game.Step(2);
 }
 
-/// Taps the entry of the menu that shows this picture, such as "Wall_1_icon" or "furniture_box_wood_icon".
-inline void ChooseEntry(PlayDriver& game, std::string_view icon) {
-    for (Image* image : SceneObject::FindAll<Image>()) {
-        if (image->GetSprite() && image->GetSprite()->Name().ends_with(icon) && image->Object().Name() == "Icon") {
-            game.Tap(*image->Object().Parent());
-            game.Step(2);
-            return;
-        }
-    }
+/// The entry of the menu that shows this picture, such as "Wall_1_icon" or "furniture_box_wood_icon".
+inline SceneObject& Entry(std::string_view icon) {
+    for (Image* image : SceneObject::FindAll<Image>())
+        if (image->GetSprite() && image->GetSprite()->Name().ends_with(icon) && image->Object().Name() == "Icon")
+            return *image->Object().Parent();
     throw std::runtime_error(std::string("No entry shows ") + std::string(icon));
+}
+
+/// Taps the entry of the menu that shows this picture.
+inline void ChooseEntry(PlayDriver& game, std::string_view icon) {
+    game.Tap(Entry(icon));
+    game.Step(2);
 }
 
 /// Whether a notice with the text of this key waits for the feed or is shown, within two seconds.

@@ -19,6 +19,11 @@ const Tour placing("build_mode", {}, [](PlayDriver& game, const Look& look) {
     GetModule<PlayerInventoryModule>().Add("res_wood", 12);
     OpenBuildMode(game);
     look("build_mode");
+    game.Tap(game.Find("FoldBuildPanel"));
+    game.Wait(1.6f);
+    look("build_mode_folded");
+    game.Tap(game.Find("FoldBuildPanel"));
+    game.Wait(1.6f);
 
     ChooseEntry(game, "Found_1_icon");
     StandAndLook(game, Yard, {1, 0, 5});
