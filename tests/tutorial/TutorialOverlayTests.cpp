@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "play/driver/TutorialPlayer.h"
+#include "shell/feed/NotificationViews.h"
+#include "shell/feed/Notifications.h"
 #include "shell/localization/GameLocalization.h"
 #include "shell/screens/Dialog.h"
 #include "shell/screens/ModalBlockerUI.h"
@@ -87,6 +89,49 @@ TEST(TutorialOverlay, SkippingItFromTheDeveloperPanelTakesTheMentorAway) {
     EXPECT_FALSE(*Dialog::Instance);
     EXPECT_TRUE(game.CanTouch(game.Find("Stick")));
     EXPECT_TRUE(game.CanTouch(game.Find("Touchpad")));
+}
+
+TEST(TutorialOverlay, NotesComeUnderTheLightButNeverUnderTheMentorsBubble) {
+    PlayDriver game(NewGame());
+    TutorialPlayer::ResumeAt(game, AutoHarvest);
+    TutorialPlayer(game).AnswerMentor();
+    ASSERT_TRUE(SeenHole());
+    const auto shows = [&](std::string_view text) {
+        const auto views = SceneObject::FindAll<NotificationView>();
+        return std::ranges::any_of(
+            views, [&](const NotificationView* view) { return view->IsShowing && view->_label->Text() == text; });
+    };
+    game.Wait(2);
+    Notifications::Add(NotifSettings("+1 Coconut", nullptr, NotifType::Small));
+    EXPECT_TRUE(game.WaitUntil([&] { return shows("+1 Coconut"); }, 0.5f));
+
+    game.Wait(3);
+    Dialog::Show("", "", nullptr, {}, [] {});
+    Notifications::Add(NotifSettings("+4 Wood", nullptr, NotifType::Small));
+    game.Wait(3);
+    EXPECT_FALSE(shows("+4 Wood"));
+    TutorialPlayer(game).AnswerMentor(0.1f);
+    EXPECT_TRUE(game.WaitUntil([&] { return shows("+4 Wood"); }, 0.5f));
+}
+
+TEST(TutorialOverlay, TheFirstTreesNotesComeWhileTheFightBegins) {
+    PlayDriver game(NewGame());
+    std::map<std::string, TutorialStep> shownIn;
+    int underTheBubble = 0;  // frames
+    game.AfterEachFrame([&] {
+        for (const NotificationView* view : SceneObject::FindAll<NotificationView>())
+            if (view->IsShowing) {
+                shownIn.try_emplace(view->_label->Text(), TutorialPlayer::Step());
+                underTheBubble += *Dialog::Instance ? 1 : 0;
+            }
+    });
+    TutorialPlayer::ResumeAt(game, Chop);
+    // The player reads each of the mentor's first lines.
+    TutorialPlayer(game, [&](const std::string&) { game.Wait(3); }).PlayThrough(OpenPirateContainer);
+    const std::string coconut = Format("+1 {0}", Localize("food_coconut_key"));
+    ASSERT_TRUE(shownIn.contains(coconut));
+    EXPECT_EQ(shownIn[coconut], War);
+    EXPECT_EQ(underTheBubble, 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "shell/boot/EngineSharedLogic.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/localization/GameLocalization.h"
+#include "shell/screens/Dialog.h"
+#include "shell/screens/ModalBlockerUI.h"
 #include "shell/screens/SimpleUI.h"
 
 namespace Core {
@@ -51,6 +53,12 @@ void NotificationsManager::OnUpdate() {
         ResetShowState();
 }
 
+void NotificationsManager::OnLateUpdate() {
+    // Late, when the bubble that a routine or a touch opened in this frame is there.
+    if (*Dialog::Instance)
+        CancelAllActiveNotifs();
+}
+
 bool NotificationsManager::Show(const NotifSettings& settings) {
     INotifController& controller = *_controllers.at(settings.NotifType);
     return CanShow(controller) && controller.Show(settings);
@@ -81,13 +89,17 @@ bool NotificationsManager::IsOnIntermediateScene() {
 }
 
 bool NotificationsManager::CanShowAny() {
-    if (IsOnIntermediateScene())
+    // The mentor's and the quests' bubble lies over the feed, as a screen would; what waits comes in its own place once
+    // the bubble is answered.
+    if (IsOnIntermediateScene() || *Dialog::Instance)
         return false;
-    return IsOnWorldMap() ? !SimpleUI::Instance()->IsActiveAny() : SimpleUI::Instance()->IsLastActiveSibling(Hud);
+    // The tutorial's blocker only darkens the HUD round the control that it lights.
+    return IsOnWorldMap() ? !SimpleUI::Instance()->IsActiveAny()
+                          : SimpleUI::Instance()->IsLastActiveSibling(Hud, ModalBlockerUI::TypeName);
 }
 
 void NotificationsManager::OnSetAsLastSiblingHandler(std::string_view screen) {
-    if (!IsOnIntermediateScene() && (IsOnWorldMap() || screen != Hud))
+    if (!IsOnIntermediateScene() && (IsOnWorldMap() || (screen != Hud && screen != ModalBlockerUI::TypeName)))
         CancelAllActiveNotifs();
 }
 

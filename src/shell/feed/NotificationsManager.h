@@ -20,7 +20,7 @@ public:
 };
 
 /// The feed: hands the queued notifications to their controllers, at most one a second and one kind at a time, while
-/// no screen covers the game.
+/// no screen or speech bubble covers the game.
 class NotificationsManager : public SingletonBehaviour<NotificationsManager> {
 public:
     static constexpr std::string_view TypeName = "NotificationsManager";
@@ -46,6 +46,7 @@ private:
 
     void OnAwake() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnSetAsLastSiblingHandler(std::string_view screen);
 
     std::map<NotifType, Ref<INotifController>> _controllers;

@@ -41,11 +41,12 @@ void SimpleUI::Destroy(std::string_view screen) {
         view->Destroy();
 }
 
-bool SimpleUI::IsLastActiveSibling(std::string_view screen) const {
+bool SimpleUI::IsLastActiveSibling(std::string_view screen, std::string_view over) const {
     const SceneObject* view = Find(screen);
     return view && view->IsActive() && std::ranges::none_of(_views, [&](const auto& entry) {
                const Ref<SceneObject>& other = entry.second;
-               return other && other->IsActive() && !other->IsDoomed() && other->SiblingIndex() > view->SiblingIndex();
+               return other && entry.first != over && other->IsActive() && !other->IsDoomed() &&
+                      other->SiblingIndex() > view->SiblingIndex();
            });
 }
 

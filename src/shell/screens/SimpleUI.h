@@ -20,8 +20,8 @@ public:
     void Show(std::string_view screen);
     void Hide(std::string_view screen);
     void Destroy(std::string_view screen);
-    /// Whether it is the topmost of the shown screens.
-    bool IsLastActiveSibling(std::string_view screen) const;
+    /// Whether it is the topmost of the shown screens, leaving out `over` if it is given.
+    bool IsLastActiveSibling(std::string_view screen, std::string_view over = {}) const;
 
     template <typename T>
     void Preload() {
