@@ -205,6 +205,34 @@ TEST_F(RenderTest, WhatTheBudgetLeavesOutOfThePictureThrowsNoShadowIntoIt) {
     }
 }
 
+TEST_F(RenderTest, LeavesAreNotSeenFromWithinTheBushOrCrownThatTheEyeStandsIn) {
+    auto& decor = root.Add<DecorBatch>();
+    decor.Add("Models/Nature/bush_green", {0, 0, 0}, NoRotation, Vec3(1.5f));
+    decor.Add(Palm, {0, 0, 8});
+    const auto seen = [&](std::string_view model) {
+        const ViewPlan plan = Collector::Plan(camera);
+        return std::ranges::count_if(plan.world, [&](const Batch& batch) {
+            return batch.material->GetShader() == Shader::Foliage && batch.mesh->name.find(model) != std::string::npos;
+        });
+    };
+    const struct {
+        Vec3 eye;
+        Vec3 towards;
+        bool bushSeen;
+        bool palmSeen;
+    } cases[] = {
+        {{0, 0.6f, -0.2f}, {0, 0.6f, 8}, false, true},  // in the bush, looking on to the palm
+        {{0, 1.6f, -4}, {0, 0.6f, 0}, true, true},      // before the bush
+        {{0.6f, 1.6f, 8}, {0, 9, 8}, false, true},      // at the palm's foot, looking up into its crown
+    };
+    for (const auto& [eye, towards, bushSeen, palmSeen] : cases) {
+        camera.Object().SetPosition(eye);
+        camera.Object().LookAt(towards);
+        EXPECT_EQ(seen("bush") > 0, bushSeen) << eye.z;
+        EXPECT_EQ(seen("palm") > 0, palmSeen) << eye.z;
+    }
+}
+
 TEST_F(RenderTest, ABurstStartsWhereTheEffectStandsAtTheEndOfTheFrameAndDiesOut) {
     auto& chips = root.AddChild("Chips").Add<ParticleSystem>(ParticleSettings{.burst = 12});
     chips.Object().SetPosition({50, 0, 0});

@@ -38,6 +38,10 @@ bool IsInside(const std::array<Vec4, 6>& planes, const Sphere& sphere) {
     return true;
 }
 
+bool Holds(const Sphere& sphere, Vec3 point) {
+    return glm::distance(sphere.center, point) < sphere.radius;
+}
+
 template <typename Shows>
 std::vector<uint32_t> TrianglesOf(const std::vector<Mesh::Cluster>& clusters, const Mat4& matrix, Shows shows) {
     std::vector<uint32_t> triangles;
@@ -279,6 +283,10 @@ void Collector::Take(const MeshPtr& mesh, const std::vector<MaterialPtr>& materi
     const bool seen = inFront || IsInView(sphere);
     const bool casts = _renderer && _renderer->castsShadows && role != Role::Cover && !inFront && ShadowShows(sphere);
     const float weight = joints ? 4 : role == Role::Thing ? 1 : role == Role::Scenery ? 0.7f : 0.4f;
+    // Leaves round the eye would fill the whole picture, so a bush or a crown that the eye stands in is not seen from
+    // within; its shadow stays.
+    const bool aroundEye =
+        seen && IsForScreen() && Holds(sphere, _plan.eye) && Holds(mesh->Measure().bulk.Transformed(matrix), _plan.eye);
 
     for (size_t submesh = 0; submesh < mesh->SubmeshCount() && (seen || casts); ++submesh) {
         const MaterialPtr& material = materials[std::min(submesh, materials.size() - 1)];
@@ -297,7 +305,7 @@ void Collector::Take(const MeshPtr& mesh, const std::vector<MaterialPtr>& materi
         } else if (IsForScreen() && (vital || IsLand(shader) || shader == Shader::RegionFog)) {
             item.importance = Infinity;
         }
-        if (seen)
+        if (seen && !(aroundEye && shader == Shader::Foliage))
             _seen.push_back(item);
     }
 }
