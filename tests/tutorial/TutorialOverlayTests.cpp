@@ -2,10 +2,14 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "play/driver/TutorialPlayer.h"
+#include "player/weapons/WeaponChangers.h"
+#include "rules/items/EquipmentModule.h"
+#include "screens/hud/HudButtons.h"
 #include "shell/feed/NotificationViews.h"
 #include "shell/feed/Notifications.h"
 #include "shell/localization/GameLocalization.h"
@@ -132,6 +136,32 @@ TEST(TutorialOverlay, TheFirstTreesNotesComeWhileTheFightBegins) {
     ASSERT_TRUE(shownIn.contains(coconut));
     EXPECT_EQ(shownIn[coconut], War);
     EXPECT_EQ(underTheBubble, 0);
+}
+
+TEST(TutorialOverlay, TheHandTakesUpTheToolThatTheActionButtonShowsAsItChanges) {
+    PlayDriver game(NewGame());
+    TutorialPlayer::ResumeAt(game, AutoHarvest);
+    TutorialPlayer player(game);
+    player.AnswerMentor();
+    const Image& shown = *SceneObject::FindFirst<MainWeaponView>()->_weaponImage;
+    // While the change clip lowers the hand and brings it up with the new tool.
+    constexpr int ChangeFrames = 9;
+    int apart = 0, changes = 0, longest = 0;
+    std::string last;
+    game.AfterEachFrame([&] {
+        const auto* hands = SceneObject::FindFirst<FPWeaponChanger>();
+        const ToolsGameItem& worn = *GetModule<EquipmentModule>().GetWeaponInfo();
+        ASSERT_EQ(shown.GetSprite(), SpriteOf(worn.LoadIcon()));
+        const auto& held = hands->_weaponBoneTransform->Children();
+        const bool holdsIt = held.size() == 1 && held[0]->Name().starts_with(worn.TemplateName);
+        changes += std::exchange(last, worn.Id) != worn.Id ? 1 : 0;
+        apart = holdsIt ? 0 : apart + 1;
+        longest = std::max(longest, apart);
+    });
+    player.PlayThrough(AutoHarvest);
+    EXPECT_GE(changes, 3);  // the machete, the axe and the machete again
+    EXPECT_LE(longest, ChangeFrames);
+    EXPECT_EQ(apart, 0);
 }
 
 }  // namespace
