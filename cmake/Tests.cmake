@@ -19,7 +19,7 @@ function(add_test_program name)
     add_executable(${name} EXCLUDE_FROM_ALL ${sources} ${CMAKE_BINARY_DIR}/Empty.cpp)
     target_link_libraries(${name} PRIVATE test_main ${test_LIBRARIES})
     target_precompile_headers(${name} REUSE_FROM test_headers)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900 LABELS ${name})
     add_dependencies(tests ${name})
 endfunction()
 
@@ -45,10 +45,11 @@ add_test_program(game_tests FOLDERS shell player building worldmap screens shop 
     LIBRARIES play_driver ${httplib_LIBRARIES})
 add_test(NAME LanguageTables.AreUpToDate COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/data/build_texts.py --check)
 
-# The real program in a real window: consent, the home island, quitting, a save, and a second start without consent.
+# The real program in a real window: consent, the home island, the first look round and steps, quitting, a save, and a
+# second start without consent. `./dev tsan` runs it too, as its start and first frames run on two threads.
 add_test(NAME Window.StartsAgreesReachesHomeAndSaves
     COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/play/start_and_quit $<TARGET_FILE:wrackholt>)
-set_tests_properties(Window.StartsAgreesReachesHomeAndSaves PROPERTIES TIMEOUT 300)
+set_tests_properties(Window.StartsAgreesReachesHomeAndSaves PROPERTIES TIMEOUT 300 LABELS start)
 
 # The real program on a full file system of its own: the player is told, the old save stays, and the next save is whole.
 add_test(NAME Window.AFullDiskIsToldAndKeepsTheOldSave

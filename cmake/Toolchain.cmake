@@ -8,6 +8,7 @@ set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 option(WRACKHOLT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(WRACKHOLT_TSAN "Build with ThreadSanitizer" OFF)
 option(WRACKHOLT_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 
 # No fused multiply-add: saves and rules must round alike on every machine.
@@ -21,6 +22,13 @@ add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS> GLM_FORCE_LEFT_HA
 if(WRACKHOLT_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(WRACKHOLT_TSAN)
+    if(WRACKHOLT_SANITIZE)
+        message(FATAL_ERROR "ThreadSanitizer cannot share a build with AddressSanitizer")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
 endif()
 if(WRACKHOLT_FUZZ)
     add_compile_options(-O1 -fsanitize=fuzzer-no-link)
