@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/screens/PopUp.h"
+#include "shell/screens/ScreenNames.h"
 
 namespace Core {
 
@@ -8,7 +9,7 @@ namespace Core {
 /// the default scene, or one black mark, which keeps everything and loads the island again.
 class DeadPopUp : public PopUp {
 public:
-    static constexpr std::string_view TypeName = "DeadPopUp";
+    static constexpr std::string_view TypeName = ScreenNames::DeadPopUp;
 
     /// Also offers the in-game banner, when there is one.
     void Show();

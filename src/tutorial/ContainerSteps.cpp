@@ -14,7 +14,7 @@ namespace Core {
 
 namespace {
 
-constexpr std::string_view InventoryScreen = "InventoryView";
+constexpr std::string_view InventoryScreen = InventoryView::TypeName;
 
 /// Step 4: open the first chest.
 class OpenContainer : public TutorialStepBase {

@@ -106,8 +106,6 @@ private:
     Ref<CustomButton> _actionBtn;
 };
 
-constexpr std::string_view CraftScreen = CraftView::TypeName;
-
 /// The craft screen, when it is open.
 CraftView* OpenCraftView() {
     const Ref<CraftView> view = SimpleUI::Instance()->Get<CraftView>();
@@ -171,7 +169,7 @@ private:
         for (const auto& [id, count] : _recipe->Requirements)
             if (const int missing = count - _playerInventory->Count(id); missing > 0)
                 _playerInventory->Add(id, missing, 0, 1);
-        SimpleUI::Instance()->Show(CraftScreen);
+        SimpleUI::Instance()->Show<CraftView>();
     }
 
     void OnExecute() override {
@@ -214,7 +212,7 @@ protected:
 private:
     void OnEnter() override {
         Buttons().DisableButton("Raft");
-        SimpleUI::Instance()->Show(CraftScreen);
+        SimpleUI::Instance()->Show<CraftView>();
         if (_locks)
             TutorialManager::LockMove(true);
         OnExecute();

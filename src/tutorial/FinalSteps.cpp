@@ -8,6 +8,7 @@
 #include "rules/tutorial/TutorialModule.h"
 #include "shell/boot/Constants.h"
 #include "shell/localization/GameLocalization.h"
+#include "shell/screens/ScreenNames.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
 #include "tutorial/TutorialSteps.h"
@@ -111,7 +112,7 @@ private:
 
         if (Constants::IsProVersion() && GetModule<ProVersionModule>().GetStartGift())
             YesNoDialog::Show(Localize("start_gift_title"), Localize("start_gift_description"), Localize("ok_key"));
-        if (SceneObject* shop = SimpleUI::Instance()->Find("ShopManagerUI"))
+        if (SceneObject* shop = SimpleUI::Instance()->Find(ScreenNames::ShopManagerUI))
             if (auto* firstTab = shop->GetInChildren<Toggle>(Search::IncludeInactive))
                 firstTab->OnValueChanged(true);
         auto& quests = GetModule<QuestModule>();

@@ -7,6 +7,7 @@
 #include "player/movement/FirstPersonControl.h"
 #include "player/weapons/TargetFinders.h"
 #include "rules/tutorial/TutorialModule.h"
+#include "screens/hud/HUDView.h"
 #include "shell/analytics/AnalManager.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/screens/SimpleUI.h"
@@ -89,7 +90,7 @@ Routine TutorialManager::Begin() {
         co_return;
     }
     // The boot scene puts the player and the HUD in place as the scene opens.
-    while (!SceneObject::FindWithTag("Player") || !SimpleUI::Instance()->Find("HUDView"))
+    while (!SceneObject::FindWithTag("Player") || !SimpleUI::Instance()->Find<HUDView>())
         co_await NextFrame{};
 
     BindControls();
@@ -100,7 +101,7 @@ Routine TutorialManager::Begin() {
 }
 
 void TutorialManager::BindControls() {
-    SceneObject& hud = *SimpleUI::Instance()->Find("HUDView");
+    SceneObject& hud = *SimpleUI::Instance()->Find<HUDView>();
     _tutButtonsManager->_buttonUnits.clear();
     // The button that opens build mode is the build-mode HUD's own.
     const auto* shower = hud.GetInChildren<BuildingShower>(Search::IncludeInactive);
@@ -125,7 +126,7 @@ BuildingShower* TutorialManager::GetBuildingShower() {
 }
 
 void TutorialManager::BindBuildMode() {
-    SceneObject* hud = SimpleUI::Instance()->Find("HUDView");
+    SceneObject* hud = SimpleUI::Instance()->Find<HUDView>();
     if (!hud)
         return;
     if (!_buildingShower) {
@@ -185,7 +186,7 @@ void TutorialManager::CleanUp() {
         if (SceneObject* stick = _tutButtonsManager->GetButtonObj("Joystick"))
             if (auto* joystick = stick->GetInChildren<CustomJoyStick>(Search::IncludeInactive))
                 joystick->SetNewType(0);
-        if (SceneObject* hud = SimpleUI::Instance()->Find("HUDView"))
+        if (SceneObject* hud = SimpleUI::Instance()->Find<HUDView>())
             for (const char* overlay : {"TutorEyeHole", "TutorMoveHole"})
                 if (SceneObject* hole = hud->FindChild(overlay))
                     hole->SetActive(false);

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "player/controls/CustomInput.h"
+#include "screens/hud/HUDView.h"
 #include "screens/hud/WayNotifier.h"
 #include "shell/localization/GameLocalization.h"
 #include "shell/screens/Dialog.h"
@@ -143,7 +144,7 @@ CustomButton* TutorialStepBase::ButtonOf(std::string_view control) const {
 }
 
 void TutorialStepBase::SetHudOverlay(std::string_view name, bool active) {
-    if (SceneObject* hud = SimpleUI::Instance()->Find("HUDView"))
+    if (SceneObject* hud = SimpleUI::Instance()->Find<HUDView>())
         if (SceneObject* overlay = hud->FindChild(name))
             overlay->SetActive(active);
 }

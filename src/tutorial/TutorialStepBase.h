@@ -75,7 +75,7 @@ protected:
     CustomButton* ButtonOf(std::string_view control) const;
     /// Switches an overlay of the HUD, such as "TutorEyeHole".
     static void SetHudOverlay(std::string_view name, bool active);
-    /// A screen by its name, such as "InventoryView", that is active.
+    /// A screen by its name, such as `InventoryView::TypeName`, that is active.
     static bool IsScreenOpen(std::string_view screen);
     /// 0 for an axis that no control has registered.
     static float AxisValue(std::string_view name);

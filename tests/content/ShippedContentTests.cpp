@@ -12,6 +12,8 @@
 #include "play/driver/PlayDriver.h"
 #include "player/objects/InteractableIslandObject.h"
 #include "rules/definitions/Definitions.h"
+#include "shell/screens/ScreenNames.h"
+#include "shell/screens/SimpleUI.h"
 #include "support/TestSupport.h"
 #include "worldmap/environment/LodMerging.h"
 #include "worldmap/regions/AreaIsland.h"
@@ -43,6 +45,19 @@ TEST(ShippedContent, EveryTemplateAndSceneThatTheDataNamesIsMade) {
         EXPECT_TRUE(Scenes::Has(hunter->IslandName)) << hunter->EnemyName;
         EXPECT_TRUE(Definitions::Get<MobsDef>([&](const MobsDef& mob) { return mob.Id == hunter->EnemyName; }))
             << hunter->EnemyName;
+    }
+}
+
+TEST(ShippedContent, EveryScreenNameIsAScreenThatTheContentMakes) {
+    PlayDriver game;
+    game.Start();
+    Core::SimpleUI& screens = *Core::SimpleUI::Instance();
+    std::set<std::string_view> seen;
+    for (const std::string_view name : Core::ScreenNames::All) {
+        EXPECT_TRUE(seen.insert(name).second) << name << " is listed twice";
+        EXPECT_TRUE(Templates::Find("UI/" + std::string(name))) << "no template makes the screen " << name;
+        EXPECT_NO_THROW(screens.Preload(name)) << name;
+        EXPECT_TRUE(screens.Find(name)) << name;
     }
 }
 

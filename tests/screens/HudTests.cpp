@@ -29,11 +29,15 @@
 #include "screens/hud/HUDView.h"
 #include "screens/hud/HudButtons.h"
 #include "screens/hud/Indicators.h"
+#include "screens/inventory/InventoryView.h"
+#include "screens/quests/QuestManagerUI.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/feed/Notifications.h"
 #include "shell/localization/GameLocalization.h"
 #include "shell/screens/Dialog.h"
+#include "shell/screens/ScreenNames.h"
 #include "shell/screens/SimpleUI.h"
+#include "shell/settings/SettingsUI.h"
 
 namespace Testing {
 namespace {
@@ -51,7 +55,7 @@ std::pair<bool, bool> TouchableActions() {
 TEST(HudView, HasTheControlsThatTheTutorialAndBuildModeFindByName) {
     PlayDriver game;
     game.Start();
-    const SceneObject& hud = *SimpleUI::Instance()->Find("HUDView");
+    const SceneObject& hud = *SimpleUI::Instance()->Find<HUDView>();
     const struct {
         const char* control;
         const char* button;  ///< the named button within it, if any
@@ -143,17 +147,17 @@ TEST(HudKeys, OpenWindowsAndCloseThemWithEscape) {
         Input::ReleaseKey(key);
         game.Step(10);
     };
-    const auto shown = [](const char* screen) {
+    const auto shown = [](std::string_view screen) {
         const SceneObject* view = SimpleUI::Instance()->Find(screen);
         return view && view->IsActive();
     };
     const struct {
         Key key;
-        const char* screen;
+        std::string_view screen;
     } cases[] = {
-        {Key::I, "InventoryView"},
-        {Key::K, "CraftView"},
-        {Key::Escape, "SettingsUI"},
+        {Key::I, ScreenNames::InventoryView},
+        {Key::K, ScreenNames::CraftView},
+        {Key::Escape, ScreenNames::SettingsUI},
     };
     for (const auto& [key, screen] : cases) {
         tap(key);
@@ -169,7 +173,7 @@ TEST(HudKeys, TheInventoryKeyOpensTheBackpackOnTheWorldMap) {
     game.Start();
     game.GoTo(SceneNames::WorldMap);
     const auto shown = [] {
-        const SceneObject* view = SimpleUI::Instance()->Find("InventoryView");
+        const SceneObject* view = SimpleUI::Instance()->Find<InventoryView>();
         return view && view->IsActive();
     };
     Input::PressKey(Key::I);
@@ -185,7 +189,7 @@ TEST(HudKeys, WalkOnlyWhileTheStickCouldBeTouched) {
     Input::PressKey(Key::W);
     game.Step();
     EXPECT_GT(CustomAxis::ValueOf("Vertical"), 0);
-    SimpleUI::Instance()->Show("SettingsUI");
+    SimpleUI::Instance()->Show<SettingsUI>();
     game.Step();
     EXPECT_EQ(CustomAxis::ValueOf("Vertical"), 0) << "the settings cover the stick";
     Input::ReleaseKey(Key::W);
@@ -389,7 +393,7 @@ TEST(QuestButton, TakesTheTrackedQuestsRewardOrOpensTheLog) {
     auto& quests = GetModule<QuestModule>();
     auto& button = *SceneObject::FindFirst<QuestButton>();
     const auto logShown = [] {
-        const SceneObject* log = SimpleUI::Instance()->Find("QuestManagerUI");
+        const SceneObject* log = SimpleUI::Instance()->Find<QuestManagerUI>();
         return log && log->IsActive();
     };
     const QuestPtr quest = quests.GetAllQuests().back();
@@ -409,7 +413,7 @@ TEST(QuestButton, TakesTheTrackedQuestsRewardOrOpensTheLog) {
         game.Step();
         EXPECT_EQ(logShown(), !takes) << takes;
         EXPECT_EQ(quests.GetQuestState(QuestParameterType::IsRewardTaken, quest->QuestId), takes) << takes;
-        SimpleUI::Instance()->Hide("QuestManagerUI");
+        SimpleUI::Instance()->Hide<QuestManagerUI>();
         game.Step();
     }
 }

@@ -40,7 +40,7 @@ struct Inventory {
     static SceneObject& Slot(const char* type) { return PlayDriver::Find(std::string("Slot_") + type); }
 
     void OpenDoll() {
-        SimpleUI::Instance()->Show("InventoryView");
+        SimpleUI::Instance()->Show<InventoryView>();
         game.Step();
     }
 

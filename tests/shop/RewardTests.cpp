@@ -20,6 +20,7 @@
 #include "shell/localization/GameLocalization.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
+#include "shell/settings/SettingsUI.h"
 #include "shop/AdsManager.h"
 #include "shop/CurrencyPacks.h"
 #include "shop/DeadPopUp.h"
@@ -281,10 +282,10 @@ private:
 TEST(Account, TheSignInButtonHidesLocallyAndASignInResultIsStoredAndShown) {
     PlayDriver game;
     game.Start();
-    SimpleUI::Instance()->Show("SettingsUI");
+    SimpleUI::Instance()->Show<SettingsUI>();
     game.Step();
     SocialButton& button =
-        *SimpleUI::Instance()->Find("SettingsUI")->GetInChildren<SocialButton>(Search::IncludeInactive);
+        *SimpleUI::Instance()->Find<SettingsUI>()->GetInChildren<SocialButton>(Search::IncludeInactive);
     EXPECT_FALSE(button.Object().IsActive());
 
     const struct {

@@ -289,7 +289,7 @@ TEST_F(ShopTest, APackForAnAdvertIsGrantedWhenTheAdvertEndsAndWaitsForItsRefresh
 }
 
 TEST_F(ShopTest, TheCoinWindowOpenedByNameOffersTheSmallestPurse) {
-    SimpleUI::Instance()->Show("CoinsShopUI");
+    SimpleUI::Instance()->Show<CoinsShopUI>();
     game.Wait(0.5f);
     const int64_t held = GetModule<MoneyModule>().GetMoneyAmount();
     EXPECT_NE(PlayDriver::FindText(Format("You have {0} coins.\nTake a purse of 5 coins and try again.", held)),

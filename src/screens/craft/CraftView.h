@@ -4,6 +4,7 @@
 
 #include "rules/definitions/GameItem.h"
 #include "shell/Shell.h"
+#include "shell/screens/ScreenNames.h"
 
 namespace ConcreteSharedLogic {
 class CraftModule;
@@ -64,7 +65,7 @@ private:
 /// and from then on follows the craft module's notices; closing only hides the screen.
 class CraftView : public Component {
 public:
-    static constexpr std::string_view TypeName = "CraftView";
+    static constexpr std::string_view TypeName = ScreenNames::CraftView;
     static constexpr uint32_t ResetCraftCost = 5;  ///< coins
 
     /// From a cell whose toggle went on.

@@ -5,6 +5,7 @@
 #include "player/interactions/AbstractInteraction.h"
 #include "rules/definitions/DefinitionEnums.h"
 #include "shell/Shell.h"
+#include "shell/screens/ScreenNames.h"
 
 namespace ConcreteSharedLogic {
 class EquipmentModule;
@@ -95,7 +96,7 @@ private:
 /// A ring that fills while something takes time to open, and then runs what was waiting for it.
 class LongInteractionUI : public Component {
 public:
-    static constexpr std::string_view TypeName = "LongInteractionUI";
+    static constexpr std::string_view TypeName = ScreenNames::LongInteractionUI;
 
     void StartInteraction(std::function<void()> endAction, float interactionTimer);
     /// The waiting action does not run.

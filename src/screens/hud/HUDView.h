@@ -3,6 +3,7 @@
 #include "engine/scene/Math.h"
 #include "engine/ui/PointerEvents.h"
 #include "shell/Shell.h"
+#include "shell/screens/ScreenNames.h"
 
 namespace ConcreteSharedLogic {
 struct LevelUpEvent;
@@ -20,7 +21,7 @@ class InteractionDetector;
 /// and `Notify` lets anything else put a line on it.
 class HUDView : public Component {
 public:
-    static constexpr std::string_view TypeName = "HUDView";
+    static constexpr std::string_view TypeName = ScreenNames::HUDView;
 
     /// Queues a small note. The feed shows it once the HUD is the topmost screen of an island; none is needed now.
     static void Notify(std::string text, SpritePtr icon = nullptr);

@@ -21,12 +21,16 @@
 #include "rules/shop/ShopModule.h"
 #include "rules/shop/SpecialOfferModule.h"
 #include "rules/tutorial/TutorialModule.h"
+#include "screens/craft/CraftView.h"
 #include "screens/hud/HudHooks.h"
 #include "screens/hud/NumberText.h"
+#include "screens/quests/QuestManagerUI.h"
 #include "shell/analytics/AnalManager.h"
 #include "shell/boot/EngineSharedLogic.h"
 #include "shell/boot/SceneNames.h"
+#include "shell/screens/ScreenNames.h"
 #include "shell/screens/SimpleUI.h"
+#include "shell/settings/SettingsUI.h"
 
 namespace Core {
 
@@ -52,7 +56,7 @@ SceneObject* FindPlayer() {
 void SettingsButton::OnStart() {
     _button->OnClick.Clear();
     _button->OnClick.Add(*this, [] {
-        SimpleUI::Instance()->Show("SettingsUI");
+        SimpleUI::Instance()->Show<SettingsUI>();
         AnalManager::OnSettingsOpen(Level(), SceneNames::CurrentScene());
         PlayClickSound();
     });
@@ -61,7 +65,7 @@ void SettingsButton::OnStart() {
 void ShopButton::OnStart() {
     _button->OnClick.Clear();
     _button->OnClick.Add(*this, [] {
-        SimpleUI::Instance()->Show("ShopManagerUI");
+        SimpleUI::Instance()->Show(ScreenNames::ShopManagerUI);
         PlayClickSound();
     });
 }
@@ -148,7 +152,7 @@ void QuestButton::ButtonClickHandler() {
 }
 
 void QuestButton::ShowQuestManagerUI() {
-    SimpleUI::Instance()->Show("QuestManagerUI");
+    SimpleUI::Instance()->Show<QuestManagerUI>();
     AnalManager::OnQuestOpen(static_cast<int>(_questModule->GetActiveQuests().size()), Level(),
                              SceneNames::CurrentScene());
 }
@@ -159,7 +163,7 @@ void CraftButton::OnStart() {
     Events().SubscribeTo<SkillPointsUpdateEvent>(
         *this, [this](const auto&) { _skillPointsCount = GetModule<SkillpointsModule>().GetPoints(); });
     _button->OnClick.Add(*this, [] {
-        SimpleUI::Instance()->Show("CraftView");
+        SimpleUI::Instance()->Show<CraftView>();
         AnalManager::OnCraftOpen(Level(), SceneNames::CurrentScene());
         PlayClickSound();
     });
@@ -274,7 +278,7 @@ void AutoHarvestUI::OnUpdate() {
 
 void MoneyShower::OnCreate() {
     _addMoney->OnClick.Add(*this, [] {
-        SimpleUI::Instance()->Show("ShopManagerUI");
+        SimpleUI::Instance()->Show(ScreenNames::ShopManagerUI);
         hudHooks->ShowCoinsTab();
         PlayClickSound();
     });

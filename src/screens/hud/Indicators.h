@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Shell.h"
+#include "shell/screens/ScreenNames.h"
 
 namespace ConcreteSharedLogic {
 class ExperienceModule;
@@ -102,7 +103,7 @@ private:
 /// The flash over the whole screen when the player is hit.
 class ShowDamageUI : public Component {
 public:
-    static constexpr std::string_view TypeName = "ShowDamageUI";
+    static constexpr std::string_view TypeName = ScreenNames::ShowDamageUI;
 
     void Show();
 

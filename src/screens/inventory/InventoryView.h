@@ -2,6 +2,7 @@
 
 #include "screens/inventory/ItemPlaces.h"
 #include "shell/feed/NotificationViews.h"
+#include "shell/screens/ScreenNames.h"
 
 namespace Core {
 
@@ -53,7 +54,7 @@ private:
 /// Use, Separate and Delete are offered.
 class InventoryView : public Component {
 public:
-    static constexpr std::string_view TypeName = "InventoryView";
+    static constexpr std::string_view TypeName = ScreenNames::InventoryView;
 
     void ShowWtihPlayerDoll();
     void ShowWithOtherStorage(int storageIndex, const std::string& storageName);

@@ -5,6 +5,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "rules/quests/Quest.h"
 #include "shell/Shell.h"
+#include "shell/screens/ScreenNames.h"
 
 namespace ConcreteSharedLogic {
 class QuestModule;
@@ -84,7 +85,7 @@ public:
 /// or untracks it, and takes the reward of a completed one. The list is built anew at every showing.
 class QuestManagerUI : public Component {
 public:
-    static constexpr std::string_view TypeName = "QuestManagerUI";
+    static constexpr std::string_view TypeName = ScreenNames::QuestManagerUI;
 
     enum class QuestDailyState { none = 0, quest = 1, daily = 2 };
 

@@ -9,6 +9,7 @@
 #include "shell/boot/SceneNames.h"
 #include "shell/feed/Notifications.h"
 #include "shell/localization/GameLocalization.h"
+#include "shell/screens/ScreenNames.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
 
@@ -48,7 +49,7 @@ void GameHost::Notify(const std::string& text, const std::string& iconPath) {
 }
 
 bool GameHost::IsInventoryOnTop() {
-    return SimpleUI::HasInstance() && SimpleUI::Instance()->IsLastActiveSibling("InventoryView");
+    return SimpleUI::HasInstance() && SimpleUI::Instance()->IsLastActiveSibling(ScreenNames::InventoryView);
 }
 
 std::string GameHost::CurrentScene() {

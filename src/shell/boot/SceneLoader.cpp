@@ -20,6 +20,7 @@
 #include "shell/localization/GameLocalization.h"
 #include "shell/push/NotifyController.h"
 #include "shell/screens/FadeView.h"
+#include "shell/screens/ScreenNames.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
 #include "shell/settings/SettingsController.h"
@@ -42,7 +43,7 @@ SceneObject& Tagged(std::string_view tag) {
 }
 
 void SpawnOnIsland() {
-    SimpleUI::Instance()->Show("HUDView");
+    SimpleUI::Instance()->Show(ScreenNames::HUDView);
 
     Ref<SceneObject> spawn = Tagged("PlayerSpawn");
     shellHooks->ChooseSpawnPoint(GetModule<TutorialModule>().GetStep(), spawn);
@@ -154,7 +155,7 @@ Routine SceneLoader::LoadScseneAsync() {
     PrepareScreens();
     if (scene != SceneNames::WorldMap) {
         // The island's first frame shows the HUD.
-        Image::DecodeAhead(SimpleUI::Instance()->Preload("HUDView"));
+        Image::DecodeAhead(SimpleUI::Instance()->Preload(ScreenNames::HUDView));
         GetModule<IslandObjectsModule>().EnterIsland(scene);
         AnalManager::OnEnterIsland(scene, PlayerLevel());
     }
@@ -175,7 +176,9 @@ Routine SceneLoader::LoadScseneAsync() {
 void SceneLoader::PrepareScreens() {
     SimpleUI& screens = *SimpleUI::Instance();
     screens.CloseAll();
-    for (const char* screen : {"InventoryView", "CraftView", "ShopManagerUI", "CoinsShopUI", "ShowDamageUI"})
+    for (const std::string_view screen :
+         {ScreenNames::InventoryView, ScreenNames::CraftView, ScreenNames::ShopManagerUI, ScreenNames::CoinsShopUI,
+          ScreenNames::ShowDamageUI})
         screens.Preload(screen);
 
     const Ref<FadeView> fade = screens.GetOrCreate<FadeView>();

@@ -9,13 +9,14 @@
 #include "shell/localization/GameLocalization.h"
 #include "shell/screens/Dialog.h"
 #include "shell/screens/ModalBlockerUI.h"
+#include "shell/screens/ScreenNames.h"
 #include "shell/screens/SimpleUI.h"
 
 namespace Core {
 
 namespace {
 
-constexpr std::string_view Hud = "HUDView";
+constexpr std::string_view Hud = ScreenNames::HUDView;
 
 void OnQuestTakenHandler(const QuestTakedEvent& event) {
     if (!GetModule<TutorialModule>().IsTutorialCompleted())

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "shell/Shell.h"
+#include "shell/screens/ScreenNames.h"
 
 namespace Core {
 
 /// Fades the whole screen to black or back. It stays active in its last colour until someone switches it off.
 class FadeView : public Component {
 public:
-    static constexpr std::string_view TypeName = "FadeView";
+    static constexpr std::string_view TypeName = ScreenNames::FadeView;
 
     enum class FadeType {
         FadeIn,  ///< to black

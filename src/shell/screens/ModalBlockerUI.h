@@ -6,13 +6,14 @@
 #include "engine/ui/PointerEvents.h"
 #include "shell/Shell.h"
 #include "shell/screens/ITouchHole.h"
+#include "shell/screens/ScreenNames.h"
 
 namespace Core {
 
 /// Darkens the screen and takes every touch, except in a round hole over the control that the player is to press.
 class ModalBlockerUI : public Component {
 public:
-    static constexpr std::string_view TypeName = "ModalBlockerUI";
+    static constexpr std::string_view TypeName = ScreenNames::ModalBlockerUI;
 
     /// The factor widens the light round the control, not the part that can be touched.
     void ActivateHole(RectTransform& rectTransform, float modalblockKoeff);

@@ -3,6 +3,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "rules/definitions/GameItem.h"
 #include "shell/Shell.h"
+#include "shell/screens/ScreenNames.h"
 
 namespace Core {
 
@@ -24,7 +25,7 @@ private:
 /// The list of items that a reward gave.
 class RewardWindow : public Component {
 public:
-    static constexpr std::string_view TypeName = "RewardWindow";
+    static constexpr std::string_view TypeName = ScreenNames::RewardWindow;
 
     /// The texts are already localised.
     void ShowReward(const std::string& title, const std::string& rewardDescription, const SpritePtr& headImage,

@@ -7,7 +7,8 @@
 namespace Core {
 
 /// The screen manager. It makes each screen once, from the template "UI/<TypeName>", and keeps it under its canvas
-/// across scenes. A screen is a component with a static `TypeName`; layers below the screen's own use that name.
+/// across scenes. A screen is a component whose static `TypeName` comes from `ScreenNames`, where layers that do not
+/// see the screen's own find it.
 class SimpleUI : public SingletonBehaviour<SimpleUI> {
 public:
     static constexpr std::string_view TypeName = "SimpleUI";
@@ -26,6 +27,11 @@ public:
     template <typename T>
     void Preload() {
         Preload(T::TypeName);
+    }
+
+    template <typename T>
+    SceneObject* Find() const {
+        return Find(T::TypeName);
     }
 
     template <typename T>

@@ -77,7 +77,7 @@ void SettingsUI::OnStart() {
 void SettingsUI::OnLateUpdate() {
     // The tutorial keeps putting its blocker on top.
     if (!GetModule<TutorialModule>().IsTutorialCompleted() &&
-        !SimpleUI::Instance()->IsLastActiveSibling("WaitingPopUp"))
+        !SimpleUI::Instance()->IsLastActiveSibling(ScreenNames::WaitingPopUp))
         Object().SetAsLastSibling();
 }
 

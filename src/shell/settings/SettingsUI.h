@@ -1,13 +1,14 @@
 #pragma once
 
 #include "shell/Shell.h"
+#include "shell/screens/ScreenNames.h"
 
 namespace Core {
 
 /// The settings window. What it edits is applied when it closes; only sound and language change at once.
 class SettingsUI : public Component {
 public:
-    static constexpr std::string_view TypeName = "SettingsUI";
+    static constexpr std::string_view TypeName = ScreenNames::SettingsUI;
 
     /// Steps the edited quality up or down, as far as there are levels.
     void GraphicsLevel(int counter);

@@ -2,6 +2,7 @@
 
 #include "rules/islands/IslandCondition.h"
 #include "shell/screens/PopUp.h"
+#include "shell/screens/ScreenNames.h"
 
 namespace Core {
 
@@ -41,7 +42,7 @@ private:
 /// The window that announces a new event island.
 class EventIslandShow : public PopUp {
 public:
-    static constexpr std::string_view TypeName = "EventIslandShow";
+    static constexpr std::string_view TypeName = ScreenNames::EventIslandShow;
 
     void ShowIsland(const std::string& islandName);
 

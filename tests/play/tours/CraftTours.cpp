@@ -16,6 +16,7 @@
 #include "screens/craft/FabriqueView.h"
 #include "screens/craft/ReciepesView.h"
 #include "screens/inventory/InventoryView.h"
+#include "screens/quests/QuestManagerUI.h"
 #include "shell/screens/Dialog.h"
 #include "shell/screens/SimpleUI.h"
 
@@ -29,7 +30,7 @@ const Tour craft("craft", {}, [](PlayDriver& game, const Look& look) {
     inventory.Add("res_stone", 1);
     auto& experience = GetModule<ExperienceModule>();
     experience.AddExp(experience.XpForLevel(3));
-    SimpleUI::Instance()->Show("CraftView");
+    SimpleUI::Instance()->Show<CraftView>();
     game.Step(2);
     look("craft");
 
@@ -101,12 +102,12 @@ const Tour trades("trades", {}, [](PlayDriver& game, const Look& look) {
     playerHooks->ShowWithTrade(trade, "prebuild_sawmill");
     game.Step(2);
     look("trade_repair");
-    SimpleUI::Instance()->Hide("InventoryView");
+    SimpleUI::Instance()->Hide<InventoryView>();
 
     playerHooks->ShowWithTrader();
     game.Step(2);
     look("trade_no_deal");
-    SimpleUI::Instance()->Hide("InventoryView");
+    SimpleUI::Instance()->Hide<InventoryView>();
 
     GetModule<TradeIslandModule>().CreateNew();
     playerHooks->ShowWithTrader();
@@ -131,10 +132,10 @@ void TakeFirstQuest() {
 
 const Tour questLog("quest_log", {}, [](PlayDriver& game, const Look& look) {
     game.Start();
-    SimpleUI::Instance()->Show("QuestManagerUI");
+    SimpleUI::Instance()->Show<QuestManagerUI>();
     game.Step(2);
     look("quests_none");
-    SimpleUI::Instance()->Hide("QuestManagerUI");
+    SimpleUI::Instance()->Hide<QuestManagerUI>();
 
     TakeFirstQuest();
     ReadLines(game);

@@ -4,6 +4,7 @@
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
 #include "rules/tutorial/TutorialModule.h"
+#include "screens/inventory/InventoryView.h"
 #include "shell/screens/SimpleUI.h"
 
 namespace Testing {
@@ -24,7 +25,7 @@ const Tour doll("inventory_doll", {}, [](PlayDriver& game, const Look& look) {
     game.Start();
     SimpleUI::Instance()->CloseAll();
     Stock();
-    SimpleUI::Instance()->Show("InventoryView");
+    SimpleUI::Instance()->Show<InventoryView>();
     game.Step();
     look("inventory_doll");
 
@@ -54,7 +55,7 @@ const Tour worn("inventory_worn", {}, [](PlayDriver& game, const Look& look) {
     inventory.Add("food_meat_raw", 4);
     inventory.Add("weapon_spear_stone", 1);
     inventory.Add("res_seeds", 12);
-    SimpleUI::Instance()->Show("InventoryView");
+    SimpleUI::Instance()->Show<InventoryView>();
     game.Wait(1);
     look("inventory_worn");
 
@@ -76,7 +77,7 @@ const Tour tutorial("inventory_tutorial", {.tutorialDone = false}, [](PlayDriver
     SimpleUI::Instance()->CloseAll();
     Stock();
     GetModule<TutorialModule>().SetStep(TutorialStep::ItemsEquiping);
-    SimpleUI::Instance()->Show("InventoryView");
+    SimpleUI::Instance()->Show<InventoryView>();
     game.Step();
     look("inventory_tutorial");
 });

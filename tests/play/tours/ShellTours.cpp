@@ -8,6 +8,7 @@
 #include "shell/screens/RewardWindow.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
+#include "shell/settings/SettingsUI.h"
 
 namespace Testing {
 namespace {
@@ -46,7 +47,7 @@ const Tour paid("paid_gift", PaidEdition(), [](PlayDriver& game, const Look& loo
 
 const Tour settings("settings", {}, [](PlayDriver& game, const Look& look) {
     game.Start();
-    SimpleUI::Instance()->Show("SettingsUI");
+    SimpleUI::Instance()->Show<SettingsUI>();
     game.Step();
     look("settings");
     game.Tap(game.Find("AskResetButton"));
