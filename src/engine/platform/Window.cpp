@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -58,7 +59,26 @@ void HandleFinger(const SDL_TouchFingerEvent& finger) {
         Input::ReleaseTouch(id);
 }
 
+/// The room that windows have on the first display, where they open.
+std::optional<SDL_Rect> UsableRoom() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return std::nullopt;
+    return usable;
+}
+
 }  // namespace
+
+glm::ivec2 FitWindow(glm::ivec2 wanted, glm::ivec2 usable, const WindowFrame& frame) {
+    const glm::ivec2 room = usable - glm::ivec2(frame.left + frame.right, frame.top + frame.bottom);
+    if (room.x <= 0 || room.y <= 0 || wanted.x <= 0 || wanted.y <= 0)
+        return wanted;
+    // Whichever side of the room is the tighter one for this shape decides, in whole units that keep the shape.
+    const int64_t across = int64_t{room.x} * wanted.y, down = int64_t{room.y} * wanted.x;
+    const glm::ivec2 fitted = across <= down ? glm::ivec2(room.x, static_cast<int>(across / wanted.x))
+                                             : glm::ivec2(static_cast<int>(down / wanted.y), room.y);
+    return glm::min(fitted, wanted);
+}
 
 void Window::ConnectDisplay(const WindowSettings& settings) {
     if (SDL_WasInit(SDL_INIT_VIDEO))
@@ -87,12 +107,21 @@ Window::Window(const WindowSettings& settings) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.x,
-                               settings.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // A window drawn offscreen has no display to fit.
+    _wanted = settings.size;
+    if (const std::optional<SDL_Rect> usable = settings.offscreen ? std::nullopt : UsableRoom()) {
+        _room = glm::ivec2(usable->w, usable->h);
+        _roomCorner = {usable->x, usable->y};
+    }
+    const glm::ivec2 size = _room ? FitWindow(_wanted, *_room) : _wanted;
+    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context)
         Fail("OpenGL ES 3.0 is needed, but this machine does not offer it");
-    SDL_SetWindowMinimumSize(_window, 480, 270);
+    SDL_SetWindowMinimumSize(_window, std::min(size.x, 480), std::min(size.y, 270));
+    // A second is time enough for a desktop to frame the window; one that has not by then does not tell.
+    _framingFrames = _room ? 60 : 0;
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
@@ -138,6 +167,8 @@ void Window::Run(Runtime& runtime) {
         if (Application::IsQuitting())
             return;
 
+        if (_framingFrames > 0 && (FitFrame() || --_framingFrames == 0))
+            _framingFrames = 0;
         const auto now = Clock::now();
         Application::SetScreenSize(PixelSize());
         runtime.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count(), [&] { Present(); });
@@ -207,6 +238,23 @@ void Window::HandleWindow(const SDL_Event& event, Runtime& runtime) {
         break;
     default: break;
     }
+}
+
+bool Window::FitFrame() {
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(_window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        frame.top + frame.left + frame.bottom + frame.right == 0)
+        return false;
+    glm::ivec2 size;
+    SDL_GetWindowSize(_window, &size.x, &size.y);
+    if (const glm::ivec2 framed = FitWindow(_wanted, *_room, frame); glm::any(glm::lessThan(framed, size))) {
+        SDL_SetWindowSize(_window, framed.x, framed.y);
+        const glm::ivec2 corner =
+            _roomCorner + glm::ivec2(frame.left, frame.top) +
+            (*_room - glm::ivec2(frame.left + frame.right, frame.top + frame.bottom) - framed) / 2;
+        SDL_SetWindowPosition(_window, corner.x, corner.y);
+    }
+    return true;
 }
 
 Vec2 Window::ToPixels(int x, int y) const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Machine.h"
@@ -13,11 +14,20 @@ namespace Engine {
 
 class Runtime;
 
+/// What the desktop draws around a window, in screen units.
+struct WindowFrame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+
 struct WindowSettings {
     std::string title;
-    glm::ivec2 size{1280, 720};  ///< pixels
+    glm::ivec2 size{1280, 720};  ///< at most, in screen units; smaller where the display has no room for it
     bool offscreen = false;      ///< needs no display
 };
+
+/// The size that a window of the shape of `wanted` opens at: `wanted`, or the largest size of that shape that fits into
+/// `usable` less the window's frame, whichever is smaller. A room that is unknown or empty leaves it as wanted.
+glm::ivec2 FitWindow(glm::ivec2 wanted, glm::ivec2 usable, const WindowFrame& frame = {});
 
 /// The window with its OpenGL ES 3.0 context, which is current for as long as it lives, and the real machine behind
 /// it. One at a time, on the main thread.
@@ -60,10 +70,17 @@ private:
     void HandleMouse(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event, Runtime& runtime);
     Vec2 ToPixels(int x, int y) const;
+    /// Shrinks the window to fit the display in its frame, and answers whether the desktop has told that frame, which
+    /// it may do only once the window has been shown.
+    bool FitFrame();
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _minimised = false;
+    glm::ivec2 _wanted{0};
+    std::optional<glm::ivec2> _room;  ///< on the display, where there is one
+    glm::ivec2 _roomCorner{0};        ///< its upper left corner
+    int _framingFrames = 0;           ///< left to wait for the desktop's frame
 };
 
 }  // namespace Engine
