@@ -52,6 +52,12 @@ const Tour worldMap("world_map", {}, [](PlayDriver& game, const Look& look) {
     game.Tap(game.Find("IslandButton"));
     game.Wait(6);
     look("map_second_region");
+
+    // As far to the north-east as the map goes: what sails under the coins and the energy slides out below them.
+    for (int drag = 0; drag < 8; ++drag)
+        game.Drag(Vec2(500, 300), Vec2(350, 150), 6);
+    game.Wait(3);
+    look("map_north_east");
 });
 
 const Tour eventIslands("event_islands", {}, [](PlayDriver& game, const Look& look) {
