@@ -21,7 +21,7 @@ void Stability::OnStart() {
 void Stability::CalculateStability(bool destroyIfLowStability) {
     if (_isImmortal) {
         _parentTrans = Object().Parent();
-        _stability = 100;
+        _stability = GroundStability;
         return;
     }
     const Support support = FindSupport(

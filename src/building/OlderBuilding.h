@@ -25,7 +25,7 @@ public:
 
     std::string _path;
     int _buildID = 0;
-    bool _isImmortal = false;  ///< a fixed support: always 100
+    bool _isImmortal = false;  ///< a fixed support: always `GroundStability`
     bool _isPrebuild = false;  ///< a preview: never a support, never moved under one
     float _minStability = 15;
     float _stabilityGain = 0.5f;

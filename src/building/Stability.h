@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "rules/building/BuildContainer.h"
 #include "shell/Shell.h"
 
 namespace Core {
@@ -17,7 +18,7 @@ public:
 /// the saver's frame, so that what stands on it is stored relative to the saver.
 class FoundationStability : public AbstractStability {
 public:
-    float GetStability() const override { return 100; }
+    float GetStability() const override { return GroundStability; }
 };
 
 /// The support of one building piece: where its rays start, where they point, and what they found. A plain record of

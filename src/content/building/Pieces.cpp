@@ -52,7 +52,6 @@ struct PieceKind {
 };
 
 constexpr int TopLevel = 3;
-constexpr float Gain = 0.999f;  ///< a house of a few storeys stands
 constexpr float Thickness = 0.2f;
 constexpr float Edge = CellSize / 2;
 constexpr float Reach = 12;  ///< of the view ray, metres
@@ -250,7 +249,7 @@ void AddAnchors(SceneObject& root, BuildUnit& piece, const PieceKind& kind) {
     }
 
     StabilityUnit& support = piece._stability;
-    support._stabilityGain = Gain;
+    support._stabilityGain = StabilityGain;
     support._buildingLayers = MaskOf(Layers::Building);
     support._stabilityDirections = kind.supportDirections;
     for (const SupportPlace& place : kind.supports) {

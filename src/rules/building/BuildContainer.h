@@ -29,6 +29,12 @@ constexpr auto EnumNames(BuildPathBad) {
                                                    {WindowWoodNew, "WindowWoodNew"}});
 }
 
+/// The stability rule's figures. What rests on the ground gets `GroundStability`; a piece gets its support's stability
+/// times its gain, `StabilityGain` for every piece of this game, so that a house of a few storeys stands. A new game's
+/// house is stored with the same figures.
+constexpr float GroundStability = 100;
+constexpr float StabilityGain = 0.999f;
+
 /// One building piece. Its position and its Euler angles, in degrees, are relative to the piece that carries it, or to
 /// the building root.
 struct BuildContainer {

@@ -58,10 +58,6 @@ constexpr StartingPiece StartingHouse[] = {
     {0, FoundWoodNew, 1, 7, 0.25f, 5, 180},    // 41
 };
 
-constexpr float GroundStability = 100;
-/// The share of its carrier's stability that a piece keeps.
-constexpr float StabilityKept = 0.999f;
-
 }  // namespace
 
 void BuildModule::MakeDefaultStateProtected() {
@@ -73,7 +69,7 @@ void BuildModule::MakeDefaultStateProtected() {
             .LocalPositionX = piece.x,
             .LocalPositionY = piece.y,
             .LocalPositionZ = piece.z,
-            .Stability = carrier * StabilityKept,
+            .Stability = carrier * StabilityGain,
             .BuildPath = static_cast<uint8_t>(piece.kind),
             .BuildID = static_cast<int32_t>(pieces.size()) + 1,
             .BuildParentID = piece.parent,
