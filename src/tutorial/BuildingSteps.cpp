@@ -55,8 +55,7 @@ public:
 
 private:
     void OnEnter() override {
-        DisableButtons({"Sneak", "Auto", "Inventory", "Craft", "Shop", "Aiming", "Build", "FastSlot", "Quest",
-                        "QuestPanel", "Raft"});
+        DisableUntaughtButtons();
         Hook(*BuildUnit::OnTutorBuild, [this] { AddCount(); });
         _playerObj = TutorialManager::Player();
         _buildingPlaceObj = Targets().GetTargetObj("BuildingPlace_0");
@@ -116,15 +115,8 @@ private:
     }
 
     void OnExit() override {
-        Gestures().DeleteGesture();
-        Buttons().SetToStartingStateAllButtons();
-        HideBlocker();
-        Targets().DeleteAllTargets();
+        CleanUp();
         Unhook(*BuildUnit::OnTutorBuild);
-        TutorialManager::SetLookTarget(nullptr);
-        TutorialManager::SetTargetFinder(true);
-        DestroyGuideLine();
-        TutorialManager::LockMove(false);
     }
 
     Ref<SceneObject> _playerObj;
@@ -196,16 +188,10 @@ private:
     }
 
     void OnExit() override {
-        Gestures().DeleteGesture();
-        Buttons().SetToStartingStateAllButtons();
-        HideBlocker();
-        Targets().DeleteAllTargets();
-        TutorialManager::SetLookTarget(nullptr);
-        TutorialManager::SetTargetFinder(true);
+        CleanUp();
         Manager().GetTutMessageManager().Hide();
         Unhook(*FurnUnit::OnTutorBuild);
         Manager().GetBorderManager().DisableAllBorders();
-        TutorialManager::LockMove(false);
     }
 
     static constexpr std::string_view Box = "furniture_box_wood";

@@ -13,12 +13,10 @@ public:
 
 private:
     void OnEnter() override {
-        DisableButtons(
-            {"Sneak", "Auto", "Inventory", "Craft", "Shop", "Aiming", "Build", "FastSlot", "Quest", "QuestPanel"});
+        DisableUntaughtButtons();
         _actionBtn = ButtonOf("Action");
         if (_actionBtn)
             _actionBtn->SetEnabled(false);
-        Buttons().DisableButton("Raft");
         _playerObj = TutorialManager::Player();
         Hook(*ChopInteraction::OnTutorChop, [this] { ++_chopCount; });
 
@@ -84,19 +82,12 @@ private:
     }
 
     void OnExit() override {
-        TutorialManager::SetLookTarget(nullptr);
-        TutorialManager::SetTargetFinder(true);
+        CleanUp();
         Manager().GetTutMessageManager().Hide();
-        Gestures().DeleteGesture();
-        Buttons().SetToStartingStateAllButtons();
-        Buttons().ActiveButtonOff();
         if (_actionBtn)
             _actionBtn->SetEnabled(true);
-        Targets().DeleteAllTargets();
         Buttons().SetActiveOfButton("Joystick", true);
         Unhook(*ChopInteraction::OnTutorChop);
-        TutorialManager::LockMove(false);
-        DestroyGuideLine();
     }
 
     int _chopCount = 0;  ///< not saved: after a restart one more tree has to fall

@@ -24,8 +24,7 @@ public:
 private:
     void OnEnter() override {
         _playerObj = TutorialManager::Player();
-        DisableButtons({"Sneak", "Auto", "Inventory", "Craft", "Shop", "Aiming", "Build", "FastSlot", "Quest",
-                        "QuestPanel", "Raft"});
+        DisableUntaughtButtons();
         TutorialManager::LockMove(true);
         NextFrame([this] {
             AddFadeGroup();
@@ -65,8 +64,7 @@ public:
 private:
     void OnEnter() override {
         _playerObj = TutorialManager::Player();
-        DisableButtons({"Sneak", "Auto", "Inventory", "Craft", "Shop", "Aiming", "Build", "FastSlot", "Quest",
-                        "QuestPanel", "Raft"});
+        DisableUntaughtButtons();
         if (!Targets().GetTargetObj(PirateTarget))
             SpawnBody();
         _mobObj = Targets().GetTargetObj(PirateTarget);

@@ -20,8 +20,7 @@ public:
 private:
     void OnEnter() override {
         _startLookDone = false;
-        DisableButtons({"Sneak", "Auto", "Inventory", "Craft", "Shop", "Aiming", "Build", "FastSlot", "Quest",
-                        "QuestPanel", "Raft"});
+        DisableUntaughtButtons();
         _actionBtn = ButtonOf("Action");
         if (_actionBtn)
             _actionBtn->SetEnabled(false);
@@ -89,16 +88,10 @@ private:
     }
 
     void OnExit() override {
-        TutorialManager::SetLookTarget(nullptr);
-        TutorialManager::SetTargetFinder(true);
-        Gestures().DeleteGesture();
-        Buttons().SetToStartingStateAllButtons();
-        Buttons().ActiveButtonOff();
+        CleanUp();
         if (_actionBtn)
             _actionBtn->SetEnabled(true);
-        Targets().DeleteAllTargets();
         PickupInteraction::OnTutorPickup->Clear();
-        TutorialManager::LockMove(false);
     }
 
     Ref<SceneObject> _playerObj;

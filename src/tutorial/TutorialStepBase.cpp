@@ -133,6 +133,21 @@ void TutorialStepBase::DisableButtons(std::initializer_list<std::string_view> na
         Buttons().DisableButton(name);
 }
 
+void TutorialStepBase::DisableUntaughtButtons() const {
+    DisableButtons(
+        {"Sneak", "Auto", "Inventory", "Craft", "Shop", "Aiming", "Build", "FastSlot", "Quest", "QuestPanel", "Raft"});
+}
+
+void TutorialStepBase::CleanUp() {
+    Gestures().DeleteGesture();
+    Buttons().SetToStartingStateAllButtons();
+    Targets().DeleteAllTargets();
+    DestroyGuideLine();
+    TutorialManager::SetLookTarget(nullptr);
+    TutorialManager::SetTargetFinder(true);
+    TutorialManager::LockMove(false);
+}
+
 CustomJoyStick* TutorialStepBase::Stick() const {
     SceneObject* control = Buttons().GetButtonObj("Joystick");
     return control ? control->GetInChildren<CustomJoyStick>(Search::IncludeInactive) : nullptr;

@@ -67,8 +67,13 @@ protected:
     /// Takes this step's calls away from the hook.
     void Unhook(Signal<>& hook);
 
-    /// For the controls that most steps hide.
     void DisableButtons(std::initializer_list<std::string_view> names) const;
+    /// Hides the eleven controls that most steps keep from the player: all but the stick, the touchpad, "Interaction"
+    /// and "Action".
+    void DisableUntaughtButtons() const;
+    /// What most steps undo when they are left: the gesture, the HUD's controls and with them the blocker, the markers,
+    /// the guide line, the look target and the movement lock.
+    void CleanUp();
     /// The movement stick's component under the "Joystick" control, or none.
     CustomJoyStick* Stick() const;
     /// The on-screen button under a control, or none.

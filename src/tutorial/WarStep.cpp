@@ -17,8 +17,7 @@ public:
 
 private:
     void OnEnter() override {
-        DisableButtons({"Sneak", "Auto", "Inventory", "Craft", "Shop", "Aiming", "Build", "FastSlot", "Quest",
-                        "QuestPanel", "Raft"});
+        DisableUntaughtButtons();
         _playerObj = TutorialManager::Player();
         TutorialManager::SetTargetFinder(false);
 
@@ -76,15 +75,8 @@ private:
     }
 
     void OnExit() override {
-        TutorialManager::LockMove(false);
-        Gestures().DeleteGesture();
-        Buttons().SetToStartingStateAllButtons();
-        Buttons().ActiveButtonOff();
-        Targets().DeleteAllTargets();
+        CleanUp();
         Buttons().SetActiveOfButton("Joystick", true);
-        TutorialManager::SetLookTarget(nullptr);
-        TutorialManager::SetTargetFinder(true);
-        SimpleUI::Instance()->Hide<ModalBlockerUI>();
         if (const auto attack = CustomButton::AllButtons1->find("Attack");
             attack != CustomButton::AllButtons1->end() && attack->second)
             attack->second->Release();

@@ -6,6 +6,7 @@
 #include "play/driver/TutorialPlayer.h"
 #include "player/interactions/ChopInteraction.h"
 #include "player/movement/FirstPersonControl.h"
+#include "player/weapons/TargetFinders.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/quests/QuestModule.h"
@@ -13,6 +14,7 @@
 #include "shell/boot/SceneNames.h"
 #include "shell/localization/GameLocalization.h"
 #include "shell/screens/Dialog.h"
+#include "shell/screens/ModalBlockerUI.h"
 #include "shell/screens/SimpleUI.h"
 #include "tools/cheats/CheatsManager.h"
 #include "tutorial/TutorialManager.h"
@@ -128,6 +130,36 @@ TEST(Tutorial, LeavingTheIslandInTheMiddleOfAStepLeavesNothingOfItBehind) {
         for (const Image* image : PlayDriver::Find(control).GetAllInChildren<Image>())
             EXPECT_TRUE(image->IsEnabled()) << control;
     EXPECT_TRUE(game.CanTouch(game.Find("AttackButton")));
+}
+
+// Each of these steps hides controls, marks things, turns the view and holds the player; whatever step comes next gets
+// all of that back. The next one here changes none of it as it begins.
+TEST(Tutorial, LeavingAStepHandsBackTheControlsTheViewAndTheMovement) {
+    for (const TutorialStep step : {ResourceCollection, Chop, War, Build, BuildChest}) {
+        SCOPED_TRACE(NameOf(step));
+        PlayDriver game(NewGame());
+        TutorialPlayer::ResumeAt(game, step);
+        game.Step(3);
+        TutorialPlayer(game).AnswerMentor(0.2f);
+        ASSERT_FALSE(*Dialog::Instance);
+        SceneObject& player = TutorialPlayer::Player();
+        ASSERT_FALSE(player.Get<FPTargetFinder>()->IsEnabled());
+        // As while the player stands where the step holds him and looks where it turns him.
+        *FirstPersonControl::IsLockMove = true;
+        TutorialManager::SetLookTarget(&player);
+
+        SceneObject::FindFirst<TutorialManager>()->ChangeStep(CraftAxe);
+        EXPECT_FALSE(*FirstPersonControl::IsLockMove);
+        EXPECT_TRUE(player.Get<FPTargetFinder>()->IsEnabled());
+        EXPECT_FALSE(player.Require<FirstPersonControl>()._currentTarget);
+        EXPECT_TRUE(SceneObject::FindFirst<TargetManager>()->_tutTargetObjects.empty());
+        EXPECT_FALSE(SceneObject::FindFirst<GestureManager>()->IsGestureOnScene());
+        const Ref<ModalBlockerUI> blocker = SimpleUI::Instance()->Get<ModalBlockerUI>();
+        EXPECT_TRUE(!blocker || !blocker->Object().IsActive());
+        for (const std::string_view control : {"Inventory", "Sneak", "Raft", "Quest"})
+            for (const Image* image : PlayDriver::Find(control).GetAllInChildren<Image>())
+                EXPECT_TRUE(image->IsEnabled()) << control;
+    }
 }
 
 TEST(Tutorial, SkippingItHandsEveryControlBackAndTakesTheFirstQuest) {
