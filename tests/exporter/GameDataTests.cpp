@@ -70,17 +70,10 @@ TEST_F(GameData, HasTheIdsThatTheCodeNames) {
                            "push_event_FoodChest", "push_island_renewal"})
         EXPECT_GT(One<PushConfig>(&PushConfig::Id, id).Offset, 0);
 
-    const ItemCountMap starterKit = {{"firearm_handmade_pistol_iron", 1},
-                                     {"armor_hat_copper", 1},
-                                     {"armor_shirt_copper", 1},
-                                     {"armor_pants_copper", 1},
-                                     {"armor_boots_copper", 1},
-                                     {"food_meat_fried", 10},
-                                     {"res_scrap_copper", 5},
-                                     {"res_rope", 5}};
-    for (const auto& [id, count] : starterKit)
+    for (const auto& [id, count] : FurnitureModule::StarterKit)
         EXPECT_GE(Definitions::Get(id)->StackSize, count) << id;
-    EXPECT_GE(Definitions::Get<FurnituresItems>("furniture_box_copper")->Slots, std::ssize(starterKit));
+    EXPECT_GE(Definitions::Get<FurnituresItems>("furniture_box_copper")->Slots,
+              std::ssize(FurnitureModule::StarterKit));
 }
 
 TEST_F(GameData, CarriesANewGame) {

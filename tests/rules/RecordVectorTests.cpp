@@ -14,36 +14,23 @@
 #include "rules/shop/ShopStates.h"
 #include "rules/statistics/Statistic.h"
 #include "rules/trade/TradeStates.h"
-#include "support/Hex.h"
+#include "support/Records.h"
 
 namespace {
 
 using namespace ConcreteSharedLogic;
 using namespace Testing;
 
-constexpr int32_t HashOfAbc = -642'067'115;
 constexpr int64_t StartOf2024 = 63'839'664'000'000;
 
-template <typename T>
-std::shared_ptr<T> Shared(T value) {
-    return std::make_shared<T>(std::move(value));
-}
-
-/// Written as the bytes, and the bytes read back as the same record.
-template <typename T>
-void ExpectBytes(const T& record, const std::string& hex) {
-    EXPECT_EQ(Encode(record), hex);
-    EXPECT_EQ(Encode(Decode<T>(hex)), hex);
-}
-
 TEST(RecordBytes, CoreRecordsAndMessages) {
-    ExpectBytes(CommandData{.PlayerId = 1, .CommandId = 300, .CommandNumber = 2, .Params = Bytes{}},
-                "94 01 CD 01 2C 02 C4 00");
-    ExpectBytes(
+    ExpectLayout(CommandData{.PlayerId = 1, .CommandId = 300, .CommandNumber = 2, .Params = Bytes{}},
+                 "94 01 CD 01 2C 02 C4 00");
+    ExpectLayout(
         CommandData{.PlayerId = -1, .CommandId = 65'535, .CommandNumber = 4'294'967'296, .Params = Bytes{0x91, 7}},
         "94 FF CD FF FF CF 00 00 00 01 00 00 00 00 C4 02 91 07");
-    ExpectBytes(StructSaveData{Bytes{0x61, 0x62, 0x63}, HashHelper::ComputeHash(Bytes{0x61, 0x62, 0x63})},
-                "92 C4 03 61 62 63 D2 FD ED A5 03");
+    ExpectLayout(StructSaveData{Bytes{0x61, 0x62, 0x63}, HashHelper::ComputeHash(Bytes{0x61, 0x62, 0x63})},
+                 "92 C4 03 61 62 63 D2 FD ED A5 03");
 
     const auto reply = Decode<Networking::CmdResponse>("96 CE 07 5B CD 15 C0 05 01 00 C4 08 00 00 B3 A6 9E A1 DA 08");
     EXPECT_EQ(reply.Time, 123'456'789);
@@ -62,25 +49,25 @@ TEST(RecordBytes, WorkshopsAndIslands) {
         .InventoryId = 2, .FactoryId = "furniture_smelter", .StateOfFabrique = FabriqueState::Broken};
     const std::string brokenHex =
         "9C C0 02 00 00 00 B1 66 75 72 6E 69 74 75 72 65 5F 73 6D 65 6C 74 65 72 00 00 00 C0 C2 01";
-    ExpectBytes(broken, brokenHex);
-    ExpectBytes(FabriquesState{{{0, Shared(broken)}}}, "91 81 00 " + brokenHex);
-    ExpectBytes(ConcreteFabriqueState{.StartTimeStamp = 63'843'000'000'000, .FactoryId = ""},
-                "9C C0 00 CF 00 00 3A 10 9B 56 1E 00 00 00 A0 00 00 00 C0 C2 00");
+    ExpectLayout(broken, brokenHex);
+    ExpectLayout(FabriquesState{{{0, Shared(broken)}}}, "91 81 00 " + brokenHex);
+    ExpectLayout(ConcreteFabriqueState{.StartTimeStamp = 63'843'000'000'000, .FactoryId = ""},
+                 "9C C0 00 CF 00 00 3A 10 9B 56 1E 00 00 00 A0 00 00 00 C0 C2 00");
 
-    ExpectBytes(IslandObject{.Id = 7, .IsAlive = true, .InventoryId = 5, .Hash = 1000}, "96 07 C3 05 C0 C2 CD 03 E8");
+    ExpectLayout(IslandObject{.Id = 7, .IsAlive = true, .InventoryId = 5, .Hash = 1000}, "96 07 C3 05 C0 C2 CD 03 E8");
     const IslandObjectConfig placed{.ObjectID = 7, .ConfigID = "abc"};
     EXPECT_EQ(placed.ComputeHash(), static_cast<int32_t>(0xD9BAD55C));
-    ExpectBytes(IslandObjectState(), "95 80 80 C0 C0 C2");
-    ExpectBytes(PlayerDieInfo{.IslandName = "HomeLocation",
-                              .DieCoords = SharedVector3{1.5f, -2, 0.25f},
-                              .TimeStamp = StartOf2024,
-                              .NotFinished = true},
-                "95 AC 48 6F 6D 65 4C 6F 63 61 74 69 6F 6E 93 CA 3F C0 00 00 CA C0 00 00 00 CA 3E 80 00 00 00 "
-                "CF 00 00 3A 0F D4 7E CC 00 C3");
-    ExpectBytes(IslandState{.Hash = 70'000,
-                            .Objects = {{3, Shared(IslandObject{.Id = 3, .InventoryId = 0, .Hash = 1000})}},
-                            .RenewableObjectsTimestamps = {{3, StartOf2024}}},
-                "93 CE 00 01 11 70 81 03 96 03 C2 00 C0 C2 CD 03 E8 81 03 CF 00 00 3A 0F D4 7E CC 00");
+    ExpectLayout(IslandObjectState(), "95 80 80 C0 C0 C2");
+    ExpectLayout(PlayerDieInfo{.IslandName = "HomeLocation",
+                               .DieCoords = SharedVector3{1.5f, -2, 0.25f},
+                               .TimeStamp = StartOf2024,
+                               .NotFinished = true},
+                 "95 AC 48 6F 6D 65 4C 6F 63 61 74 69 6F 6E 93 CA 3F C0 00 00 CA C0 00 00 00 CA 3E 80 00 00 00 "
+                 "CF 00 00 3A 0F D4 7E CC 00 C3");
+    ExpectLayout(IslandState{.Hash = 70'000,
+                             .Objects = {{3, Shared(IslandObject{.Id = 3, .InventoryId = 0, .Hash = 1000})}},
+                             .RenewableObjectsTimestamps = {{3, StartOf2024}}},
+                 "93 CE 00 01 11 70 81 03 96 03 C2 00 C0 C2 CD 03 E8 81 03 CF 00 00 3A 0F D4 7E CC 00");
 }
 
 TEST(RecordBytes, ProgressAndCounters) {
@@ -89,51 +76,51 @@ TEST(RecordBytes, ProgressAndCounters) {
     const RecipeState long_ = Decode<RecipeState>("94 05 C3 C3 C0");
     EXPECT_EQ(std::tuple(long_.RecipeHash, long_.IsOpened, long_.IsWatched), std::tuple(5, true, true));
 
-    ExpectBytes(DropState{.Seed = 1'234'567'890, .Step = 300}, "92 CE 49 96 02 D2 CD 01 2C");
-    ExpectBytes(DropState{.Seed = 7}, "92 07 00");
+    ExpectLayout(DropState{.Seed = 1'234'567'890, .Step = 300}, "92 CE 49 96 02 D2 CD 01 2C");
+    ExpectLayout(DropState{.Seed = 7}, "92 07 00");
     EXPECT_EQ(Encode(Decode<DropState>("93 07 01 C0")), "92 07 01");
-    ExpectBytes(DailyRewardsState{.LastRewardDayGetted = 3, .LastTimeRewardGetted = 63'845'064'000'000},
-                "92 03 CF 00 00 3A 11 16 5C 42 00");
-    ExpectBytes(DailyRewardsState(), "92 00 00");
-    ExpectBytes(DebugState(), "93 00 00 00");
+    ExpectLayout(DailyRewardsState{.LastRewardDayGetted = 3, .LastTimeRewardGetted = 63'845'064'000'000},
+                 "92 03 CF 00 00 3A 11 16 5C 42 00");
+    ExpectLayout(DailyRewardsState(), "92 00 00");
+    ExpectLayout(DebugState(), "93 00 00 00");
 
     EXPECT_EQ(Encode(std::shared_ptr<EmptyState>()), "C0");
     EXPECT_EQ(Encode(Decode<EmptyState>("92 C3 A1 78")), "90");
     EXPECT_FALSE(Decode<std::shared_ptr<EmptyState>>("C0"));
-    ExpectBytes(SavesMigrationModuleState{300}, "91 CD 01 2C");
+    ExpectLayout(SavesMigrationModuleState{300}, "91 CD 01 2C");
     EXPECT_EQ(Decode<SavesMigrationModuleState>("90").Version, 0);
     EXPECT_EQ(Decode<SavesMigrationModuleState>("93 05 01 02").Version, 5);
 
-    ExpectBytes(ShopElement{.PurchaseTimes = 2, .Id = HashOfAbc}, "93 00 02 D2 D9 BA D5 55");
-    ExpectBytes(ShopElement{.StartRefresh = 63'845'000'000'000, .PurchaseTimes = 1, .Id = HashOfAbc},
-                "93 CF 00 00 3A 11 12 8B B2 00 01 D2 D9 BA D5 55");
+    ExpectLayout(ShopElement{.PurchaseTimes = 2, .Id = HashOfAbc}, "93 00 02 D2 D9 BA D5 55");
+    ExpectLayout(ShopElement{.StartRefresh = 63'845'000'000'000, .PurchaseTimes = 1, .Id = HashOfAbc},
+                 "93 CF 00 00 3A 11 12 8B B2 00 01 D2 D9 BA D5 55");
     const auto spent = Shared(StatisticElement{{{HashHelper::ComputeHash("energy"), 25}}});
-    ExpectBytes(Statistic{.StatisticDictionary = {{ActionType::SpendEnergy, spent}}},
-                "92 81 0A 91 81 D2 95 9A DB A0 19 80");
-    ExpectBytes(Statistic(), "92 80 80");
-    ExpectBytes(TradeIteInfo{.Needed = 200}, "92 CC C8 00");
+    ExpectLayout(Statistic{.StatisticDictionary = {{ActionType::SpendEnergy, spent}}},
+                 "92 81 0A 91 81 D2 95 9A DB A0 19 80");
+    ExpectLayout(Statistic(), "92 80 80");
+    ExpectLayout(TradeIteInfo{.Needed = 200}, "92 CC C8 00");
 }
 
 TEST(RecordBytes, OldRecordsOfTheMigrations) {
     using Four = VersionFourMigrator;
     const Four::IslandObjectOld object = Four::IslandObjectOld::CreateById(7);
-    ExpectBytes(object, "95 07 C3 FF C0 C2");
+    ExpectLayout(object, "95 07 C3 FF C0 C2");
     const Four::SphereInfoOld sphere{.IslandObjects = {Shared(object)}};
-    ExpectBytes(sphere, "92 00 91 95 07 C3 FF C0 C2");
+    ExpectLayout(sphere, "92 00 91 95 07 C3 FF C0 C2");
     Four::IslandObjectStateOld islands;
     islands.Info["a"] = RecordMap<int32_t, Four::SphereInfoOld>{{1, Shared(sphere)}};
-    ExpectBytes(islands, "95 81 A1 61 81 01 92 00 91 95 07 C3 FF C0 C2 80 C0 C0 C2");
+    ExpectLayout(islands, "95 81 A1 61 81 01 92 00 91 95 07 C3 FF C0 C2 80 C0 C0 C2");
 
     using One = VersionOneMigrator;
     One::WithDurabilitySerializedItem hand{.Id = "weapon_hand"};
     hand.SafeCount.IsNil = true;
-    ExpectBytes(hand, "93 AB 77 65 61 70 6F 6E 5F 68 61 6E 64 00 C0");
+    ExpectLayout(hand, "93 AB 77 65 61 70 6F 6E 5F 68 61 6E 64 00 C0");
     One::EquipmentModuleStateOld equipment{.MainWeapon = Shared(hand)};
     equipment.BugSlot.IsNil = true;
-    ExpectBytes(equipment, "94 80 93 AB 77 65 61 70 6F 6E 5F 68 61 6E 64 00 C0 C0 C0");
+    ExpectLayout(equipment, "94 80 93 AB 77 65 61 70 6F 6E 5F 68 61 6E 64 00 C0 C0 C0");
 
-    ExpectBytes(SkillpointsStateOld{100'000}, "91 CE 00 01 86 A0");
-    ExpectBytes(
+    ExpectLayout(SkillpointsStateOld{100'000}, "91 CE 00 01 86 A0");
+    ExpectLayout(
         MailObjectOld{.ItemId = "res_wood", .Count = 10, .StartTime = 63'850'000'000'000, .lifeTime = 2'592'000},
         "96 A8 72 65 73 5F 77 6F 6F 64 0A CF 00 00 3A 12 3C 91 A4 00 CE 00 27 8D 00 C2 C2");
 }

@@ -23,31 +23,18 @@
 #include "rules/travel/Region.h"
 #include "rules/travel/TravelStates.h"
 #include "rules/tutorial/TutorialState.h"
-#include "support/Hex.h"
+#include "support/Records.h"
 
 namespace {
 
 using namespace ConcreteSharedLogic;
 using namespace Testing;
 
-constexpr int32_t HashOfAbc = -642'067'115;
 const std::string Thousand = "91 93 C4 09 E8 11 00 22 33 00 44 55 03 C4 04 05 02 08 00 07";
 
 template <typename T>
 T Load(const std::string& hex) {
     return StateLoader::Load<T>(FromHex(hex));
-}
-
-template <typename T>
-std::shared_ptr<T> Shared(T value) {
-    return std::make_shared<T>(std::move(value));
-}
-
-/// Members are set by name and compared with literal bytes, because a round trip cannot notice a swapped pair.
-template <typename T>
-void ExpectLayout(const T& record, const std::string& hex) {
-    EXPECT_EQ(Encode(record), hex);
-    EXPECT_EQ(Encode(Decode<T>(hex)), hex);
 }
 
 TEST(StoredLayout, ItemsAndTrades) {

@@ -10,11 +10,6 @@ namespace ConcreteSharedLogic {
 
 namespace {
 
-constexpr std::pair<const char*, int> StarterKit[] = {
-    {"firearm_handmade_pistol_iron", 1}, {"armor_hat_copper", 1}, {"armor_shirt_copper", 1}, {"armor_pants_copper", 1},
-    {"armor_boots_copper", 1},           {"food_meat_fried", 10}, {"res_scrap_copper", 5},   {"res_rope", 5},
-};
-
 /// The starting house is turned by this much in the scene, and the furniture stands square to it.
 constexpr float HouseYaw = 200.5529f;
 constexpr float WorkshopYaw = 110.5529f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "core/ModuleBase.h"
 #include "rules/building/FurnitureContainer.h"
 
@@ -12,6 +14,18 @@ class FurnitureModule : public ModuleBase<FurnitureContainers> {
 public:
     static constexpr std::string_view FullName = "ConcreteSharedLogic.Modules.FurnitureModule";
     using ModuleBase::ModuleBase;
+
+    /// What the starter chest holds: item id and count.
+    static constexpr std::pair<const char*, int> StarterKit[] = {
+        {"firearm_handmade_pistol_iron", 1},
+        {"armor_hat_copper", 1},
+        {"armor_shirt_copper", 1},
+        {"armor_pants_copper", 1},
+        {"armor_boots_copper", 1},
+        {"food_meat_fried", 10},
+        {"res_scrap_copper", 5},
+        {"res_rope", 5},
+    };
 
     void SetContainers(FurnitureContainerList containers) { State.Containers = std::move(containers); }
     const FurnitureContainerList& GetContainers() const { return State.Containers; }
