@@ -110,7 +110,7 @@ void BuildManager::SetActualRes() {
 }
 
 void BuildManager::InstantiateObject(const std::string& path) {
-    const Template<> piece = Templates::Find("Builds/" + path);
+    const Template<> piece = Templates::Find(PieceTemplate(path));
     if (!piece)
         return;
     DestroyActual();

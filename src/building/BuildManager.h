@@ -15,7 +15,7 @@ public:
     /// mode meanwhile stops nothing.
     static void SaveAfterFrame();
     static void SaveBuilds();
-    /// The template of a kind, as a name under "Builds/"; empty for none.
+    /// The template of a kind, as a name for `PieceTemplate`; empty for none.
     static std::string TemplateOf(ConcreteSharedLogic::BuildType type);
 
     void GetFound(bool state) { Choose(BuildType::Found, state); }

@@ -320,7 +320,7 @@ void FurnManager::GetFurniture(bool state, const std::string& id) {
 }
 
 void FurnManager::InstantiateObject(const std::string& path) {
-    const Template<> furniture = Templates::Find("Furnitures/" + path);
+    const Template<> furniture = Templates::Find(FurnitureTemplate(path));
     if (!furniture)
         return;
     DestroyActual();

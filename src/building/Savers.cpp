@@ -60,7 +60,7 @@ BuildUnit* Restore(const BuildContainer& record, bool isInCycle, SceneObject& si
         Log::Error("Building piece {0} rests on itself through its parents; passed over", record.BuildID);
         return nullptr;
     }
-    const Template<> piece = Templates::Find("Builds/" + NameOf(*kind));
+    const Template<> piece = Templates::Find(PieceTemplate(NameOf(*kind)));
     if (!piece) {
         Log::Error("There is no template for building piece {0} ({1}); passed over", record.BuildID, NameOf(*kind));
         return nullptr;
@@ -160,7 +160,7 @@ void FurnSaver::Load(const FurnitureContainerList& containers) {
         if (!record)
             continue;
         const auto kind = Member<FurnIDEnum>(record->ID);
-        const Template<> furniture = kind ? Templates::Find("Furnitures/" + NameOf(*kind)) : Template<>();
+        const Template<> furniture = kind ? Templates::Find(FurnitureTemplate(NameOf(*kind))) : Template<>();
         if (!furniture) {
             Log::Error("Furniture of kind {0} cannot be placed; passed over", record->ID);
             continue;

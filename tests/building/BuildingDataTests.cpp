@@ -21,7 +21,7 @@ TEST(BuildingData, EveryLevelOfEveryPieceAndEveryFurnitureCanBeMade) {
     for (const BuildType type : {BuildType::Found, BuildType::Wall, BuildType::Window, BuildType::Door,
                                  BuildType::Column, BuildType::Stair, BuildType::HalfWall}) {
         SCOPED_TRACE(NameOf(type));
-        SceneObject& piece = Templates::Load("Builds/" + BuildManager::TemplateOf(type)).Instantiate();
+        SceneObject& piece = Templates::Load(PieceTemplate(BuildManager::TemplateOf(type))).Instantiate();
         const int top = piece.Require<BuildUnit>().GetTopLevel();
         for (int level = 1; level <= top; ++level)
             EXPECT_EQ(
@@ -38,7 +38,7 @@ TEST(BuildingData, EveryLevelOfEveryPieceAndEveryFurnitureCanBeMade) {
     for (const FurnituresItems* item : furniture) {
         SCOPED_TRACE(item->Id);
         EXPECT_TRUE(TryParseEnum<FurnIDEnum>(item->Id));
-        EXPECT_TRUE(Templates::Find("Furnitures/" + item->Id));
+        EXPECT_TRUE(Templates::Find(FurnitureTemplate(item->Id)));
         EXPECT_TRUE(Definitions::Get<CraftRecipe>([&](const CraftRecipe& row) { return row.ProductId == item->Id; }));
         EXPECT_NE(FurnitureLimit(item->Id), 0);
         const bool isPlaceable = item->Type == FurnitureType::box || item->Type == FurnitureType::oven ||

@@ -149,7 +149,7 @@ FurnAnchor& AddFurnitureAnchor(SceneObject& parent, FurnAnchorType type, int lay
 
 void RegisterFurniture() {
     for (const FurnitureKind& kind : Kinds)
-        Templates::Register("Furnitures/" + NameOf(kind.id),
+        Templates::Register(FurnitureTemplate(NameOf(kind.id)),
                             [&kind](SceneObject& root) { BuildFurniture(root, kind); });
 }
 

@@ -263,7 +263,7 @@ void BuildPiece(SceneObject& root, const PieceKind& kind) {
     root.SetLayer(Layers::Building);
     auto& piece = root.Add<BuildUnit>();
     piece._pathEnum = kind.path;
-    piece._path = "Builds/" + NameOf(kind.path);
+    piece._path = PieceTemplate(NameOf(kind.path));
     PreBuildingUnit& placing = piece._preBuilding;
     placing._buildingLayers = MaskOf(Layers::Anchor);
     placing._placingLayer = MaskOf(Layers::Anchor, Layers::Ground, Layers::Building, Layers::Default);
@@ -281,7 +281,7 @@ void BuildPiece(SceneObject& root, const PieceKind& kind) {
 
 void RegisterPieces() {
     for (const PieceKind& kind : {Floor(), Wall(), Window(), Door(), HalfWall(), Stair(), Column()})
-        Templates::Register("Builds/" + NameOf(kind.path), [kind](SceneObject& root) { BuildPiece(root, kind); });
+        Templates::Register(PieceTemplate(NameOf(kind.path)), [kind](SceneObject& root) { BuildPiece(root, kind); });
 }
 
 }  // namespace Content

@@ -12,6 +12,7 @@
 #include "player/stats/DieControllers.h"
 #include "player/weapons/WeaponChangers.h"
 #include "player/weapons/Weapons.h"
+#include "rules/definitions/GameItem.h"
 #include "shell/Layers.h"
 #include "shell/ShellHooks.h"
 #include "shell/minimap/MiniMap.h"
@@ -162,7 +163,8 @@ void RegisterPirate(const std::string& path, const Pirate& pirate) {
     Templates::Register(path, [pirate](SceneObject& root) { BuildPirate<Health>(root, pirate); });
     for (const std::string& item : pirate.weapons)
         if (!WeaponChanger::GetObj(EnemyTool(item)))
-            Templates::Register("Tools/" + EnemyTool(item), [item](SceneObject& root) { BuildEnemyTool(root, item); });
+            Templates::Register(ConcreteSharedLogic::ToolTemplate(EnemyTool(item)),
+                                [item](SceneObject& root) { BuildEnemyTool(root, item); });
 }
 
 void RegisterAnimal(const std::string& path, const Animal& animal) {

@@ -86,7 +86,7 @@ void BuildFeed(SceneObject& root) {
 }  // namespace
 
 void RegisterFeed() {
-    Templates::Register("Singletones/NotificationsManager", BuildFeed);
+    Templates::Register(NotificationsManager::TemplatePath(NotificationsManager::TypeName), BuildFeed);
 }
 
 }  // namespace Content

@@ -49,7 +49,7 @@ void BuildRewardWindow(SceneObject& root) {
 }  // namespace
 
 void RegisterShell() {
-    Templates::Register("Singletones/SimpleUI", [](SceneObject& root) {
+    Templates::Register(SimpleUI::TemplatePath(SimpleUI::TypeName), [](SceneObject& root) {
         root.Add<SimpleUI>()._canvas = root.Add<Canvas>(CanvasOrder::Screens);
     });
     Templates::Register("UI/FadeView", [](SceneObject& root) {

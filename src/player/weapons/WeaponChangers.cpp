@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "player/weapons/Weapons.h"
 #include "rules/GameEvents.h"
+#include "rules/definitions/GameItem.h"
 #include "rules/items/EquipmentModule.h"
 #include "shell/boot/EngineSharedLogic.h"
 
@@ -37,6 +38,10 @@ void FPWeaponChanger::OnEnable() {
 
 void FPWeaponChanger::OnDisable() {
     Events().UnSubscribeTo<WeaponChangeEvent>(*this);
+}
+
+Template<> FPWeaponChanger::GetObj(const std::string& weaponName) {
+    return Templates::Find(ToolTemplate(weaponName));
 }
 
 void FPWeaponChanger::EquipWeapon() {

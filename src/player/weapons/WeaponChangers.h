@@ -14,7 +14,7 @@ namespace Core {
 class FPWeaponChanger : public Component, public IClipEventHandler {
 public:
     /// Empty when there is none.
-    static Template<> GetObj(const std::string& weaponName) { return Templates::Find("Tools/" + weaponName); }
+    static Template<> GetObj(const std::string& weaponName);
 
     void EquipWeapon();
     /// Raises, and keeps the old model, when the item's template is missing or is not a tool.

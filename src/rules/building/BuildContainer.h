@@ -1,13 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "base/EnumNames.h"
 #include "rules/Rules.h"
 
 namespace ConcreteSharedLogic {
 
-/// The kinds of building piece. Each name is that of a template under "Builds/".
+/// The kinds of building piece. Each name is that of a template under "Builds/" (`PieceTemplate`).
 enum class BuildPathBad : uint8_t {
     ColumnWoodNew,
     DoorWoodNew,
@@ -27,6 +29,11 @@ constexpr auto EnumNames(BuildPathBad) {
                                                    {StairWoodNew, "StairWoodNew"},
                                                    {WallWoodNew, "WallWoodNew"},
                                                    {WindowWoodNew, "WindowWoodNew"}});
+}
+
+/// The resource path of the template of a kind of building piece, named as in `BuildPathBad`.
+inline std::string PieceTemplate(std::string_view kind) {
+    return "Builds/" + std::string(kind);
 }
 
 /// The stability rule's figures. What rests on the ground gets `GroundStability`; a piece gets its support's stability

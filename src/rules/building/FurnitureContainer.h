@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "base/EnumNames.h"
 #include "rules/SharedVector3.h"
 
 namespace ConcreteSharedLogic {
 
-/// The kinds of furniture. Each name is an item id, and that of a template under "Furnitures/".
+/// The kinds of furniture. Each name is an item id, and that of a template under "Furnitures/" (`FurnitureTemplate`).
 enum class FurnIDEnum {
     furniture_box_copper,
     furniture_box_iron,
@@ -53,6 +56,11 @@ constexpr auto EnumNames(FurnIDEnum) {
                                                  {decor_barrel, "decor_barrel"},
                                                  {decor_statue_pig_wood, "decor_statue_pig_wood"},
                                                  {noUse, "noUse"}});
+}
+
+/// The resource path of the template of a kind of furniture, named as in `FurnIDEnum`.
+inline std::string FurnitureTemplate(std::string_view kind) {
+    return "Furnitures/" + std::string(kind);
 }
 
 /// One placed piece of furniture. Despite their names, position and angles are in the scene's coordinates.

@@ -5,6 +5,11 @@
 
 namespace ConcreteSharedLogic {
 
+/// The resource path of the template of a tool in someone's hands.
+inline std::string ToolTemplate(std::string_view name) {
+    return "Tools/" + std::string(name);
+}
+
 /// A picture as the rules know it: its resource path, which the screens turn into a sprite. Empty means none.
 using Picture = std::string;
 
@@ -68,7 +73,7 @@ struct ToolsGameItem final : GameItem, IDurabityble, IUsable {
 
     int GetDurability() const override { return Durability; }
     /// The resource path of the object that the player holds.
-    std::string LoadTemplate() const { return "Tools/" + TemplateName; }
+    std::string LoadTemplate() const { return ToolTemplate(TemplateName); }
     std::vector<Field> Fields() override;
 };
 

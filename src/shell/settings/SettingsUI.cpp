@@ -19,6 +19,9 @@ namespace Core {
 
 namespace {
 
+/// The developer's look at the device and account ids is not translated.
+constexpr const char* PlayerInfoTitle = "INFO";
+
 constexpr const char* LocalizeLabels[] = {"ultra_low_key", "low_key",        "medium_key",
                                           "high_key",      "ultra_high_key", "unbelivable_key"};
 
@@ -137,7 +140,8 @@ void SettingsUI::SendEmail() {
 void SettingsUI::ShowPlayerInfo() {
     ISocialNetwork& social = **SocialManager::ISocial;
     const std::string account = social.IsAuthenticated() ? social.GetId() : "";
-    YesNoDialog::Show("INFO", Format("deviceGUID:{0}\n SocialID: {1}\n", Application::DeviceId(), account), "OK");
+    YesNoDialog::Show(PlayerInfoTitle, Format("deviceGUID:{0}\n SocialID: {1}\n", Application::DeviceId(), account),
+                      "OK");
 }
 
 void SettingsUI::Exit() {

@@ -10,7 +10,7 @@ bool SinglethonDestoryhandler::MayCreate() {
 
 SceneObject* SinglethonDestoryhandler::CreateFromTemplate(std::string_view typeName) {
     const std::string name(typeName);
-    const Template<> found = Templates::Find("Singletones/" + name);
+    const Template<> found = Templates::Find(TemplatePath(name));
     return found ? &found.Instantiate(nullptr, [&](SceneObject& root) { root.SetName("~" + name); }) : nullptr;
 }
 

@@ -10,9 +10,12 @@ public:
     /// them back.
     static inline Global<bool> IsDestroyed;
 
+    /// The resource path of the template that a singleton is made from, when there is one.
+    static std::string TemplatePath(std::string_view typeName) { return "Singletones/" + std::string(typeName); }
+
 protected:
     static bool MayCreate();
-    /// The object from the template "Singletones/<typeName>"; none when there is no such template.
+    /// The object from the template at `TemplatePath`; none when there is no such template.
     static SceneObject* CreateFromTemplate(std::string_view typeName);
 };
 
