@@ -116,16 +116,33 @@ TEST(TutorialOverlay, NotesComeUnderTheLightButNeverUnderTheMentorsBubble) {
     EXPECT_FALSE(shows("+4 Wood"));
     TutorialPlayer(game).AnswerMentor(0.1f);
     EXPECT_TRUE(game.WaitUntil([&] { return shows("+4 Wood"); }, 0.5f));
+
+    // A bubble that opens while a note runs cuts it short, and the note comes again, whole, once it is answered.
+    game.Wait(3);
+    Notifications::Add(NotifSettings("+2 Stone", nullptr, NotifType::Small));
+    ASSERT_TRUE(game.WaitUntil([&] { return shows("+2 Stone"); }, 0.5f));
+    game.Step();
+    Dialog::Show("", "", nullptr, {}, [] {});
+    game.Step();
+    EXPECT_FALSE(shows("+2 Stone"));
+    game.Wait(3);
+    EXPECT_FALSE(shows("+2 Stone"));
+    TutorialPlayer(game).AnswerMentor(0.1f);
+    EXPECT_TRUE(game.WaitUntil([&] { return shows("+2 Stone"); }, 0.5f));
+    game.Wait(1);
+    EXPECT_TRUE(shows("+2 Stone"));
 }
 
 TEST(TutorialOverlay, TheFirstTreesNotesComeWhileTheFightBegins) {
     PlayDriver game(NewGame());
     std::map<std::string, TutorialStep> shownIn;
-    int underTheBubble = 0;  // frames
+    std::map<std::string, int> shownFor;  // frames
+    int underTheBubble = 0;               // frames
     game.AfterEachFrame([&] {
         for (const NotificationView* view : SceneObject::FindAll<NotificationView>())
             if (view->IsShowing) {
                 shownIn.try_emplace(view->_label->Text(), TutorialPlayer::Step());
+                ++shownFor[view->_label->Text()];
                 underTheBubble += *Dialog::Instance ? 1 : 0;
             }
     });
@@ -136,6 +153,12 @@ TEST(TutorialOverlay, TheFirstTreesNotesComeWhileTheFightBegins) {
     ASSERT_TRUE(shownIn.contains(coconut));
     EXPECT_EQ(shownIn[coconut], War);
     EXPECT_EQ(underTheBubble, 0);
+    // The tree's wood too, although the fight's first line opens just as it falls: a second at least, as a player
+    // reads.
+    const auto wood = std::ranges::find_if(
+        shownFor, [](const auto& entry) { return entry.first.find(Localize("res_wood_key")) != std::string::npos; });
+    ASSERT_NE(wood, shownFor.end());
+    EXPECT_GE(wood->second, 30);
 }
 
 TEST(TutorialOverlay, TheHandTakesUpTheToolThatTheActionButtonShowsAsItChanges) {

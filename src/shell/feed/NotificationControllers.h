@@ -21,15 +21,21 @@ public:
     bool ShowsAny() const override;
     bool Show(const NotifSettings& settings) override;
     void CancelAll() override;
+    std::vector<std::unique_ptr<NotifSettings>> Showing() const override;
 
     int _notificationsCacheCount = 3;
     Template<NotificationView> _viewTemplate;
 
 protected:
     void OnCreate() override;
-    NotificationView* FreeView() const;
+    /// The free view's place; none when all are taken.
+    std::optional<size_t> FreeView() const;
+    void ShowIn(size_t view, const NotifSettings& settings);
 
     std::vector<Ref<NotificationView>> _notifications;
+
+private:
+    std::vector<std::optional<NotifSettings>> _shown;  ///< what each view last showed
 };
 
 /// Shows texts with icons. When all lines are taken, the first makes room.
@@ -43,6 +49,7 @@ public:
     bool ShowsAny() const override { return _questNotification->IsShowing; }
     bool Show(const NotifSettings& settings) override;
     void CancelAll() override { _questNotification->Cancel(); }
+    std::vector<std::unique_ptr<NotifSettings>> Showing() const override;
 
     Template<QuestNotification> _viewTemplate;
 
@@ -50,6 +57,7 @@ private:
     void OnCreate() override { _questNotification = _viewTemplate.Instantiate(&*_root); }
 
     Ref<QuestNotification> _questNotification;
+    std::optional<NotifSettingsHIDQuest> _shown;
 };
 
 }  // namespace Core

@@ -55,9 +55,10 @@ void NotificationsManager::OnUpdate() {
 }
 
 void NotificationsManager::OnLateUpdate() {
-    // Late, when the bubble that a routine or a touch opened in this frame is there.
+    // Late, when the bubble that a routine or a touch opened in this frame is there. A note that it cuts short comes
+    // again once the bubble is answered, since a bubble often opens just as the thing that it speaks of gives a note.
     if (*Dialog::Instance)
-        CancelAllActiveNotifs();
+        PutBackAllActiveNotifs();
 }
 
 bool NotificationsManager::Show(const NotifSettings& settings) {
@@ -73,6 +74,17 @@ bool NotificationsManager::CanShow(const INotifController& controller) const {
 void NotificationsManager::CancelAllActiveNotifs() {
     for (const auto& entry : _controllers)
         entry.second->CancelAll();
+}
+
+void NotificationsManager::PutBackAllActiveNotifs() {
+    if (_toShow)
+        Notifications::Queue->push_front(std::move(_toShow));
+    for (const auto& entry : _controllers) {
+        std::vector<std::unique_ptr<NotifSettings>> showing = entry.second->Showing();
+        for (auto note = showing.rbegin(); note != showing.rend(); ++note)
+            Notifications::Queue->push_front(std::move(*note));
+    }
+    CancelAllActiveNotifs();
 }
 
 void NotificationsManager::ResetShowState() {

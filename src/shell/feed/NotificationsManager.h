@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "shell/feed/Notifications.h"
 #include "shell/singletons/SingletonBehaviour.h"
@@ -17,6 +19,8 @@ public:
     /// False when it cannot take one just now.
     virtual bool Show(const NotifSettings& settings) = 0;
     virtual void CancelAll() = 0;
+    /// Copies of the notes that it is showing now, so that they can be shown again, whole, after being cut short.
+    virtual std::vector<std::unique_ptr<NotifSettings>> Showing() const = 0;
 };
 
 /// The feed: hands the queued notifications to their controllers, at most one a second and one kind at a time, while
@@ -32,6 +36,8 @@ public:
     bool Show(const NotifSettings& settings);
     bool CanShow(const INotifController& controller) const;
     void CancelAllActiveNotifs();
+    /// Cuts the notes short and puts them back at the head of the queue, with the one that waited for its turn.
+    void PutBackAllActiveNotifs();
     void ResetShowState();
 
     bool CanShowByTime() const { return _lastLogShowTimer > _logShowDelay; }
