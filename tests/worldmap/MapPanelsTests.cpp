@@ -9,6 +9,7 @@
 #include "shell/boot/SceneNames.h"
 #include "shell/screens/SimpleUI.h"
 #include "worldmap/markers/IslandMarkers.h"
+#include "worldmap/markers/MapPointers.h"
 #include "worldmap/panels/GlobalMapUI.h"
 #include "worldmap/regions/AreaManager.h"
 #include "worldmap/travel/CameraMover.h"
@@ -73,8 +74,10 @@ void DragToTheBound(PlayDriver& game, Vec2 direction) {
 }
 
 // However the map is dragged and whatever the screen's shape, no island's name plate, countdown or arrow and neither
-// the raft's marker nor the button ashore goes under the panels that stay put over the map.
+// the raft's marker nor the button ashore goes under the panels that stay put over the map, and an arrow at the edge
+// stays whole on the screen.
 TEST(MapPanels, NothingOnTheSeaGoesUnderTheFixedPanels) {
+    int seenArrows = 0;
     for (const glm::ivec2& screen : {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
         PlayDriver game({.screen = screen});
         game.Start();
@@ -98,7 +101,7 @@ TEST(MapPanels, NothingOnTheSeaGoesUnderTheFixedPanels) {
             }
             const std::vector<Area> panels = GlobalMapUI::Get().FixedPanelAreas();
             ASSERT_GE(panels.size(), 4u);
-            int widgets = 0;
+            int widgets = 0, arrows = 0;
             for (SceneObject* widget : GlobalMapUI::Get().GetOnMapUiTransform().Children()) {
                 const Area drawn = DrawnArea(*widget);
                 if (!widget->IsActive() || drawn.IsEmpty())
@@ -108,10 +111,21 @@ TEST(MapPanels, NothingOnTheSeaGoesUnderTheFixedPanels) {
                     EXPECT_TRUE(drawn.Intersection(panel).IsEmpty())
                         << widget->Name() << " is under a panel at " << screen.x << " x " << screen.y
                         << " with the map dragged by (" << direction.x << ", " << direction.y << ")";
+                // An arrow stands at the edge for what lies beyond it, so all of it is on the screen.
+                if (widget->Get<GlobalMapObjectPointer>()) {
+                    ++arrows;
+                    EXPECT_TRUE(drawn.min.x >= 0 && drawn.min.y >= 0 && drawn.max.x <= screen.x &&
+                                drawn.max.y <= screen.y)
+                        << "an arrow at " << drawn.min.x << ", " << drawn.min.y << " to " << drawn.max.x << ", "
+                        << drawn.max.y << " leaves the screen of " << screen.x << " x " << screen.y
+                        << " with the map dragged by (" << direction.x << ", " << direction.y << ")";
+                }
             }
             EXPECT_GE(widgets, 8) << "the islands' plates and the raft's marker are there";
+            seenArrows += arrows;
         }
     }
+    EXPECT_GT(seenArrows, 0) << "some drag leaves an island beyond the edge";
 }
 
 }  // namespace

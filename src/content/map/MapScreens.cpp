@@ -122,9 +122,9 @@ Node TripPanel(StartTripUI& ui) {
 void BuildPointer(SceneObject& root) {
     auto& pointer = root.Add<GlobalMapObjectPointer>();
     pointer._aimOnComponent = root.Add<AimOnGlobalMapUnit>();
-    // Clear of the widgets along the upper and lower edges.
-    pointer._bottomLineOffset = {62, 62};
-    pointer._topLineOffset = {62, 62};
+    // The arrow reaches 91 from the pointer's middle whichever way it turns; these margins keep all of it on screen.
+    pointer._bottomLineOffset = {96, 96};
+    pointer._topLineOffset = {96, 96};
     Node arrow = Stack{Icon("pointer", 34).Rotate(180).At(Anchor::Bottom, {0, -20}), Image("round").Fill(4),
                        Icon(pointer._targetIcon).Fill(16)};
     Stack{arrow.Pressable(pointer._aimOnComponent->_button).Bind(pointer._root).Named("Arrow").Hidden()}
