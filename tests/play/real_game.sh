@@ -1,0 +1,45 @@
+# Sourced by the scripts that play the real program in a window. They set `data`, the game's data folder, and `log`,
+# where its log goes, and end a game that is still running on their way out: `[ -z "$pid" ] || kill -9 "$pid"`.
+pid=
+
+fail() {
+    echo "$1"
+    cat "$log"
+    exit 1
+}
+
+# start PROGRAM
+start() {
+    # The graphics driver keeps memory to the end, which is no leak of ours.
+    XDG_DATA_HOME=$data ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 "$1" 2>"$log" &
+    pid=$!
+}
+
+# await LINE WHAT: waits until the log has the line.
+await() {
+    for _ in $(seq 1200); do
+        grep -qF "$1" "$log" && return
+        kill -0 "$pid" 2>/dev/null || fail "The game ended before $2."
+        sleep 0.1
+    done
+    fail "$2 never came."
+}
+
+await_scene() {
+    await "scene $1 ready" "the scene $1"
+}
+
+window() {
+    xdotool search --name '^Wrackholt$' | tail -1
+}
+
+# Asks the game to quit, as the desktop does, and expects it to end cleanly.
+stop() {
+    kill -TERM "$pid"
+    wait "$pid" || fail "The game did not quit cleanly."
+    pid=
+}
+
+no_errors() {
+    ! grep -q ' error: ' "$log" || fail "The game logged an error."
+}
