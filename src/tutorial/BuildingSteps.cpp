@@ -95,8 +95,9 @@ private:
         } else if (!_foundToggle) {
             // The menu fills itself in the frames after build mode opens.
             if (auto* entry = FirstEntry<BuildUnitUI>(Manager().BuildingScrollViewRect)) {
-                _foundRectTrans = RectTransform::Of(entry->Object());
                 _foundToggle = entry->GetToggle();
+                // The piece's picture, which takes the touch, and not the costs beneath it, which do not.
+                _foundRectTrans = RectTransform::Of(_foundToggle ? _foundToggle->Object() : entry->Object());
             }
             return;
         } else if (_foundToggle->IsOn()) {

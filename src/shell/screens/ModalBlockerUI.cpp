@@ -17,18 +17,40 @@ void ModalBlockerUI::OnCreate() {
 }
 
 void ModalBlockerUI::ActivateHole(RectTransform& rectTransform, float modalblockKoeff) {
-    const Vec2 size = rectTransform.Size();
-    ActivateHole(rectTransform, GetRectCenterWorldSpace(rectTransform), std::min(size.x, size.y), modalblockKoeff);
-    const Area control = rectTransform.ScreenArea();
-    _holeArea = {glm::min(_holeArea.min, control.min), glm::max(_holeArea.max, control.max)};
+    _control = rectTransform;
+    _koeff = modalblockKoeff;
+    _hole->SetActive(true);
+    PlaceOver(rectTransform);
 }
 
 void ModalBlockerUI::ActivateHole(RectTransform& rectTr, Vec3 pos, float radius, float modalBlockKoeff) {
+    _control = nullptr;
+    _koeff = modalBlockKoeff;
     _hole->SetActive(true);
     _hole->SetPosition(pos);
+    RectTransform& hole = _hole->Require<RectTransform>();
+    hole.SetSizeDelta(Vec2(_defaultRadius));
     _hole->SetLocalScale(Vec3(radius / _defaultRadius));
+    Light(rectTr.Size());
+}
 
-    const float light = std::max(rectTr.Size().x, rectTr.Size().y) * modalBlockKoeff;
+void ModalBlockerUI::OnLateUpdate() {
+    if (_control && _hole->IsActive())
+        PlaceOver(*_control);
+}
+
+void ModalBlockerUI::PlaceOver(RectTransform& control) {
+    // The hole is sized in pixels rather than scaled from its design: a wide tab is touchable to its ends.
+    const Area area = control.ScreenArea();
+    const Vec2 scale = glm::max(Vec2(_hole->Parent()->WorldScale()), Vec2(1e-6f));
+    _hole->SetLocalScale(Vec3(1));
+    _hole->Require<RectTransform>().SetSizeDelta(area.Size() / scale);
+    _hole->SetPosition({area.Center(), _hole->Position().z});
+    Light(area.Size() / Canvas::ScaleFactor());
+}
+
+void ModalBlockerUI::Light(Vec2 size) {
+    const float light = std::max(size.x, size.y) * _koeff;
     _mat->SetFloat("_Radius", light);
     _mat->SetFloat("_ToAlphaLength", light);
     _mat->SetVector("_CenterPos", Vec4(RectTransformToScreenSpace(*_hole), 0, 0));
@@ -44,7 +66,7 @@ std::optional<Area> ModalBlockerUI::SeenHoleArea() {
     for (const SceneObject* above = blocker; above; above = above->Parent())
         if (const CanvasGroup* group = above->Get<CanvasGroup>(); group && group->Alpha() == 0)
             return std::nullopt;
-    return ui->_holeArea;
+    return ui->_control ? ui->_control->ScreenArea() : ui->_holeArea;
 }
 
 Vec3 ModalBlockerUI::GetRectCenterWorldSpace(RectTransform& rectTransform) {

@@ -15,14 +15,19 @@ class ModalBlockerUI : public Component {
 public:
     static constexpr std::string_view TypeName = ScreenNames::ModalBlockerUI;
 
-    /// The factor widens the light round the control, not the part that can be touched.
+    /// The hole becomes the control's rectangle and follows it, on every frame, until it is put elsewhere: a touch
+    /// anywhere on the control reaches it, also while a panel slides it in. The factor widens the light round the
+    /// control, not the part that can be touched.
     void ActivateHole(RectTransform& rectTransform, float modalblockKoeff);
-    /// `pos` is in pixels and `radius` in canvas units.
+    /// A hole that stays where it is put. `pos` is in pixels and `radius` in canvas units.
     void ActivateHole(RectTransform& rectTr, Vec3 pos, float radius, float modalBlockKoeff);
     void DeactivateHole() { _hole->SetActive(false); }
 
-    /// What the hole lets through, in pixels: the control that it was put over, and the hole. None while no blocker
-    /// with a hole is seen, so that what else shows, such as the mentor's bubble, can keep clear of it.
+    /// The control that the hole follows, or null.
+    RectTransform* LitControl() const { return _control.Get(); }
+
+    /// What the hole lets through, in pixels, as it stands this frame. None while no blocker with a hole is seen, so
+    /// that what else shows, such as the mentor's bubble, can keep clear of it.
     static std::optional<Area> SeenHoleArea();
 
     /// In pixels.
@@ -35,9 +40,16 @@ public:
 
 private:
     void OnCreate() override;
+    /// After everything that moves a control, so that the hole drawn and the hole touched are the control's.
+    void OnLateUpdate() override;
+    int Order() const override { return 100; }
+    void PlaceOver(RectTransform& control);
+    void Light(Vec2 size);
 
     float _defaultRadius = 1;
     Area _holeArea;
+    Ref<RectTransform> _control;
+    float _koeff = 1;
     std::shared_ptr<Material> _mat;
 };
 

@@ -1,5 +1,6 @@
 #include "play/driver/TutorialPlayer.h"
 
+#include "building/BuildHud.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
@@ -11,6 +12,7 @@
 #include "player/interactions/ChopInteraction.h"
 #include "player/interactions/Interactions.h"
 #include "player/movement/FirstPersonControl.h"
+#include "rules/crafting/CraftModule.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/tutorial/TutorialModule.h"
@@ -267,13 +269,41 @@ void TutorialPlayer::HoldThrough(std::string_view control, float seconds) {
     _game.Hold(Reachable(control), seconds);
 }
 
+namespace {
+
+/// What a tap that reaches the lit control changes: the step, the light, the step's count, build mode or a craft.
+auto TutorialState(const ModalBlockerUI& blocker) {
+    const TutorialStep step = TutorialPlayer::Step();
+    const auto* shower = SceneObject::FindFirst<BuildingShower>();
+    const auto* craft = SimpleUI::Instance()->Get<CraftView>().Get();
+    return std::tuple{step,
+                      blocker.Object().IsActive() && blocker._hole->IsActive(),
+                      blocker.LitControl(),
+                      GetModule<TutorialModule>().GetTutorialStepCounter(step),
+                      shower && shower->GetBuildingUIState() == BuildingUIState::Show,
+                      !GetModule<CraftModule>().CanReset(),
+                      craft && craft->Object().IsActive()};
+}
+
+}  // namespace
+
+std::vector<Vec2> TutorialPlayer::TouchPoints(const Area& control) {
+    // Just inside each edge, as a thumb that lands off the middle would.
+    constexpr float Inset = 4;
+    const Vec2 middle = control.Center();
+    return {middle,
+            {control.min.x + Inset, middle.y},
+            {control.max.x - Inset, middle.y},
+            {middle.x, control.min.y + Inset},
+            {middle.x, control.max.y - Inset}};
+}
+
 bool TutorialPlayer::TapTheLight() {
     const SceneObject* blocker = SimpleUI::Instance()->Find(ModalBlockerUI::TypeName);
     const Ref<ModalBlockerUI> holes = blocker && blocker->IsActive() ? blocker->Get<ModalBlockerUI>() : nullptr;
     if (!holes || !holes->_hole->IsActive())
         return false;
-    // Where the light comes to rest: a look the mentor asks for, or a panel sliding in, takes a moment.
-    _game.Wait(0.5f);
+    // Where the light comes to rest, as a panel slides in.
     for (int frames = RoundToInt(2 / PlayDriver::FrameTime); frames > 0 && holes && holes->_hole->IsActive();
          --frames) {
         const Vec3 before = holes->_hole->Position();
@@ -281,8 +311,21 @@ bool TutorialPlayer::TapTheLight() {
         if (holes && holes->_hole->Position() == before)
             break;
     }
-    if (holes && holes->Object().IsActive())
-        _game.Tap(Vec2(holes->_hole->Position()));
+    if (!holes || !holes->Object().IsActive() || !holes->_hole->IsActive())
+        return true;
+    // Each tap lands on another part of the control, and the first one must go through.
+    const Area lit = holes->_hole->Require<RectTransform>().ScreenArea();
+    const std::vector<Vec2> points = TouchPoints(lit);
+    const Vec2 point = points[_taps++ % points.size()];
+    const std::string name = holes->LitControl() ? holes->LitControl()->Object().Name() : "the hole";
+    std::string seen;
+    for (const SceneObject* hit : PointerRouter::HitAll(point))
+        seen += " " + hit->Name();
+    const auto before = TutorialState(*holes);
+    _game.Tap(point);
+    if (!_game.WaitUntil([&] { return !holes || TutorialState(*holes) != before; }, 0.5f))
+        throw std::runtime_error(Format("A tap at ({0}, {1}) on the lit \"{2}\" did not go through; there are{3}",
+                                        point.x, point.y, name, seen));
     return true;
 }
 
@@ -433,9 +476,9 @@ void TutorialPlayer::PlayStep(TutorialStep step) {
     case CraftAxe:
     case CraftBox: {
         const std::string product = step == CraftAxe ? "tool_axe_stone" : "furniture_box_wood";
-        // The recipe's cell, and then the craft button.
-        TapTheLight();
-        TapTheLight();
+        // The recipe's cell, unless it is chosen already, and then the craft button.
+        for (int taps = 0; taps < 2 && GetModule<CraftModule>().CanReset(); ++taps)
+            TapTheLight();
         _game.Await(
             "the craft", [&] { return GetModule<PlayerInventoryModule>().Count(product) > 0; }, 15);
         break;

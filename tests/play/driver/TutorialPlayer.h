@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Area.h"
 #include "play/driver/PlayDriver.h"
 #include "rules/tutorial/TutorialState.h"
 
@@ -43,8 +44,11 @@ public:
     void TapThrough(RectTransform& rect);
     void HoldThrough(std::string_view control, float seconds);
 
-    /// Taps where the blocker's light falls, if it is shown.
+    /// Taps where the blocker's light falls, if it is shown, once it has come to rest: each time on another of the
+    /// control's touch points, and raises if the tap does not go through.
     bool TapTheLight();
+    /// The middle of a control and a point just inside each of its edges, in pixels.
+    static std::vector<Vec2> TouchPoints(const Area& control);
     /// Taps wherever the blocker's light falls, and answers the mentor, until the step is over.
     void FollowTheLight(float seconds);
     /// Plays from the step that is current to the end of `last`.
@@ -62,6 +66,7 @@ private:
 
     PlayDriver& _game;
     Shot _look;
+    size_t _taps = 0;
 };
 
 }  // namespace Testing
