@@ -1,9 +1,12 @@
 #include "tutorial/TutorialAids.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/Layers.h"
+#include "shell/screens/Dialog.h"
 #include "shell/screens/ModalBlockerUI.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/settings/SettingsUI.h"
@@ -239,6 +242,21 @@ void GestureManager::CreateGesture(GestureType type, Vec3 localPosition) {
 void GestureManager::DeleteGesture() {
     if (const Ref<SceneObject> gesture = std::exchange(_actualGesture, {}))
         gesture->Destroy();
+}
+
+bool GestureManager::CanBeSeen() const {
+    if (!SimpleUI::HasInstance() ||
+        !SimpleUI::Instance()->IsLastActiveSibling(ScreenNames::HUDView, ScreenNames::ModalBlockerUI))
+        return false;
+    const Ref<Dialog> bubble = *Dialog::Instance;
+    RectTransform* gesture = _actualGesture ? RectTransform::Of(*_actualGesture) : nullptr;
+    return !bubble || !bubble->Object().IsActive() || !gesture ||
+           bubble->_panel->ScreenArea().Intersection(gesture->ScreenArea()).IsEmpty();
+}
+
+void GestureManager::OnLateUpdate() {
+    if (Canvas* layer = Object().Get<Canvas>())
+        layer->SetEnabled(CanBeSeen());
 }
 
 namespace {

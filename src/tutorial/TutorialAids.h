@@ -149,10 +149,17 @@ public:
     void DeleteGesture();
     bool IsGestureOnScene() const { return static_cast<bool>(_actualGesture); }
 
+    /// The gestures stand over the HUD and its light, and under everything else: one is drawn only while the HUD is
+    /// the screen on top, and not while the mentor's bubble would hide a part of it.
+    bool CanBeSeen() const;
+
     Template<> _swipeGestureTemplate;
     Template<> _moveGestureTemplate;
     Template<> _buttonGestureTemplate;
     Ref<SceneObject> _actualGesture;
+
+private:
+    void OnLateUpdate() override;
 };
 
 /// Moves a gesture's hand from one place to another and back, and pulses its ring, so that the gesture reads as a

@@ -16,7 +16,10 @@
 #include "shell/screens/Dialog.h"
 #include "shell/screens/ModalBlockerUI.h"
 #include "shell/screens/SimpleUI.h"
+#include "shell/screens/YesNoDialog.h"
+#include "shell/settings/SettingsUI.h"
 #include "tools/cheats/DeveloperMenu.h"
+#include "tutorial/TutorialAids.h"
 
 namespace Testing {
 namespace {
@@ -61,6 +64,87 @@ TEST(TutorialOverlay, TheMentorNeverHidesTheControlThatTheBlockerLetsThrough) {
         for (const TutorialStep step : covered)
             ADD_FAILURE() << "The mentor hides the light in step " << NameOf(step);
     }
+}
+
+TEST(TutorialOverlay, TheMentorsBubbleIsDrawnWhereItStaysFromItsFirstFrame) {
+    for (const glm::ivec2& screen :
+         {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1680, 720), glm::ivec2(800, 480)}) {
+        SCOPED_TRACE(Format("{0} x {1}", screen.x, screen.y));
+        PlayDriver game(NewGame(screen));
+        Ref<Dialog> last;
+        Area first;
+        std::set<TutorialStep> moved;
+        game.AfterEachFrame([&] {
+            const Ref<Dialog> bubble = *Dialog::Instance;
+            if (!bubble || !bubble->Object().IsActive())
+                return;
+            const Area now = bubble->_panel->ScreenArea();
+            if (std::exchange(last, bubble) != bubble)
+                first = now;
+            else if (glm::distance(now.min, first.min) > 0.5f)
+                moved.insert(TutorialPlayer::Step());
+        });
+        game.Start();
+        TutorialPlayer(game, [&](const std::string&) { game.Wait(1.5f); }).PlayThrough(Completed);
+        for (const TutorialStep step : moved)
+            ADD_FAILURE() << "The mentor's bubble moves after its first frame in step " << NameOf(step);
+    }
+}
+
+/// Whether a canvas that holds the object is drawn this frame.
+bool IsDrawn(const SceneObject& object) {
+    const auto canvases = Canvas::Sorted();
+    return object.IsActive() && std::ranges::any_of(canvases, [&](const Canvas* canvas) {
+               return object.IsWithin(canvas->Object()) && canvas->IsActiveAndEnabled();
+           });
+}
+
+TEST(TutorialOverlay, TheGesturesStandUnderEveryWindowAndNeverPeekFromBehindTheMentor) {
+    PlayDriver game(NewGame());
+    game.Start();
+    const auto gesture = [] {
+        const auto* gestures = SceneObject::FindFirst<GestureManager>();
+        return gestures ? gestures->_actualGesture.Get() : nullptr;
+    };
+    // The swipe of the first step shows beside the mentor's first line, which speaks of it.
+    ASSERT_TRUE(*Dialog::Instance);
+    ASSERT_TRUE(gesture());
+    EXPECT_TRUE(IsDrawn(*gesture()));
+    TutorialPlayer player(game);
+    player.AnswerMentor();
+    ASSERT_TRUE(gesture());
+    EXPECT_TRUE(IsDrawn(*gesture()));
+
+    game.Tap(game.Find("SettingsButton"));
+    ASSERT_TRUE(SimpleUI::Instance()->IsLastActiveSibling<SettingsUI>());
+    EXPECT_FALSE(IsDrawn(*gesture()));
+    SimpleUI::Instance()->Hide<SettingsUI>();
+    game.Step(2);
+    EXPECT_TRUE(IsDrawn(*gesture()));
+
+    // The stick's gesture would lie half behind the mentor's next line, and waits for it to be read.
+    player.PlayThrough(EyeControl);
+    game.Await("the mentor and the stick's gesture", [&] { return *Dialog::Instance && gesture(); });
+    EXPECT_FALSE(IsDrawn(*gesture()));
+    player.AnswerMentor();
+    ASSERT_TRUE(gesture());
+    EXPECT_TRUE(IsDrawn(*gesture()));
+}
+
+TEST(TutorialOverlay, AQuestionOfTheGameStandsAloneOverTheMentorsBubble) {
+    PlayDriver game(NewGame());
+    TutorialPlayer::ResumeAt(game, OpenInvetory);
+    game.Await("the mentor", [] { return static_cast<bool>(*Dialog::Instance); });
+    const Ref<Dialog> bubble = *Dialog::Instance;
+    ASSERT_TRUE(IsDrawn(bubble->Object()));
+    YesNoDialog::Show(Localize("save_failed_title"), Localize("save_failed_description"), Localize("ok_key"));
+    game.Step(2);
+    EXPECT_FALSE(IsDrawn(bubble->Object()));
+    game.Wait(0.5f);  // as it slides in
+    game.Tap(game.Find("YesButton"));
+    game.Wait(1);
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(IsDrawn(bubble->Object()));
 }
 
 TEST(TutorialOverlay, SkippingItFromTheDeveloperPanelTakesTheMentorAway) {

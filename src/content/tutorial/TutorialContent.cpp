@@ -15,7 +15,8 @@ namespace Content {
 
 namespace {
 
-constexpr int TutorialLayer = CanvasOrder::Screens + 5;  ///< over the screens and the blocker, under the mentor
+/// Over the HUD and the blocker's light; under every window, and clear of the mentor's bubble.
+constexpr int TutorialLayer = CanvasOrder::Screens + 5;
 const Color MarkerGold = Color::Hex(0xF2C94C);
 
 /// Puts the triangle so that its front faces away from `inside`.

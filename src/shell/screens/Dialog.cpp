@@ -7,17 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/ShellHooks.h"
 #include "shell/screens/ModalBlockerUI.h"
+#include "shell/screens/YesNoDialog.h"
 
 namespace Core {
-
-namespace {
-
-float Overlap(const Area& one, const Area& other) {
-    const Vec2 size = glm::max(one.Intersection(other).Size(), Vec2(0));
-    return size.x * size.y;
-}
-
-}  // namespace
 
 void Dialog::Show(const std::string& title, const std::string& text, const SpritePtr& iconImage, const Action& onShow,
                   Action onClick, Action onClose, Action onClickBackground) {
@@ -37,6 +29,7 @@ void Dialog::Show(const std::string& title, const std::string& text, const Sprit
     if (onClickBackground)
         bubble.AnswerWith(bubble._blockBackground->GetOrAdd<Button>(), std::move(onClickBackground));
     bubble.Object().SetActive(true);
+    bubble.Place();
 }
 
 void Dialog::DestroyCurrent() {
@@ -66,21 +59,23 @@ void Dialog::OnUpdate() {
 }
 
 void Dialog::OnLateUpdate() {
-    // After the updates, in which the tutorial moves the hole.
+    // A question of the game's own, such as that saving failed, stands alone over everything; the bubble waits.
+    if (Canvas* canvas = Object().Get<Canvas>())
+        canvas->SetEnabled(!*YesNoDialog::instance);
+    Place();
+}
+
+void Dialog::Place() {
+    // By the side of the screen that the light is on rather than by what it covers now, so that the bubble stays
+    // where it first shows while the lit control slides in.
     const std::optional<Area> hole = ModalBlockerUI::SeenHoleArea();
     const SceneObject* screen = _panel->Object().Parent();
-    const bool atTop = _panel->Pivot().y == 1;
     bool top = false;
     if (hole && screen) {
         const Area room = RectTransform::Of(*screen)->ScreenArea();
-        const Area now = _panel->ScreenArea();
-        // As far from the other edge of the screen.
-        const float sum = room.min.y + room.max.y;
-        const Area mirrored{{now.min.x, sum - now.max.y}, {now.max.x, sum - now.min.y}};
-        const float below = Overlap(atTop ? mirrored : now, *hole);
-        top = below > 0 && Overlap(atTop ? now : mirrored, *hole) < below;
+        top = hole->Center().y < room.Center().y;
     }
-    if (top == atTop)
+    if (top == (_panel->Pivot().y == 1))
         return;
     const float edge = top ? 1.f : 0.f;
     const Vec2 offset = _panel->AnchoredPosition();

@@ -31,8 +31,8 @@ public:
     float _textSpeed = 5;  ///< seconds that the text takes to appear
     Ref<Image> _iconImage;
     Ref<SceneObject> _blockBackground;
-    /// The bubble itself, at the foot of the screen; it goes to the head of it while it would hide the control that
-    /// the blocker's hole lets through.
+    /// The bubble itself, at the foot of the screen; it stands at the head of it while the control that the blocker's
+    /// hole lets through is in the lower half.
     Ref<RectTransform> _panel;
 
 private:
@@ -40,6 +40,7 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
     void OnDisable() override;
+    void Place();
     void AnswerWith(Button& button, Action action);
 
     float _shownFor = 0;
