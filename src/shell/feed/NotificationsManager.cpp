@@ -16,7 +16,7 @@ namespace Core {
 
 namespace {
 
-constexpr std::string_view Hud = ScreenNames::HUDView;
+constexpr std::string_view Hud = ScreenNames.HUDView;
 
 void OnQuestTakenHandler(const QuestTakedEvent& event) {
     if (!GetModule<TutorialModule>().IsTutorialCompleted())

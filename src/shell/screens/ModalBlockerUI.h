@@ -13,7 +13,7 @@ namespace Core {
 /// Darkens the screen and takes every touch, except in a round hole over the control that the player is to press.
 class ModalBlockerUI : public Component {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::ModalBlockerUI;
+    static constexpr std::string_view TypeName = ScreenNames.ModalBlockerUI;
 
     /// The factor widens the light round the control, not the part that can be touched.
     void ActivateHole(RectTransform& rectTransform, float modalblockKoeff);
