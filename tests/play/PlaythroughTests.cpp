@@ -308,7 +308,7 @@ public:
         _player.WalkAlongTo(OnSite(Yard), 0.5f);
         _player.TurnTo(cell);
         _game.Tap(_game.Find("BuildModeButton"));
-        _game.Wait(1.6f);
+        AwaitBuildModeSlide(_game);
         ASSERT_EQ(BuildMode().GetBuildingUIState(), BuildingUIState::Show);
         ChooseCategory(_game, tab);
         ChooseEntry(_game, icon);
