@@ -43,13 +43,7 @@ SettingsUI& OpenSettings(PlayDriver& game) {
 
 TEST(Boot, AsksForConsentOnlyUntilItIsGiven) {
     PlayDriver game({.consented = false});
-    game.Launch();
-    game.Wait(1);
-    game.Tap(game.Find("AcceptButton"));
-    game.Wait(1);
-    EXPECT_EQ(SceneNames::CurrentScene(), SceneNames::PrivacyPolicyScene);
-    game.Tap(game.Find("AgreeToggle"));
-    game.Tap(game.Find("AcceptButton"));
+    game.AcceptTheTerms();
     bool loading = false;
     game.Await(
         "the loading screen",
