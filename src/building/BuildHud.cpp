@@ -295,14 +295,14 @@ void BuildingSmaller::Show() {
     _time = 0;
     _state = BuildingPanelHeight::Show;
     if (_buttonTrans)
-        _buttonTrans->SetLocalEulerAngles({0, 0, -90});
+        _buttonTrans->SetLocalEulerAngles({0, 0, ShownGlyphAngle});
 }
 
 void BuildingSmaller::Hide() {
     _time = 0;
     _state = BuildingPanelHeight::Hide;
     if (_buttonTrans)
-        _buttonTrans->SetLocalEulerAngles({0, 0, 90});
+        _buttonTrans->SetLocalEulerAngles({0, 0, HiddenGlyphAngle});
 }
 
 void BuildingSmaller::OnUpdate() {

@@ -163,11 +163,16 @@ private:
 /// Folds the build panel down and up.
 class BuildingSmaller : public Component {
 public:
+    /// Degrees that the fold button's glyph, which points right, is turned: down while the panel is up, to fold it,
+    /// and up while it is folded.
+    static constexpr float ShownGlyphAngle = -90;
+    static constexpr float HiddenGlyphAngle = 90;
+
     void Switch();
     void Show();
     void Hide();
 
-    float _estimatedTime = 1.5f;
+    float _estimatedTime = 1.5f;  ///< seconds of a fold
     BuildingPanelHeight _state = BuildingPanelHeight::Show;
     Ref<SceneObject> _buttonTrans;
     Ref<RectTransform> _panelTrans;

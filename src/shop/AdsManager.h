@@ -36,7 +36,7 @@ private:
 /// The local panel of `PlaceholderAdsService`.
 class AdPlaceholder : public Component {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::AdPlaceholder;
+    static constexpr std::string_view TypeName = ScreenNames.AdPlaceholder;
     static constexpr int CountdownSeconds = 5;
 
     void Play(std::string placementId, Ref<AdsManager> listener);

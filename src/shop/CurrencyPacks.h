@@ -43,7 +43,7 @@ public:
 /// Opens whenever a payment in coins fails, and offers the one coin pack that best covers what was missing.
 class CoinsShopUI : public PopUp {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::CoinsShopUI;
+    static constexpr std::string_view TypeName = ScreenNames.CoinsShopUI;
 
     void Show(uint32_t neededMoney) { InitWindow(neededMoney); }
     void InitWindow(uint32_t neededMoney);
@@ -85,7 +85,7 @@ private:
 /// The black-mark packs, for a player who has none left to revive with.
 class BlackMarkPanel : public PopUp {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::BlackMarkPanel;
+    static constexpr std::string_view TypeName = ScreenNames.BlackMarkPanel;
 
     void InitWindow();
     void Show() { InitWindow(); }

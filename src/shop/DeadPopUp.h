@@ -9,7 +9,7 @@ namespace Core {
 /// the default scene, or one black mark, which keeps everything and loads the island again.
 class DeadPopUp : public PopUp {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::DeadPopUp;
+    static constexpr std::string_view TypeName = ScreenNames.DeadPopUp;
 
     /// Also offers the in-game banner, when there is one.
     void Show();

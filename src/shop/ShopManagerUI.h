@@ -64,7 +64,7 @@ protected:
 /// Nothing in the shop costs anything but, now and then, an advert.
 class ShopManagerUI : public Component {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::ShopManagerUI;
+    static constexpr std::string_view TypeName = ScreenNames.ShopManagerUI;
 
     /// Set whenever the window is enabled; null before it was ever made.
     static inline Global<Ref<ShopManagerUI>> Instance;

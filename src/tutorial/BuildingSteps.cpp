@@ -22,10 +22,6 @@ void ShowBlocker() {
     SimpleUI::Instance()->Show<ModalBlockerUI>();
 }
 
-void HideBlocker() {
-    SimpleUI::Instance()->Hide<ModalBlockerUI>();
-}
-
 /// The first entry of a build-mode menu, once the menu has been filled.
 template <typename Entry>
 Entry* FirstEntry(const Ref<RectTransform>& list) {
@@ -81,7 +77,7 @@ private:
         }
         if (Distance(_playerObj->Position(), _buildingPlaceObj->Position()) >= 1.5f) {
             TutorialManager::LockMove(false);
-            HideBlocker();
+            Buttons().ActiveButtonOff();
             return;
         }
         TutorialManager::LockMove(true);
@@ -116,7 +112,7 @@ private:
     }
 
     void OnExit() override {
-        CleanUp();
+        UndoUsualSetUp();
         Unhook(*BuildUnit::OnTutorBuild);
     }
 
@@ -135,8 +131,7 @@ public:
 
 private:
     void OnEnter() override {
-        DisableButtons(
-            {"Sneak", "Auto", "Inventory", "Craft", "Shop", "Aiming", "FastSlot", "Quest", "QuestPanel", "Raft"});
+        DisableUntaughtButtons({"Build"});
         _playerObj = TutorialManager::Player();
         _buildingPlaceObj = Targets().GetTargetObj("BuildingPlace_Chest");
         TutorialManager::SetTargetFinder(false);
@@ -189,7 +184,7 @@ private:
     }
 
     void OnExit() override {
-        CleanUp();
+        UndoUsualSetUp();
         Manager().GetTutMessageManager().Hide();
         Unhook(*FurnUnit::OnTutorBuild);
         Manager().GetBorderManager().DisableAllBorders();

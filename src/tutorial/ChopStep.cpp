@@ -82,7 +82,7 @@ private:
     }
 
     void OnExit() override {
-        CleanUp();
+        UndoUsualSetUp();
         Manager().GetTutMessageManager().Hide();
         if (_actionBtn)
             _actionBtn->SetEnabled(true);

@@ -6,7 +6,6 @@
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
 #include "screens/inventory/InventoryView.h"
-#include "shell/screens/ModalBlockerUI.h"
 #include "shell/screens/SimpleUI.h"
 #include "tutorial/TutorialSteps.h"
 
@@ -119,16 +118,6 @@ InventoryView* OpenInventory() {
     return view.Object().IsActive() ? &view : nullptr;
 }
 
-void ShowHole(RectTransform& rect) {
-    SimpleUI& screens = *SimpleUI::Instance();
-    screens.GetOrCreate<ModalBlockerUI>().ActivateHole(rect, 1);
-    screens.Show<ModalBlockerUI>();
-}
-
-void HideBlocker() {
-    SimpleUI::Instance()->Hide<ModalBlockerUI>();
-}
-
 /// Steps 5 and 16: take everything out of the opened container.
 class TakeEverythingStep : public TutorialStepBase {
 protected:
@@ -149,7 +138,7 @@ protected:
 
     void OnExit() override {
         SimpleUI::Instance()->GetOrCreate<InventoryView>().Object().SetActive(false);
-        HideBlocker();
+        Buttons().ActiveButtonOff();
         TutorialManager::LockMove(false);
     }
 
@@ -185,8 +174,7 @@ public:
 
 private:
     void OnEnter() override {
-        DisableButtons(
-            {"Sneak", "Auto", "Craft", "Shop", "Aiming", "Build", "FastSlot", "Quest", "QuestPanel", "Raft"});
+        DisableUntaughtButtons({"Inventory"});
         Buttons().SetActiveOfButton("Joystick", false);
         Buttons().DisableButton("Touchpad");
         Buttons().ActiveButtonOn("Inventory", 1);
@@ -234,7 +222,7 @@ private:
             return;
         }
         if (!_amuletGetted && GetModule<PlayerInventoryModule>().Count(Amulet) == 0) {
-            HideBlocker();
+            Buttons().ActiveButtonOff();
             _amuletGetted = true;
             view->PlayEquipingAnim();
             ShowMentorWithoutAnswer(Speaker::Second, "tutorial_mentor_equip_intro");
@@ -292,7 +280,7 @@ private:
 
     void OnExit() override {
         Buttons().SetToStartingStateAllButtons();
-        HideBlocker();
+        Buttons().ActiveButtonOff();
         TutorialManager::LockMove(false);
     }
 };

@@ -4,7 +4,6 @@
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/tutorial/TutorialModule.h"
 #include "screens/craft/CraftView.h"
-#include "shell/screens/ModalBlockerUI.h"
 #include "shell/screens/SimpleUI.h"
 #include "tutorial/TutorialSteps.h"
 
@@ -88,7 +87,7 @@ private:
     }
 
     void OnExit() override {
-        CleanUp();
+        UndoUsualSetUp();
         if (_actionBtn)
             _actionBtn->SetEnabled(true);
         PickupInteraction::OnTutorPickup->Clear();
@@ -105,12 +104,6 @@ CraftView* OpenCraftView() {
     return view && view->Object().IsActive() ? view.Get() : nullptr;
 }
 
-void ShowHole(RectTransform& rect) {
-    SimpleUI& screens = *SimpleUI::Instance();
-    screens.GetOrCreate<ModalBlockerUI>().ActivateHole(rect, 1);
-    screens.Show<ModalBlockerUI>();
-}
-
 /// Steps 10 and 18: open the craft screen.
 class OpenCraftForAxe : public TutorialStepBase {
 public:
@@ -118,7 +111,7 @@ public:
 
 private:
     void OnEnter() override {
-        DisableButtons({"Sneak", "Auto", "Shop", "Aiming", "Build", "FastSlot", "Quest", "QuestPanel", "Raft"});
+        DisableUntaughtButtons({"Inventory", "Craft"});
         Buttons().ActiveButtonOn("Craft", 1);
         NextFrame([this] {
             AddFadeGroup();
@@ -173,7 +166,7 @@ private:
     }
 
     void OnExit() override {
-        SimpleUI::Instance()->Hide<ModalBlockerUI>();
+        Buttons().ActiveButtonOff();
         if (_locks)
             TutorialManager::LockMove(false);
     }
@@ -219,7 +212,7 @@ private:
     }
 
     void OnExit() override {
-        SimpleUI::Instance()->Hide<ModalBlockerUI>();
+        Buttons().ActiveButtonOff();
         if (_locks)
             TutorialManager::LockMove(false);
     }
@@ -248,7 +241,7 @@ public:
 private:
     void OnEnter() override {
         TutorialManager::Player().SetPosition(TargetPosition("BuildingPlace_0"));
-        DisableButtons({"Sneak", "Auto", "Shop", "Aiming", "Build", "FastSlot", "Quest", "QuestPanel", "Raft"});
+        DisableUntaughtButtons({"Inventory", "Craft"});
         TutorialManager::LockMove(true);
         NextFrame([this] { ShowDialog(); });
     }

@@ -112,7 +112,7 @@ private:
 
         if (Constants::IsProVersion() && GetModule<ProVersionModule>().GetStartGift())
             YesNoDialog::Show(Localize("start_gift_title"), Localize("start_gift_description"), Localize("ok_key"));
-        if (SceneObject* shop = SimpleUI::Instance()->Find(ScreenNames::ShopManagerUI))
+        if (SceneObject* shop = SimpleUI::Instance()->Find(ScreenNames.ShopManagerUI))
             if (auto* firstTab = shop->GetInChildren<Toggle>(Search::IncludeInactive))
                 firstTab->OnValueChanged(true);
         auto& quests = GetModule<QuestModule>();

@@ -8,15 +8,23 @@ namespace Core {
 
 namespace {
 
+/// The steps before the chest, where not even "Interaction" has anything to do.
+class OrientationStep : public TutorialStepBase {
+protected:
+    void DisableUntaughtButtonsAndInteraction() const {
+        DisableUntaughtButtons();
+        Buttons().DisableButton("Interaction");
+    }
+};
+
 /// Step 1: look around with the touchpad.
-class EyeControl : public TutorialStepBase {
+class EyeControl : public OrientationStep {
 public:
     TutorialStep StateID() const override { return TutorialStep::EyeControl; }
 
 private:
     void OnEnter() override {
-        DisableButtons({"Sneak", "Auto", "Inventory", "Craft", "Shop", "Aiming", "Build", "FastSlot", "Quest",
-                        "Interaction", "QuestPanel", "Raft"});
+        DisableUntaughtButtonsAndInteraction();
         Buttons().SetActiveOfButton("Joystick", false);
         const float width = Application::ScreenSize().x / Canvas::ScaleFactor();
         Gestures().CreateGesture(GestureManager::GestureType::Swipe, {width * 0.25f, 0, 0});
@@ -49,14 +57,13 @@ private:
 };
 
 /// Step 2: walk with the stick.
-class MoveControl : public TutorialStepBase {
+class MoveControl : public OrientationStep {
 public:
     TutorialStep StateID() const override { return TutorialStep::MoveControl; }
 
 private:
     void OnEnter() override {
-        DisableButtons({"Sneak", "Auto", "Inventory", "Craft", "Shop", "Aiming", "Interaction", "Build", "FastSlot",
-                        "Quest", "QuestPanel", "Raft"});
+        DisableUntaughtButtonsAndInteraction();
         Buttons().SetActiveOfButton("Joystick", true);
         if (CustomJoyStick* stick = Stick())
             stick->SetNewType(2);
@@ -116,14 +123,13 @@ private:
 };
 
 /// Step 3: walk up to the first chest.
-class MoveControlToChest : public TutorialStepBase {
+class MoveControlToChest : public OrientationStep {
 public:
     TutorialStep StateID() const override { return TutorialStep::MoveControlToChest; }
 
 private:
     void OnEnter() override {
-        DisableButtons({"Sneak", "Auto", "Inventory", "Craft", "Shop", "Aiming", "Build", "FastSlot", "Quest",
-                        "QuestPanel", "Interaction", "Raft"});
+        DisableUntaughtButtonsAndInteraction();
         Buttons().SetActiveOfButton("Joystick", true);
         if (CustomJoyStick* stick = Stick())
             stick->SetNewType(2);

@@ -245,8 +245,7 @@ void GestureManager::DeleteGesture() {
 }
 
 bool GestureManager::CanBeSeen() const {
-    if (!SimpleUI::HasInstance() ||
-        !SimpleUI::Instance()->IsLastActiveSibling(ScreenNames::HUDView, ScreenNames::ModalBlockerUI))
+    if (!SimpleUI::HasInstance() || !SimpleUI::Instance()->IsUncovered(ScreenNames.HUDView))
         return false;
     const Ref<Dialog> bubble = *Dialog::Instance;
     RectTransform* gesture = _actualGesture ? RectTransform::Of(*_actualGesture) : nullptr;

@@ -165,10 +165,10 @@ void TutorialManager::OnUpdate() {
 }
 
 void TutorialManager::OnDestroy() {
-    CleanUp();
+    AbandonCurrentStep();
 }
 
-void TutorialManager::CleanUp() {
+void TutorialManager::AbandonCurrentStep() {
     auto* step = FSM ? dynamic_cast<TutorialStepBase*>(FSM->GetCurrentState()) : nullptr;
     if (!step)
         return;

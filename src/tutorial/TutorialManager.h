@@ -69,7 +69,8 @@ private:
     Routine Begin();
     void BindControls();
     void BindBuildMode();
-    void CleanUp();
+    /// Ends the step that is current as the manager goes, and gives the HUD back as the scene started it.
+    void AbandonCurrentStep();
 };
 
 }  // namespace Core

@@ -7,6 +7,7 @@
 #include "screens/hud/WayNotifier.h"
 #include "shell/localization/GameLocalization.h"
 #include "shell/screens/Dialog.h"
+#include "shell/screens/ModalBlockerUI.h"
 #include "shell/screens/SimpleUI.h"
 
 namespace Core {
@@ -128,17 +129,13 @@ void TutorialStepBase::Unhook(Signal<>& hook) {
     });
 }
 
-void TutorialStepBase::DisableButtons(std::initializer_list<std::string_view> names) const {
-    for (const std::string_view name : names)
-        Buttons().DisableButton(name);
+void TutorialStepBase::DisableUntaughtButtons(std::initializer_list<std::string_view> kept) const {
+    for (const std::string_view name : UntaughtControls)
+        if (std::ranges::find(kept, name) == kept.end())
+            Buttons().DisableButton(name);
 }
 
-void TutorialStepBase::DisableUntaughtButtons() const {
-    DisableButtons(
-        {"Sneak", "Auto", "Inventory", "Craft", "Shop", "Aiming", "Build", "FastSlot", "Quest", "QuestPanel", "Raft"});
-}
-
-void TutorialStepBase::CleanUp() {
+void TutorialStepBase::UndoUsualSetUp() {
     Gestures().DeleteGesture();
     Buttons().SetToStartingStateAllButtons();
     Targets().DeleteAllTargets();
@@ -146,6 +143,12 @@ void TutorialStepBase::CleanUp() {
     TutorialManager::SetLookTarget(nullptr);
     TutorialManager::SetTargetFinder(true);
     TutorialManager::LockMove(false);
+}
+
+void TutorialStepBase::ShowHole(RectTransform& control) {
+    SimpleUI& screens = *SimpleUI::Instance();
+    screens.GetOrCreate<ModalBlockerUI>().ActivateHole(control, 1);
+    screens.Show<ModalBlockerUI>();
 }
 
 CustomJoyStick* TutorialStepBase::Stick() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "tutorial/TutorialManager.h"
 
 namespace Core {
@@ -67,13 +69,17 @@ protected:
     /// Takes this step's calls away from the hook.
     void Unhook(Signal<>& hook);
 
-    void DisableButtons(std::initializer_list<std::string_view> names) const;
-    /// Hides the eleven controls that most steps keep from the player: all but the stick, the touchpad, "Interaction"
-    /// and "Action".
-    void DisableUntaughtButtons() const;
+    /// The controls that the steps keep from the player until one teaches them. The stick, the touchpad, "Interaction"
+    /// and "Action" are not among them: the steps that take those away do so each in its own way.
+    static constexpr auto UntaughtControls = std::to_array<std::string_view>(
+        {"Sneak", "Auto", "Inventory", "Craft", "Shop", "Aiming", "Build", "FastSlot", "Quest", "QuestPanel", "Raft"});
+    /// Hides `UntaughtControls`, but those that the step leaves to the player.
+    void DisableUntaughtButtons(std::initializer_list<std::string_view> kept = {}) const;
     /// What most steps undo when they are left: the gesture, the HUD's controls and with them the blocker, the markers,
     /// the guide line, the look target and the movement lock.
-    void CleanUp();
+    void UndoUsualSetUp();
+    /// Shows the blocker with its hole over a control of an open screen.
+    static void ShowHole(RectTransform& control);
     /// The movement stick's component under the "Joystick" control, or none.
     CustomJoyStick* Stick() const;
     /// The on-screen button under a control, or none.

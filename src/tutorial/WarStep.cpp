@@ -2,8 +2,6 @@
 #include "player/controls/CustomInput.h"
 #include "player/creatures/HumanoidInput.h"
 #include "player/creatures/Mobs.h"
-#include "shell/screens/ModalBlockerUI.h"
-#include "shell/screens/SimpleUI.h"
 #include "tutorial/TutorialSteps.h"
 
 namespace Core {
@@ -65,17 +63,14 @@ private:
         }
         if (Distance(_playerObj->Position(), _tutorIslandMob->Object().Position()) < 3) {
             TutorialManager::SetLookTarget(Head());
-            if (Manager().AttackButtonRect) {
-                SimpleUI& screens = *SimpleUI::Instance();
-                screens.GetOrCreate<ModalBlockerUI>().ActivateHole(*Manager().AttackButtonRect, 1);
-                screens.Show<ModalBlockerUI>();
-            }
+            if (Manager().AttackButtonRect)
+                ShowHole(*Manager().AttackButtonRect);
             TutorialManager::LockMove(true);
         }
     }
 
     void OnExit() override {
-        CleanUp();
+        UndoUsualSetUp();
         Buttons().SetActiveOfButton("Joystick", true);
         if (const auto attack = CustomButton::AllButtons1->find("Attack");
             attack != CustomButton::AllButtons1->end() && attack->second)

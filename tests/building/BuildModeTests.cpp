@@ -128,7 +128,7 @@ TEST(Folding, TheMenuSinksBelowTheEdgeWhileTabsAndBuildingStay) {
 
         game.Tap(game.Find("FoldBuildPanel"));
         EXPECT_TRUE(Audio::IsPlaying("GUI (1)"));
-        game.Wait(1.6f);
+        AwaitFold(game);
         EXPECT_NEAR(Distance(FoldArrow(game), {0, 1, 0}), 0, 1e-4f) << "points up to unfold";
         const Area entry = Entry("Found_1_icon").Require<RectTransform>().ScreenArea();
         EXPECT_LT(entry.max.y, 1) << "the whole menu is below the screen's edge";
@@ -143,7 +143,7 @@ TEST(Folding, TheMenuSinksBelowTheEdgeWhileTabsAndBuildingStay) {
         EXPECT_EQ(Held("res_wood"), 0);
 
         game.Tap(game.Find("FoldBuildPanel"));
-        game.Wait(1.6f);
+        AwaitFold(game);
         EXPECT_TRUE(PlayDriver::CanTouch(Entry("Wall_1_icon")));
         EXPECT_NEAR(Distance(FoldArrow(game), {0, -1, 0}), 0, 1e-4f);
     }

@@ -53,7 +53,7 @@ TEST(ShippedContent, EveryScreenNameIsAScreenThatTheContentMakes) {
     game.Start();
     Core::SimpleUI& screens = *Core::SimpleUI::Instance();
     std::set<std::string_view> seen;
-    for (const std::string_view name : Core::ScreenNames::All) {
+    for (const std::string_view name : Core::ScreenNames.All()) {
         EXPECT_TRUE(seen.insert(name).second) << name << " is listed twice";
         EXPECT_TRUE(Templates::Find("UI/" + std::string(name))) << "no template makes the screen " << name;
         EXPECT_NO_THROW(screens.Preload(name)) << name;

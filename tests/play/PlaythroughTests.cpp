@@ -144,13 +144,7 @@ public:
     Playthrough() : _game({.consented = false, .tutorialDone = false}), _player(_game) {}
 
     void AcceptTheTerms() {
-        _game.Launch();
-        _game.Wait(1);
-        _game.Tap(_game.Find("AcceptButton"));
-        _game.Wait(1);
-        ASSERT_EQ(SceneNames::CurrentScene(), SceneNames::PrivacyPolicyScene);
-        _game.Tap(_game.Find("AgreeToggle"));
-        _game.Tap(_game.Find("AcceptButton"));
+        _game.AcceptTheTerms();
         _game.AwaitScene(SceneNames::HomeScene);
     }
 
@@ -308,7 +302,7 @@ public:
         _player.WalkAlongTo(OnSite(Yard), 0.5f);
         _player.TurnTo(cell);
         _game.Tap(_game.Find("BuildModeButton"));
-        _game.Wait(1.6f);
+        AwaitBuildModeSlide(_game);
         ASSERT_EQ(BuildMode().GetBuildingUIState(), BuildingUIState::Show);
         ChooseCategory(_game, tab);
         ChooseEntry(_game, icon);

@@ -17,10 +17,12 @@
 #include "rules/tutorial/TutorialModule.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/feed/NotificationViews.h"
+#include "shell/feed/NotificationsManager.h"
 #include "shell/localization/GameLocalization.h"
 #include "shell/push/NotifyController.h"
 #include "shell/push/PushNotification.h"
 #include "shell/screens/ModalBlockerUI.h"
+#include "shell/screens/ScreenNames.h"
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
 #include "shell/settings/SettingsController.h"
@@ -43,13 +45,7 @@ SettingsUI& OpenSettings(PlayDriver& game) {
 
 TEST(Boot, AsksForConsentOnlyUntilItIsGiven) {
     PlayDriver game({.consented = false});
-    game.Launch();
-    game.Wait(1);
-    game.Tap(game.Find("AcceptButton"));
-    game.Wait(1);
-    EXPECT_EQ(SceneNames::CurrentScene(), SceneNames::PrivacyPolicyScene);
-    game.Tap(game.Find("AgreeToggle"));
-    game.Tap(game.Find("AcceptButton"));
+    game.AcceptTheTerms();
     bool loading = false;
     game.Await(
         "the loading screen",
@@ -280,6 +276,33 @@ TEST(Dialogs, TheBlockerLetsTouchesThroughItsHoleAlone) {
     game.Move({5, 5});
     game.Release();
     EXPECT_FALSE(ui._graphicBetter->IsPressed());
+}
+
+TEST(Screens, OnlyAScreenThatCoversHidesTheHudFromTheFeed) {
+    PlayDriver game;
+    game.Start();
+    SimpleUI& screens = *SimpleUI::Instance();
+    const struct {
+        std::vector<std::string_view> shownOverTheHud;
+        bool onTop, uncovered;
+    } cases[] = {
+        {{}, true, true},
+        {{ScreenNames.ModalBlockerUI}, false, true},
+        {{ScreenNames.InventoryView}, false, false},
+        {{ScreenNames.InventoryView, ScreenNames.ModalBlockerUI}, false, false},
+    };
+    for (const auto& [shown, onTop, uncovered] : cases) {
+        screens.CloseAll();
+        screens.Show(ScreenNames.HUDView);
+        for (const std::string_view screen : shown)
+            screens.Show(screen);
+        SCOPED_TRACE(shown.empty() ? "the HUD alone" : shown.back());
+        EXPECT_EQ(screens.IsLastActiveSibling(ScreenNames.HUDView), onTop);
+        EXPECT_EQ(screens.IsUncovered(ScreenNames.HUDView), uncovered);
+        EXPECT_EQ(NotificationsManager::CanShowAny(), uncovered);
+    }
+    EXPECT_FALSE(screens.Covers(ScreenNames.ModalBlockerUI));
+    EXPECT_TRUE(screens.Covers(ScreenNames.InventoryView));
 }
 
 TEST(Feed, ShowsOneASecondAndWaitsBehindScreens) {

@@ -155,9 +155,9 @@ TEST(HudKeys, OpenWindowsAndCloseThemWithEscape) {
         Key key;
         std::string_view screen;
     } cases[] = {
-        {Key::I, ScreenNames::InventoryView},
-        {Key::K, ScreenNames::CraftView},
-        {Key::Escape, ScreenNames::SettingsUI},
+        {Key::I, ScreenNames.InventoryView},
+        {Key::K, ScreenNames.CraftView},
+        {Key::Escape, ScreenNames.SettingsUI},
     };
     for (const auto& [key, screen] : cases) {
         tap(key);

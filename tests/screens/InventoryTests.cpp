@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "content/inventory/InventoryContent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -9,6 +11,7 @@
 #include "player/PlayerHooks.h"
 #include "rules/fabriques/FabriquesModule.h"
 #include "rules/items/EquipmentModule.h"
+#include "rules/items/ItemsUsingModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
 #include "rules/player/PlayerStatsModule.h"
@@ -358,6 +361,53 @@ TEST(Inventory, TheDollFlashesWhatTheWornThingsChange) {
     inventory.game.Step();
     EXPECT_EQ(stats._armor->Text(), "0");
     EXPECT_EQ(stats._armor->GetColor(), RaftColors::Red);
+}
+
+/// What the figures beside the doll flash in the frames after the inventory is opened by its button, as "name value".
+std::set<std::string> FlashedAtOpening(PlayDriver& game) {
+    game.Tap(PlayDriver::Find("InventoryButton"));
+    const auto& stats = *PlayDriver::Find("Stats").Get<EquipStatsView>();
+    const auto& needs = *PlayDriver::Find("Needs").Get<ThirstAndHungerView>();
+    const std::pair<std::string, const Label*> figures[] = {
+        {"attack", stats._attack.Get()},    {"armour", stats._armor.Get()},  {"speed", stats._playerSpeed.Get()},
+        {"rate", stats._attackSpeed.Get()}, {"thirst", needs._thirst.Get()}, {"hunger", needs._hunger.Get()},
+    };
+    std::set<std::string> flashed;
+    for (int frame = 0; frame < 5; ++frame, game.Step())
+        for (const auto& [name, figure] : figures)
+            if (figure->GetColor() == RaftColors::Green || figure->GetColor() == RaftColors::Red)
+                flashed.insert(name + " " + figure->Text());
+    return flashed;
+}
+
+TEST(Inventory, TheFirstOpeningFlashesNothingAndALaterOneWhatChangedWhileItWasClosed) {
+    Inventory inventory;
+    PlayDriver& game = inventory.game;
+    Inventory::Items().Add("armor_boots_iron", 1);
+    GetModule<ItemsUsingModule>().UseItem(0, Inventory::Items().GetIndexOf("armor_boots_iron"));
+    game.Wait(1);
+    EXPECT_EQ(FlashedAtOpening(game), std::set<std::string>{});
+    const auto& stats = *PlayDriver::Find("Stats").Get<EquipStatsView>();
+    EXPECT_EQ(stats._armor->Text(), "4");
+    EXPECT_EQ(stats._playerSpeed->Text(), "70");
+
+    game.Tap(PlayDriver::Find("Close"));
+    GetModule<EquipmentModule>().DeleteSlotitem(EquipType::boots);
+    game.Wait(1);
+    EXPECT_EQ(FlashedAtOpening(game), (std::set<std::string>{"armour 0", "speed 60"}));
+}
+
+TEST(Inventory, TheFirstOpeningAfterARestartFlashesNoToolTakenFromTheFastSlot) {
+    Inventory inventory;
+    PlayDriver& game = inventory.game;
+    Inventory::Items().Add("tool_axe_copper", 1);
+    GetModule<EquipmentModule>().EquipFastUsageSlot(0, Inventory::Items().GetIndexOf("tool_axe_copper"));
+    game.Restart();
+    game.Tap(PlayDriver::Find("FastSlotButton"));
+    game.Wait(1);
+    ASSERT_EQ(GetModule<EquipmentModule>().GetWeaponInfo()->Id, "tool_axe_copper");
+    EXPECT_EQ(FlashedAtOpening(game), std::set<std::string>{});
+    EXPECT_EQ(PlayDriver::Find("Stats").Get<EquipStatsView>()->_attack->Text(), "15");
 }
 
 /// Stands in for the workshop panel that another screen puts into the inventory.

@@ -65,11 +65,6 @@ protected:
         return controller && controller->Director() && controller->Director()->BannersLoaded;
     }
 
-    static void Agree(PlayDriver& game) {
-        game.Tap(game.Find("AgreeToggle"));
-        game.Tap(game.Find("AcceptButton"));
-    }
-
     std::string Received(size_t count) {
         const std::string bytes = listener.Receive(count);
         return ToHex(SharedLogic::ByteView(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
@@ -87,7 +82,7 @@ TEST_F(PromoBanner, IsFetchedCachedShownOnConsentAndReported) {
     EXPECT_EQ(BannersCache::GetCachedFilesNames(), (std::vector<std::string>{"lagoon", "reef"}));
     EXPECT_EQ(SceneNames::CurrentScene(), SceneNames::PrivacyPolicyScene);
 
-    Agree(game);
+    game.Agree();
     // Version 259 and application 7 go out as their low bytes.
     EXPECT_EQ(Received(19), "00 13 03 01 07 00 0C 00 6C 00 61 00 67 00 6F 00 6F 00 6E");
     game.AwaitScene(SceneNames::HomeScene);
@@ -116,7 +111,7 @@ TEST_F(PromoBanner, APressOpensItsLinkAndClosingBeforeConsentKeepsTheAgreement) 
     Ref<BannerControllerRuntime> banner = *BannerControllerRuntime::Instance;
     ASSERT_TRUE(banner);
     EXPECT_EQ(banner->Path(), "https://example.com/lagoon");
-    Agree(game);
+    game.Agree();
     game.AwaitScene(SceneNames::HomeScene);
     ASSERT_TRUE(banner);
     banner->Show();

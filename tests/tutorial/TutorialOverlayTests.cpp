@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Model.h"
+#include "engine/render/ModelInstance.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,6 +33,17 @@ PlaySettings NewGame(glm::ivec2 screen = {1280, 720}) {
     settings.tutorialDone = false;
     settings.screen = screen;
     return settings;
+}
+
+/// The frames in which the hands hold another tool than the one worn, from the frame in which the worn one changes:
+/// that frame, and those of the change clip until its event takes up the new tool.
+int ChangeFrames(const FPWeaponChanger& hands) {
+    for (const ModelInstance* arms : hands.Object().GetAllInChildren<ModelInstance>())
+        if (const AnimationClip* change = arms->model->FindClip("Change"))
+            for (const AnimationClip::Event& event : change->events)
+                if (event.name == "ChangeWeapon")
+                    return 1 + static_cast<int>(std::ceil(event.time / PlayDriver::FrameTime));
+    throw std::runtime_error("The arms have no change clip that takes up the new tool");
 }
 
 /// Where the blocker lets a touch through, in pixels, while it is seen.
@@ -237,12 +250,12 @@ TEST(TutorialOverlay, TheFirstTreesNotesComeWhileTheFightBegins) {
     ASSERT_TRUE(shownIn.contains(coconut));
     EXPECT_EQ(shownIn[coconut], War);
     EXPECT_EQ(underTheBubble, 0);
-    // The tree's wood too, although the fight's first line opens just as it falls: a second at least, as a player
-    // reads.
+    // The tree's wood too, although the fight's first line opens just as it falls: long enough to be read.
+    constexpr float ReadingSeconds = 1;
     const auto wood = std::ranges::find_if(
         shownFor, [](const auto& entry) { return entry.first.find(Localize("res_wood_key")) != std::string::npos; });
     ASSERT_NE(wood, shownFor.end());
-    EXPECT_GE(wood->second, 30);
+    EXPECT_GE(wood->second, ReadingSeconds / PlayDriver::FrameTime);
 }
 
 TEST(TutorialOverlay, TheHandTakesUpTheToolThatTheActionButtonShowsAsItChanges) {
@@ -251,8 +264,7 @@ TEST(TutorialOverlay, TheHandTakesUpTheToolThatTheActionButtonShowsAsItChanges) 
     TutorialPlayer player(game);
     player.AnswerMentor();
     const Image& shown = *SceneObject::FindFirst<MainWeaponView>()->_weaponImage;
-    // While the change clip lowers the hand and brings it up with the new tool.
-    constexpr int ChangeFrames = 9;
+    const int changeFrames = ChangeFrames(*SceneObject::FindFirst<FPWeaponChanger>());
     int apart = 0, changes = 0, longest = 0;
     std::string last;
     game.AfterEachFrame([&] {
@@ -267,7 +279,7 @@ TEST(TutorialOverlay, TheHandTakesUpTheToolThatTheActionButtonShowsAsItChanges) 
     });
     player.PlayThrough(AutoHarvest);
     EXPECT_GE(changes, 3);  // the machete, the axe and the machete again
-    EXPECT_LE(longest, ChangeFrames);
+    EXPECT_LE(longest, changeFrames);
     EXPECT_EQ(apart, 0);
 }
 

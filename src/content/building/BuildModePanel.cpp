@@ -19,8 +19,6 @@ constexpr float MenuHeight = EntrySize + CostIcon + 8;
 /// buttons and, above it, the buttons that act, so that building goes on with more of the view free.
 constexpr Vec2 Unfolded{0, 0};
 constexpr Vec2 Folded{0, -(PanelShown.y + Metrics::SmallGap + MenuHeight)};
-/// The fold glyph points right: turned down while the panel is up, and up while it is folded.
-constexpr float FoldGlyphUnfolded = -90;
 
 /// One cost: an item's picture and how many.
 Template<> CostRow() {
@@ -147,7 +145,8 @@ void AddBuildMode(SceneObject& panel) {
                   CategoryTab("furniture", "buildingUI_tab_furniture", tabs[2]),
                   CategoryTab("delete", "buildingUI_tab_remove", tabs[3]),
                   Spacer(),
-                  IconButton(Icon("fold").Tint(Palette::Cream).Rotate(FoldGlyphUnfolded).Bind(foldGlyph), fold)
+                  IconButton(Icon("fold").Tint(Palette::Cream).Rotate(BuildingSmaller::ShownGlyphAngle).Bind(foldGlyph),
+                             fold)
                       .Named("FoldBuildPanel"),
                   Keyed(IconButton("close", {}, Metrics::Touch, Tone::Red), "BuildMode")
                       .Named("CloseBuildMode")

@@ -141,8 +141,6 @@ Window::Window(const WindowSettings& settings) {
     if (!_context)
         Fail("OpenGL ES 3.0 is needed, but this machine does not offer it");
     SDL_SetWindowMinimumSize(_window, std::min(size.x, 480), std::min(size.y, 270));
-    // A second is time enough for a desktop to frame the window; one that has not by then does not tell.
-    _framingFrames = _room ? 60 : 0;
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
@@ -181,6 +179,11 @@ void Window::Run(Runtime& runtime) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     auto due = last;
+    // Time enough for a desktop to frame the window; one that has not by then does not tell.
+    constexpr std::chrono::seconds FramingTime{1};
+    std::optional<Clock::time_point> framingUntil;
+    if (_room)
+        framingUntil = last + FramingTime;
     while (true) {
         for (SDL_Event event;
              !Application::IsQuitting() && (_minimised ? SDL_WaitEvent(&event) : SDL_PollEvent(&event));)
@@ -188,8 +191,8 @@ void Window::Run(Runtime& runtime) {
         if (Application::IsQuitting())
             return;
 
-        if (_framingFrames > 0 && (FitFrame() || --_framingFrames == 0))
-            _framingFrames = 0;
+        if (framingUntil && (FitFrame() || Clock::now() >= *framingUntil))
+            framingUntil.reset();
         const auto now = Clock::now();
         Application::SetScreenSize(PixelSize());
         runtime.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count(), [&] { Present(); });

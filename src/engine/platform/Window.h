@@ -85,7 +85,6 @@ private:
     glm::ivec2 _wanted{0};
     std::optional<glm::ivec2> _room;  ///< on the display, where there is one
     glm::ivec2 _roomCorner{0};        ///< its upper left corner
-    int _framingFrames = 0;           ///< left to wait for the desktop's frame
 };
 
 }  // namespace Engine

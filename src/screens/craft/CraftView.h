@@ -65,7 +65,7 @@ private:
 /// and from then on follows the craft module's notices; closing only hides the screen.
 class CraftView : public Component {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::CraftView;
+    static constexpr std::string_view TypeName = ScreenNames.CraftView;
     static constexpr uint32_t ResetCraftCost = 5;  ///< coins
 
     /// From a cell whose toggle went on.

@@ -24,7 +24,7 @@ public:
 /// few lines and scrolls the rest.
 class ReciepesView : public Component {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::ReciepesView;
+    static constexpr std::string_view TypeName = ScreenNames.ReciepesView;
     static constexpr int ExpandBackgroundCounter = 4;  ///< lines that make the window taller
 
     /// By the workshop's furniture id.

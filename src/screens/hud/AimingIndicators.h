@@ -96,7 +96,7 @@ private:
 /// A ring that fills while something takes time to open, and then runs what was waiting for it.
 class LongInteractionUI : public Component {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::LongInteractionUI;
+    static constexpr std::string_view TypeName = ScreenNames.LongInteractionUI;
 
     void StartInteraction(std::function<void()> endAction, float interactionTimer);
     /// The waiting action does not run.

@@ -21,7 +21,7 @@ class InteractionDetector;
 /// and `Notify` lets anything else put a line on it.
 class HUDView : public Component {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::HUDView;
+    static constexpr std::string_view TypeName = ScreenNames.HUDView;
 
     /// Queues a small note. The feed shows it once the HUD is the topmost screen of an island; none is needed now.
     static void Notify(std::string text, SpritePtr icon = nullptr);

@@ -65,7 +65,7 @@ void SettingsButton::OnStart() {
 void ShopButton::OnStart() {
     _button->OnClick.Clear();
     _button->OnClick.Add(*this, [] {
-        SimpleUI::Instance()->Show(ScreenNames::ShopManagerUI);
+        SimpleUI::Instance()->Show(ScreenNames.ShopManagerUI);
         PlayClickSound();
     });
 }
@@ -278,7 +278,7 @@ void AutoHarvestUI::OnUpdate() {
 
 void MoneyShower::OnCreate() {
     _addMoney->OnClick.Add(*this, [] {
-        SimpleUI::Instance()->Show(ScreenNames::ShopManagerUI);
+        SimpleUI::Instance()->Show(ScreenNames.ShopManagerUI);
         hudHooks->ShowCoinsTab();
         PlayClickSound();
     });

@@ -103,7 +103,7 @@ private:
 /// The flash over the whole screen when the player is hit.
 class ShowDamageUI : public Component {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::ShowDamageUI;
+    static constexpr std::string_view TypeName = ScreenNames.ShowDamageUI;
 
     void Show();
 

@@ -16,7 +16,7 @@ namespace Core {
 /// A window that asks the player to wait, with a pulsing icon, and then shows how it went, with an OK button.
 class WaitingPopUp : public PopUp {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::WaitingPopUp;
+    static constexpr std::string_view TypeName = ScreenNames.WaitingPopUp;
 
     void ShowAndWait();
     /// OK closes the window and then runs `action`, when there is one.
@@ -48,7 +48,7 @@ private:
 /// The bubble that explains one condition of a quest, just above the condition's row, over a copy of that row.
 class QuestHintPanelUI : public Component {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::QuestHintPanelUI;
+    static constexpr std::string_view TypeName = ScreenNames.QuestHintPanelUI;
 
     /// Puts the bubble just above `conditionObject`, and builds `rowCopy`, when there is one, over the row itself:
     /// rows are built anew, never cloned. Hides itself and raises when something is missing.

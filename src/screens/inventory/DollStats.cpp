@@ -46,7 +46,7 @@ void StatFlash::Play(SceneObject& swelling, Label& text, Image* icon, bool rose,
     });
 }
 
-void EquipStatsView::OnCreate() {
+void EquipStatsView::OnStart() {
     _cachedImageColor = _attackImage->GetColor();
     _cachedTextColor = _attack->GetColor();
     const auto& equipment = GetModule<EquipmentModule>();
@@ -79,7 +79,7 @@ void EquipStatsView::OnUpdate() {
     _attackSpeed->SetText(Format("{0:0.0}", std::isfinite(attackSpeed) ? attackSpeed : 0.f));
 }
 
-void ThirstAndHungerView::OnCreate() {
+void ThirstAndHungerView::OnStart() {
     const auto& stats = GetModule<PlayerStatsModule>();
     _cachedThirst = stats.GetThirst();
     _cachedHunger = stats.GetHunger();

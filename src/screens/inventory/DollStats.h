@@ -16,7 +16,8 @@ struct StatFlash {
 };
 
 /// What the worn things give: attack, armour, movement speed and attacks a second. It reads the equipment every frame
-/// while visible and flashes what changed, also what changed while it was hidden.
+/// while visible and flashes what changed, also what changed while it was hidden. Its first showing flashes nothing:
+/// the screen is made as the scene loads, and what changed before it was ever seen is no change to the player.
 class EquipStatsView : public Component {
 public:
     Ref<Label> _attack, _armor, _playerSpeed, _attackSpeed;
@@ -25,7 +26,7 @@ public:
     int _defaultUISpeed = 60;  ///< shown with no armour worn
 
 private:
-    void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
 
     Color _cachedTextColor, _cachedImageColor;
@@ -35,14 +36,14 @@ private:
     float _cachedAttackSpeed = 0;
 };
 
-/// The player's thirst and hunger, flashing as they change.
+/// The player's thirst and hunger, flashing as they change since they were last seen, like `EquipStatsView`.
 class ThirstAndHungerView : public Component {
 public:
     Ref<Label> _thirst, _hunger;
     StatFlash _flash;
 
 private:
-    void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
 
     Color _cachedTextColor;

@@ -11,7 +11,7 @@ namespace Core {
 /// tools, its numbers. It is put up near a screen point and destroyed again when the finger lifts; it takes no touches.
 class HintView : public Component {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::HintView;
+    static constexpr std::string_view TypeName = ScreenNames.HintView;
     static constexpr std::string_view ParamFormat = "{0} : {1}";
 
     /// `position` in screen pixels; the backdrop of the bubble takes `backgroundAlpha`.

@@ -54,7 +54,7 @@ private:
 /// Use, Separate and Delete are offered.
 class InventoryView : public Component {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::InventoryView;
+    static constexpr std::string_view TypeName = ScreenNames.InventoryView;
 
     void ShowWtihPlayerDoll();
     void ShowWithOtherStorage(int storageIndex, const std::string& storageName);

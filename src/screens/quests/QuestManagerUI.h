@@ -85,7 +85,7 @@ public:
 /// or untracks it, and takes the reward of a completed one. The list is built anew at every showing.
 class QuestManagerUI : public Component {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::QuestManagerUI;
+    static constexpr std::string_view TypeName = ScreenNames.QuestManagerUI;
 
     enum class QuestDailyState { none = 0, quest = 1, daily = 2 };
 

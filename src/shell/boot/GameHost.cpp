@@ -49,7 +49,7 @@ void GameHost::Notify(const std::string& text, const std::string& iconPath) {
 }
 
 bool GameHost::IsInventoryOnTop() {
-    return SimpleUI::HasInstance() && SimpleUI::Instance()->IsLastActiveSibling(ScreenNames::InventoryView);
+    return SimpleUI::HasInstance() && SimpleUI::Instance()->IsLastActiveSibling(ScreenNames.InventoryView);
 }
 
 std::string GameHost::CurrentScene() {

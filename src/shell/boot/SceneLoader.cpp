@@ -43,7 +43,7 @@ SceneObject& Tagged(std::string_view tag) {
 }
 
 void SpawnOnIsland() {
-    SimpleUI::Instance()->Show(ScreenNames::HUDView);
+    SimpleUI::Instance()->Show(ScreenNames.HUDView);
 
     Ref<SceneObject> spawn = Tagged("PlayerSpawn");
     shellHooks->ChooseSpawnPoint(GetModule<TutorialModule>().GetStep(), spawn);
@@ -155,7 +155,7 @@ Routine SceneLoader::LoadScseneAsync() {
     PrepareScreens();
     if (scene != SceneNames::WorldMap) {
         // The island's first frame shows the HUD.
-        Image::DecodeAhead(SimpleUI::Instance()->Preload(ScreenNames::HUDView));
+        Image::DecodeAhead(SimpleUI::Instance()->Preload(ScreenNames.HUDView));
         GetModule<IslandObjectsModule>().EnterIsland(scene);
         AnalManager::OnEnterIsland(scene, PlayerLevel());
     }
@@ -176,9 +176,8 @@ Routine SceneLoader::LoadScseneAsync() {
 void SceneLoader::PrepareScreens() {
     SimpleUI& screens = *SimpleUI::Instance();
     screens.CloseAll();
-    for (const std::string_view screen :
-         {ScreenNames::InventoryView, ScreenNames::CraftView, ScreenNames::ShopManagerUI, ScreenNames::CoinsShopUI,
-          ScreenNames::ShowDamageUI})
+    for (const std::string_view screen : {ScreenNames.InventoryView, ScreenNames.CraftView, ScreenNames.ShopManagerUI,
+                                          ScreenNames.CoinsShopUI, ScreenNames.ShowDamageUI})
         screens.Preload(screen);
 
     const Ref<FadeView> fade = screens.GetOrCreate<FadeView>();

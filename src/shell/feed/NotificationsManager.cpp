@@ -8,7 +8,6 @@
 #include "shell/boot/SceneNames.h"
 #include "shell/localization/GameLocalization.h"
 #include "shell/screens/Dialog.h"
-#include "shell/screens/ModalBlockerUI.h"
 #include "shell/screens/ScreenNames.h"
 #include "shell/screens/SimpleUI.h"
 
@@ -16,7 +15,7 @@ namespace Core {
 
 namespace {
 
-constexpr std::string_view Hud = ScreenNames::HUDView;
+constexpr std::string_view Hud = ScreenNames.HUDView;
 
 void OnQuestTakenHandler(const QuestTakedEvent& event) {
     if (!GetModule<TutorialModule>().IsTutorialCompleted())
@@ -106,13 +105,11 @@ bool NotificationsManager::CanShowAny() {
     // the bubble is answered.
     if (IsOnIntermediateScene() || *Dialog::Instance)
         return false;
-    // The tutorial's blocker only darkens the HUD round the control that it lights.
-    return IsOnWorldMap() ? !SimpleUI::Instance()->IsActiveAny()
-                          : SimpleUI::Instance()->IsLastActiveSibling(Hud, ModalBlockerUI::TypeName);
+    return IsOnWorldMap() ? !SimpleUI::Instance()->IsActiveAny() : SimpleUI::Instance()->IsUncovered(Hud);
 }
 
 void NotificationsManager::OnSetAsLastSiblingHandler(std::string_view screen) {
-    if (!IsOnIntermediateScene() && (IsOnWorldMap() || (screen != Hud && screen != ModalBlockerUI::TypeName)))
+    if (!IsOnIntermediateScene() && (IsOnWorldMap() || (screen != Hud && SimpleUI::Instance()->Covers(screen))))
         CancelAllActiveNotifs();
 }
 

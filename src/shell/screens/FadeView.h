@@ -8,7 +8,7 @@ namespace Core {
 /// Fades the whole screen to black or back. It stays active in its last colour until someone switches it off.
 class FadeView : public Component {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::FadeView;
+    static constexpr std::string_view TypeName = ScreenNames.FadeView;
 
     enum class FadeType {
         FadeIn,  ///< to black

@@ -5,15 +5,19 @@
 #include "engine/ui/Area.h"
 #include "engine/ui/PointerEvents.h"
 #include "shell/Shell.h"
+#include "shell/screens/IScreenCover.h"
 #include "shell/screens/ITouchHole.h"
 #include "shell/screens/ScreenNames.h"
 
 namespace Core {
 
 /// Darkens the screen and takes every touch, except in a round hole over the control that the player is to press.
-class ModalBlockerUI : public Component {
+class ModalBlockerUI : public Component, public IScreenCover {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::ModalBlockerUI;
+    static constexpr std::string_view TypeName = ScreenNames.ModalBlockerUI;
+
+    /// What it darkens is still seen, and the control in the hole is pressed.
+    bool CoversScreensBeneath() const override { return false; }
 
     /// The hole becomes the control's rectangle and follows it, on every frame, until it is put elsewhere: a touch
     /// anywhere on the control reaches it, also while a panel slides it in. The factor widens the light round the

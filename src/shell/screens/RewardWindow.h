@@ -25,7 +25,7 @@ private:
 /// The list of items that a reward gave.
 class RewardWindow : public Component {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::RewardWindow;
+    static constexpr std::string_view TypeName = ScreenNames.RewardWindow;
 
     /// The texts are already localised.
     void ShowReward(const std::string& title, const std::string& rewardDescription, const SpritePtr& headImage,

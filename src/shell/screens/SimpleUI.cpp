@@ -1,6 +1,7 @@
 #include "shell/screens/SimpleUI.h"
 
 #include "engine/ui/Canvas.h"
+#include "shell/screens/IScreenCover.h"
 
 namespace Core {
 
@@ -41,13 +42,31 @@ void SimpleUI::Destroy(std::string_view screen) {
         view->Destroy();
 }
 
-bool SimpleUI::IsLastActiveSibling(std::string_view screen, std::string_view over) const {
+bool SimpleUI::IsLastActiveSibling(std::string_view screen) const {
+    return !IsBeneath(screen, [](const SceneObject&) { return true; });
+}
+
+bool SimpleUI::IsUncovered(std::string_view screen) const {
+    return !IsBeneath(screen, [](const SceneObject& above) { return CoversBeneath(above); });
+}
+
+bool SimpleUI::Covers(std::string_view screen) const {
     const SceneObject* view = Find(screen);
-    return view && view->IsActive() && std::ranges::none_of(_views, [&](const auto& entry) {
-               const Ref<SceneObject>& other = entry.second;
-               return other && entry.first != over && other->IsActive() && !other->IsDoomed() &&
-                      other->SiblingIndex() > view->SiblingIndex();
-           });
+    return !view || CoversBeneath(*view);
+}
+
+bool SimpleUI::CoversBeneath(const SceneObject& view) {
+    const auto* cover = view.Get<IScreenCover>();
+    return !cover || cover->CoversScreensBeneath();
+}
+
+bool SimpleUI::IsBeneath(std::string_view screen, const std::function<bool(const SceneObject&)>& counts) const {
+    const SceneObject* view = Find(screen);
+    return !view || !view->IsActive() || std::ranges::any_of(_views, [&](const auto& entry) {
+        const Ref<SceneObject>& other = entry.second;
+        return other && other->IsActive() && !other->IsDoomed() && other->SiblingIndex() > view->SiblingIndex() &&
+               counts(*other);
+    });
 }
 
 void SimpleUI::CloseAll() {

@@ -2,6 +2,8 @@
 
 #include <tsl/ordered_map.h>
 
+#include <functional>
+
 #include "shell/singletons/SingletonBehaviour.h"
 
 namespace Core {
@@ -21,8 +23,12 @@ public:
     void Show(std::string_view screen);
     void Hide(std::string_view screen);
     void Destroy(std::string_view screen);
-    /// Whether it is the topmost of the shown screens, leaving out `over` if it is given.
-    bool IsLastActiveSibling(std::string_view screen, std::string_view over = {}) const;
+    /// Whether it is the topmost of the shown screens.
+    bool IsLastActiveSibling(std::string_view screen) const;
+    /// Whether it is shown and no shown screen above it covers it.
+    bool IsUncovered(std::string_view screen) const;
+    /// Whether a loaded screen covers those beneath it while it shows.
+    bool Covers(std::string_view screen) const;
 
     template <typename T>
     void Preload() {
@@ -74,6 +80,10 @@ public:
     Ref<Canvas> _canvas;
 
 private:
+    static bool CoversBeneath(const SceneObject& view);
+    /// Whether it is hidden, or not loaded, or lies beneath a shown screen that `counts`.
+    bool IsBeneath(std::string_view screen, const std::function<bool(const SceneObject&)>& counts) const;
+
     tsl::ordered_map<std::string, Ref<SceneObject>> _views;
 };
 

@@ -80,7 +80,7 @@ void SettingsUI::OnStart() {
 void SettingsUI::OnLateUpdate() {
     // The tutorial keeps putting its blocker on top.
     if (!GetModule<TutorialModule>().IsTutorialCompleted() &&
-        !SimpleUI::Instance()->IsLastActiveSibling(ScreenNames::WaitingPopUp))
+        !SimpleUI::Instance()->IsLastActiveSibling(ScreenNames.WaitingPopUp))
         Object().SetAsLastSibling();
 }
 

@@ -8,7 +8,7 @@ namespace Core {
 /// The settings window. What it edits is applied when it closes; only sound and language change at once.
 class SettingsUI : public Component {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::SettingsUI;
+    static constexpr std::string_view TypeName = ScreenNames.SettingsUI;
 
     /// Steps the edited quality up or down, as far as there are levels.
     void GraphicsLevel(int counter);

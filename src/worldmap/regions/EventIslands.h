@@ -42,7 +42,7 @@ private:
 /// The window that announces a new event island.
 class EventIslandShow : public PopUp {
 public:
-    static constexpr std::string_view TypeName = ScreenNames::EventIslandShow;
+    static constexpr std::string_view TypeName = ScreenNames.EventIslandShow;
 
     void ShowIsland(const std::string& islandName);
 

@@ -52,6 +52,16 @@ inline BuildingShower& BuildMode() {
     return *Ref(SceneObject::FindFirst<BuildingShower>());
 }
 
+/// Runs on until build mode's panels have slid in or out.
+inline void AwaitBuildModeSlide(PlayDriver& game) {
+    game.Wait(BuildMode()._estimatedTime + PlayDriver::FrameTime);
+}
+
+/// Runs on until the build panel has folded or unfolded.
+inline void AwaitFold(PlayDriver& game) {
+    game.Wait(Ref(SceneObject::FindFirst<BuildingSmaller>())->_estimatedTime + PlayDriver::FrameTime);
+}
+
 }  // namespace Testing
 
 namespace Testing {
@@ -66,7 +76,7 @@ inline void OpenBuildMode(PlayDriver& game) {
     StandAndLook(game, Yard, {2, 0, 6});
     game.Wait(0.2f);
     game.Tap(game.Find("BuildModeButton"));
-    game.Wait(1.6f);
+    AwaitBuildModeSlide(game);
 }
 
 /// Taps a category's tab: "build", "upgrade", "furniture" or "delete".

@@ -105,6 +105,22 @@ void PlayDriver::GoTo(const std::string& scene) {
     AwaitScene(scene);
 }
 
+void PlayDriver::Agree() {
+    Tap(Find("AgreeToggle"));
+    Tap(Find("AcceptButton"));
+}
+
+void PlayDriver::AcceptTheTerms() {
+    if (!_runtime)
+        Launch();
+    Wait(1);
+    Tap(Find("AcceptButton"));
+    Wait(1);
+    if (SceneNames::CurrentScene() != SceneNames::PrivacyPolicyScene)
+        throw std::runtime_error("The consent screen let the player on without the agreement's box ticked");
+    Agree();
+}
+
 void PlayDriver::RunFrame(const std::function<void()>& afterDrawing) {
     _machine.Advance(FrameTime);
     if (!afterDrawing && InWindow()) {

@@ -50,6 +50,14 @@ public:
     /// Puts the raft at a scene's island and goes ashore, or opens the map, without the trip.
     void GoTo(const std::string& scene);
 
+    // The consent screen, where the agreement was not accepted before
+
+    /// Ticks the agreement's box and presses the button that accepts it.
+    void Agree();
+    /// Launches, if need be, and agrees as a new player does, pressing the button first without the box. Raises when
+    /// that alone lets the player on.
+    void AcceptTheTerms();
+
     // Time
 
     void Step(int frames = 1);

@@ -20,10 +20,10 @@ const Tour placing("build_mode", {}, [](PlayDriver& game, const Look& look) {
     OpenBuildMode(game);
     look("build_mode");
     game.Tap(game.Find("FoldBuildPanel"));
-    game.Wait(1.6f);
+    AwaitFold(game);
     look("build_mode_folded");
     game.Tap(game.Find("FoldBuildPanel"));
-    game.Wait(1.6f);
+    AwaitFold(game);
 
     ChooseEntry(game, "Found_1_icon");
     StandAndLook(game, Yard, {1, 0, 5});

@@ -17,8 +17,7 @@ const Tour banners("banners", {.consented = false}, [](PlayDriver& game, const L
     look("start_banner");
     game.Tap(game.Find("BannerClose"));
     SceneObject::FindFirst<BannerControllerRuntime>()->Init(picture, Banner.Banner_Link);
-    game.Tap(game.Find("AgreeToggle"));
-    game.Tap(game.Find("AcceptButton"));
+    game.Agree();
     game.AwaitScene("HomeLocation");
     (*BannerControllerRuntime::Instance)->Show();
     look("in_game_banner");
