@@ -113,9 +113,10 @@ Node TripPanel(StartTripUI& ui) {
                 .Named("SailButton"),
             TripButton(price, ui._energyTravelTime, ui._startFastTripButton, Tone::Gold).Named("FastTripButton")},
     };
-    return Stack{
-        Stack{}.Fill().Pressable(ui._backgroundCloseTripButton).Named("TripBackground"),
-        Window(ui._islandName, {504, 610}, body.Gap(8), ui._closeTripButton).At(Anchor::BottomRight, {Edge + 4, 12})}
+    return Stack{Stack{}.Fill().Pressable(ui._backgroundCloseTripButton).Named("TripBackground"),
+                 Window(ui._islandName, {504, 610}, body.Gap(8), ui._closeTripButton)
+                     .At(Anchor::BottomRight, {Edge + 4, 12})
+                     .Bind(ui._tripWindow)}
         .Named("TripPanel")
         .Bind(ui._startTripPanel)
         .Hidden();
@@ -158,6 +159,7 @@ MapPlaces AddMapScreen(SceneObject& root) {
     auto& shore = screen.Add<OnIslandButtonUI>();
     auto& title = screen.Add<DestinationTitleUI>();
     auto& aim = screen.Add<AimOnPlayerUI>();
+    screen.Add<OnMapLayout>();
 
     Ref<SceneObject> energy, coins, offers, windows;
     CanvasScreen(screen, 0,
