@@ -6,13 +6,16 @@
 #include "play/driver/PlayDriver.h"
 #include "rules/islands/RandomIslandsGeneratorModule.h"
 #include "rules/travel/GlobalMapRegionModule.h"
+#include "rules/travel/RaftTravelModule.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/screens/SimpleUI.h"
 #include "worldmap/markers/IslandMarkers.h"
 #include "worldmap/markers/MapPointers.h"
 #include "worldmap/panels/GlobalMapUI.h"
+#include "worldmap/regions/AreaIsland.h"
 #include "worldmap/regions/AreaManager.h"
 #include "worldmap/travel/CameraMover.h"
+#include "worldmap/travel/TravelManager.h"
 
 namespace Testing {
 namespace {
@@ -188,6 +191,45 @@ TEST(MapPanels, WhatStandsOnTheSeaIsDrawnWholeAndClearOrNotAtAll) {
     }
     EXPECT_GT(shownArrows, 0) << "some drag leaves an island beyond the edge";
     EXPECT_GT(hidden, 0) << "some drag takes a name to the edge or under a panel";
+}
+
+/// Where an island's middle is drawn.
+Vec2 IslandOnScreen(const char* island) {
+    return MapToScreen(TravelManager::Get().GetIslandTrans(island).Position());
+}
+
+// An island picked by a tap on it comes into view beside its trip panel, and at the end of a trip the island that the
+// raft has reached comes into view with its name and the button ashore, wherever the map was dragged meanwhile.
+TEST(MapPanels, APickedIslandAndTheRaftsArrivalComeIntoView) {
+    constexpr const char* Ridge = "region1_copper_ridge";
+    for (const glm::ivec2& screen : Screens) {
+        PlayDriver game({.screen = screen});
+        game.Start();
+        game.GoTo(SceneNames::WorldMap);
+        SimpleUI::Instance()->CloseAll();
+        game.Wait(1);
+
+        // The ridge lies to the east of the home island, at the right of the opening view, where the panel opens.
+        const Vec2 ridge = IslandOnScreen(Ridge);
+        ASSERT_TRUE(PlayDriver::IsOnScreen(ridge) && !PointerRouter::Hit(ridge)) << Where(screen, "on opening");
+        game.Tap(ridge);
+        game.Wait(3);
+        const Area panel = GlobalMapUI::Get().CoveringAreas().back();
+        ASSERT_TRUE(game.Find("TripPanel").IsActive()) << Where(screen, "tapped the ridge");
+        EXPECT_FALSE(panel.Contains(IslandOnScreen(Ridge))) << "the ridge is under its panel" << Where(screen, "");
+        EXPECT_TRUE(IsShown("Icon_region1_copper_ridge (Copy)")) << Where(screen, "tapped the ridge");
+        CheckTheSea(screen, "with the trip panel open");
+
+        game.Tap(game.Find("FastTripButton"));
+        ASSERT_TRUE(GetModule<RaftTravelModule>().GetIsTravel()) << Where(screen, "sailing");
+        // The player looks back home while the raft sails.
+        game.Drag(Vec2(screen) * Vec2(0.3f, 0.5f), Vec2(screen) * Vec2(0.8f, 0.5f), 6);
+        game.Await("the arrival", [] { return !GetModule<RaftTravelModule>().GetIsTravel(); });
+        game.Wait(3);
+        EXPECT_TRUE(IsShown("IslandButton")) << Where(screen, "after the trip");
+        EXPECT_TRUE(IsShown("Icon_region1_copper_ridge (Copy)")) << Where(screen, "after the trip");
+        CheckTheSea(screen, "after the trip");
+    }
 }
 
 }  // namespace
