@@ -6,13 +6,16 @@
 #include "play/driver/PlayDriver.h"
 #include "rules/islands/RandomIslandsGeneratorModule.h"
 #include "rules/travel/GlobalMapRegionModule.h"
+#include "rules/travel/RaftTravelModule.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/screens/SimpleUI.h"
 #include "worldmap/markers/IslandMarkers.h"
 #include "worldmap/markers/MapPointers.h"
 #include "worldmap/panels/GlobalMapUI.h"
+#include "worldmap/regions/AreaIsland.h"
 #include "worldmap/regions/AreaManager.h"
 #include "worldmap/travel/CameraMover.h"
+#include "worldmap/travel/TravelManager.h"
 
 namespace Testing {
 namespace {
@@ -54,6 +57,27 @@ TEST(MapPanels, WhatSticksToTheSeaSlidesOutFromUnderAPanelTowardsTheMiddle) {
     }
 }
 
+TEST(MapPanels, AWidgetOnTheSeaIsDrawnOnlyWholeAndClearOfWhatCameFirst) {
+    const std::vector<Area> covers{Box(0, 620, 240, 720)};
+    const struct {
+        const char* what;
+        std::vector<Area> wanted;
+        std::vector<bool> shown;
+    } cases[] = {
+        {"apart, on the screen", {Box(400, 300, 500, 340), Box(520, 300, 620, 340)}, {true, true}},
+        {"cut by the left edge", {Box(-10, 300, 90, 340)}, {false}},
+        {"cut by the top edge", {Box(400, 700, 500, 740)}, {false}},
+        {"touching the right edge", {Box(1180, 300, 1280, 340)}, {true}},
+        {"under a panel", {Box(200, 600, 300, 640)}, {false}},
+        {"on one that came first", {Box(400, 300, 500, 340), Box(450, 320, 550, 360)}, {true, false}},
+        {"on a hidden one only", {Box(-50, 300, 50, 340), Box(20, 300, 120, 340)}, {false, true}},
+        {"side by side", {Box(400, 300, 500, 340), Box(500, 300, 600, 340)}, {true, true}},
+        {"nowhere", {Box(0, 0, 0, 0)}, {false}},
+    };
+    for (const auto& [what, wanted, shown] : cases)
+        EXPECT_EQ(WhichAreShown(wanted, covers, Screen), shown) << what;
+}
+
 /// The camera's look point on the sea.
 Vec3 LookPoint() {
     const auto& mover = GlobalMap::CameraMover::Get();
@@ -73,12 +97,69 @@ void DragToTheBound(PlayDriver& game, Vec2 direction) {
     game.Wait(3);
 }
 
-// However the map is dragged and whatever the screen's shape, no island's name plate, countdown or arrow and neither
-// the raft's marker nor the button ashore goes under the panels that stay put over the map, and an arrow at the edge
-// stays whole on the screen.
-TEST(MapPanels, NothingOnTheSeaGoesUnderTheFixedPanels) {
-    int seenArrows = 0;
-    for (const glm::ivec2& screen : {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+const glm::ivec2 Screens[] = {{1280, 720}, {1024, 768}, {1680, 720}, {800, 480}};
+
+std::string Where(glm::ivec2 screen, const std::string& view) {
+    return Format(" at {0} x {1}, {2}", screen.x, screen.y, view);
+}
+
+/// What the map draws on the sea now, and how many it holds back.
+struct Drawn {
+    std::vector<SceneObject*> shown;
+    int hidden = 0;
+};
+
+/// Every widget drawn on the sea stands wholly on the screen, clear of the panels and of every other, and a name
+/// stands where its island puts it.
+Drawn CheckTheSea(glm::ivec2 screen, const std::string& view) {
+    const std::vector<Area> covers = GlobalMapUI::Get().CoveringAreas();
+    EXPECT_GE(covers.size(), 4u);
+    const Area whole{{0, 0}, Vec2(screen)};
+    Drawn drawn;
+    std::vector<Area> areas;
+    for (SceneObject* widget : GlobalMapUI::Get().GetOnMapUiTransform().Children()) {
+        const Area area = DrawnArea(*widget);
+        if (!widget->IsActive() || area.IsEmpty())
+            continue;
+        if (!OnMapLayout::IsShown(*widget)) {
+            ++drawn.hidden;
+            const SceneObject* front = PointerRouter::Hit(area.Center());
+            EXPECT_FALSE(front && front->IsWithin(*widget))
+                << widget->Name() << " is hidden but takes touches" << Where(screen, view);
+            continue;
+        }
+        EXPECT_EQ(area.Intersection(whole), area) << widget->Name() << " is cut by the edge" << Where(screen, view);
+        for (const Area& cover : covers)
+            EXPECT_TRUE(area.Intersection(cover).IsEmpty())
+                << widget->Name() << " is under a panel" << Where(screen, view);
+        for (size_t i = 0; i < areas.size(); ++i)
+            EXPECT_TRUE(area.Intersection(areas[i]).IsEmpty())
+                << widget->Name() << " lies on " << drawn.shown[i]->Name() << Where(screen, view);
+        if (const auto* marker = widget->Get<IslandMarker>()) {
+            const Vec2 own = MapToScreen(marker->Target()->Position() + marker->_offset);
+            EXPECT_NEAR(glm::distance(own, Vec2(widget->Position())), 0, 0.5f)
+                << widget->Name() << " has left its island" << Where(screen, view);
+        }
+        if (const auto* arrow = widget->Get<GlobalMapObjectPointer>()) {
+            EXPECT_FALSE(whole.Contains(MapToScreen(arrow->TargetPoint())))
+                << widget->Name() << " points at what is on the screen" << Where(screen, view);
+        }
+        drawn.shown.push_back(widget);
+        areas.push_back(area);
+    }
+    return drawn;
+}
+
+bool IsShown(std::string_view widget) {
+    SceneObject* found = SceneObject::FindByName(widget);
+    return found && found->IsActive() && OnMapLayout::IsShown(*found) && !DrawnArea(*found).IsEmpty();
+}
+
+// However the map is dragged and whatever the screen's shape, whatever stands on the sea is drawn whole on the
+// screen, clear of the panels, the arrows and the other names, or not at all.
+TEST(MapPanels, WhatStandsOnTheSeaIsDrawnWholeAndClearOrNotAtAll) {
+    int shownArrows = 0, hidden = 0;
+    for (const glm::ivec2& screen : Screens) {
         PlayDriver game({.screen = screen});
         game.Start();
         GetModule<GlobalMapRegionModule>().ActivateDeactivateRegion("SecondRegion", true);
@@ -87,45 +168,68 @@ TEST(MapPanels, NothingOnTheSeaGoesUnderTheFixedPanels) {
             GetModule<RandomIslandsGeneratorModule>().StartRandomIsland(island, 3600, 0);
         SimpleUI::Instance()->CloseAll();
         game.Wait(1);
+        EXPECT_TRUE(IsShown("IslandButton") && IsShown("RaftMarker")) << Where(screen, "on opening");
+        EXPECT_TRUE(IsShown("Icon_region1_home (Copy)")) << Where(screen, "on opening");
 
         const Vec2 directions[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
         for (const Vec2& direction : directions) {
+            const std::string view = Format("dragged by ({0}, {1})", direction.x, direction.y);
             if (direction != Vec2(0)) {
                 DragToTheBound(game, direction);
                 // The finger pulls the sea along, so the look point goes the other way; y on the screen is z.
                 const Vec3 away = -Vec3(direction.x, 0, direction.y);
                 const Vec3 beyond =
                     (LookPoint() - AreaManager::Get().GetClampedVector3(LookPoint() + away * 1000.0f)) * away;
-                EXPECT_GE(std::min(beyond.x, beyond.z), -2)
-                    << "dragged to the bound by (" << direction.x << ", " << direction.y << ")";
+                EXPECT_GE(std::min(beyond.x, beyond.z), -2) << view;
             }
-            const std::vector<Area> panels = GlobalMapUI::Get().FixedPanelAreas();
-            ASSERT_GE(panels.size(), 4u);
-            int widgets = 0, arrows = 0;
-            for (SceneObject* widget : GlobalMapUI::Get().GetOnMapUiTransform().Children()) {
-                const Area drawn = DrawnArea(*widget);
-                if (!widget->IsActive() || drawn.IsEmpty())
-                    continue;
-                ++widgets;
-                for (const Area& panel : panels)
-                    EXPECT_TRUE(drawn.Intersection(panel).IsEmpty())
-                        << widget->Name() << " is under a panel at " << screen.x << " x " << screen.y
-                        << " with the map dragged by (" << direction.x << ", " << direction.y << ")";
-                // An arrow stands at the edge for what lies beyond it, so all of it is on the screen.
-                if (widget->Get<GlobalMapObjectPointer>()) {
-                    ++arrows;
-                    EXPECT_TRUE(drawn.min.x >= 0 && drawn.min.y >= 0 && drawn.max.x <= screen.x &&
-                                drawn.max.y <= screen.y)
-                        << "an arrow at " << drawn.min.x << ", " << drawn.min.y << " to " << drawn.max.x << ", "
-                        << drawn.max.y << " leaves the screen of " << screen.x << " x " << screen.y
-                        << " with the map dragged by (" << direction.x << ", " << direction.y << ")";
-                }
-            }
-            EXPECT_GE(widgets, 8) << "the islands' plates and the raft's marker are there";
-            seenArrows += arrows;
+            const Drawn drawn = CheckTheSea(screen, view);
+            EXPECT_FALSE(drawn.shown.empty()) << Where(screen, view);
+            hidden += drawn.hidden;
+            shownArrows += static_cast<int>(std::ranges::count_if(
+                drawn.shown, [](const SceneObject* widget) { return widget->Get<GlobalMapObjectPointer>(); }));
         }
     }
-    EXPECT_GT(seenArrows, 0) << "some drag leaves an island beyond the edge";
+    EXPECT_GT(shownArrows, 0) << "some drag leaves an island beyond the edge";
+    EXPECT_GT(hidden, 0) << "some drag takes a name to the edge or under a panel";
+}
+
+/// Where an island's middle is drawn.
+Vec2 IslandOnScreen(const char* island) {
+    return MapToScreen(TravelManager::Get().GetIslandTrans(island).Position());
+}
+
+// An island picked by a tap on it comes into view beside its trip panel, and at the end of a trip the island that the
+// raft has reached comes into view with its name and the button ashore, wherever the map was dragged meanwhile.
+TEST(MapPanels, APickedIslandAndTheRaftsArrivalComeIntoView) {
+    constexpr const char* Ridge = "region1_copper_ridge";
+    for (const glm::ivec2& screen : Screens) {
+        PlayDriver game({.screen = screen});
+        game.Start();
+        game.GoTo(SceneNames::WorldMap);
+        SimpleUI::Instance()->CloseAll();
+        game.Wait(1);
+
+        // The ridge lies to the east of the home island, at the right of the opening view, where the panel opens.
+        const Vec2 ridge = IslandOnScreen(Ridge);
+        ASSERT_TRUE(PlayDriver::IsOnScreen(ridge) && !PointerRouter::Hit(ridge)) << Where(screen, "on opening");
+        game.Tap(ridge);
+        game.Wait(3);
+        const Area panel = GlobalMapUI::Get().CoveringAreas().back();
+        ASSERT_TRUE(game.Find("TripPanel").IsActive()) << Where(screen, "tapped the ridge");
+        EXPECT_FALSE(panel.Contains(IslandOnScreen(Ridge))) << "the ridge is under its panel" << Where(screen, "");
+        EXPECT_TRUE(IsShown("Icon_region1_copper_ridge (Copy)")) << Where(screen, "tapped the ridge");
+        CheckTheSea(screen, "with the trip panel open");
+
+        game.Tap(game.Find("FastTripButton"));
+        ASSERT_TRUE(GetModule<RaftTravelModule>().GetIsTravel()) << Where(screen, "sailing");
+        // The player looks back home while the raft sails.
+        game.Drag(Vec2(screen) * Vec2(0.3f, 0.5f), Vec2(screen) * Vec2(0.8f, 0.5f), 6);
+        game.Await("the arrival", [] { return !GetModule<RaftTravelModule>().GetIsTravel(); });
+        game.Wait(3);
+        EXPECT_TRUE(IsShown("IslandButton")) << Where(screen, "after the trip");
+        EXPECT_TRUE(IsShown("Icon_region1_copper_ridge (Copy)")) << Where(screen, "after the trip");
+        CheckTheSea(screen, "after the trip");
+    }
 }
 
 }  // namespace

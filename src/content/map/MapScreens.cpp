@@ -1,5 +1,7 @@
 #include "content/map/MapScreens.h"
 
+#include <cmath>
+
 #include "content/theme/Theme.h"
 #include "worldmap/markers/IslandMarkers.h"
 #include "worldmap/markers/MapPointers.h"
@@ -111,9 +113,10 @@ Node TripPanel(StartTripUI& ui) {
                 .Named("SailButton"),
             TripButton(price, ui._energyTravelTime, ui._startFastTripButton, Tone::Gold).Named("FastTripButton")},
     };
-    return Stack{
-        Stack{}.Fill().Pressable(ui._backgroundCloseTripButton).Named("TripBackground"),
-        Window(ui._islandName, {504, 610}, body.Gap(8), ui._closeTripButton).At(Anchor::BottomRight, {Edge + 4, 12})}
+    return Stack{Stack{}.Fill().Pressable(ui._backgroundCloseTripButton).Named("TripBackground"),
+                 Window(ui._islandName, {504, 610}, body.Gap(8), ui._closeTripButton)
+                     .At(Anchor::BottomRight, {Edge + 4, 12})
+                     .Bind(ui._tripWindow)}
         .Named("TripPanel")
         .Bind(ui._startTripPanel)
         .Hidden();
@@ -122,10 +125,12 @@ Node TripPanel(StartTripUI& ui) {
 void BuildPointer(SceneObject& root) {
     auto& pointer = root.Add<GlobalMapObjectPointer>();
     pointer._aimOnComponent = root.Add<AimOnGlobalMapUnit>();
-    // The arrow reaches 91 from the pointer's middle whichever way it turns; these margins keep all of it on screen.
-    pointer._bottomLineOffset = {96, 96};
-    pointer._topLineOffset = {96, 96};
-    Node arrow = Stack{Icon("pointer", 34).Rotate(180).At(Anchor::Bottom, {0, -20}), Image("round").Fill(4),
+    // The tip hangs below the round, so the arrow's farthest corners lie `reach` from its middle however it turns;
+    // margins a little wider keep all of it on the screen.
+    constexpr float Tip = 34, Drop = 20;
+    const float reach = std::hypot(Tip / 2, Metrics::Touch / 2 + Drop + Tip);
+    pointer._bottomLineOffset = pointer._topLineOffset = Vec2(std::ceil(reach) + 4);
+    Node arrow = Stack{Icon("pointer", Tip).Rotate(180).At(Anchor::Bottom, {0, -Drop}), Image("round").Fill(4),
                        Icon(pointer._targetIcon).Fill(16)};
     Stack{arrow.Pressable(pointer._aimOnComponent->_button).Bind(pointer._root).Named("Arrow").Hidden()}
         .Size(Metrics::Touch)
@@ -154,6 +159,7 @@ MapPlaces AddMapScreen(SceneObject& root) {
     auto& shore = screen.Add<OnIslandButtonUI>();
     auto& title = screen.Add<DestinationTitleUI>();
     auto& aim = screen.Add<AimOnPlayerUI>();
+    screen.Add<OnMapLayout>();
 
     Ref<SceneObject> energy, coins, offers, windows;
     CanvasScreen(screen, 0,

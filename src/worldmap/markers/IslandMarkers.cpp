@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "rules/travel/RaftTravelModule.h"
 #include "shell/boot/EngineSharedLogic.h"
+#include "worldmap/markers/MapPointers.h"
 #include "worldmap/panels/GlobalMapUI.h"
 #include "worldmap/regions/AreaIsland.h"
 #include "worldmap/travel/CameraMover.h"
@@ -33,7 +34,6 @@ Vec2 MapToScreen(Vec3 point) {
 
 void PlaceOver(SceneObject& widget, Vec3 point) {
     widget.SetPosition(Vec3(MapToScreen(point), 0));
-    KeepClearOfPanels(widget);
 }
 
 Area DrawnArea(const SceneObject& widget) {
@@ -83,6 +83,73 @@ void KeepClearOfPanels(SceneObject& widget) {
                                 PanelGap * Canvas::ScaleFactor());
     if (way != Vec2(0))
         widget.SetPosition(widget.Position() + Vec3(way, 0));
+}
+
+std::vector<bool> WhichAreShown(const std::vector<Area>& wanted, const std::vector<Area>& covers, Vec2 screen) {
+    const Area whole{{0, 0}, screen};
+    const auto overlaps = [](const Area& area) {
+        return [&area](const Area& other) { return !area.Intersection(other).IsEmpty(); };
+    };
+    std::vector<bool> shown;
+    std::vector<Area> drawn;
+    for (const Area& area : wanted) {
+        const bool clear = !area.IsEmpty() && area.Intersection(whole) == area &&
+                           std::ranges::none_of(covers, overlaps(area)) && std::ranges::none_of(drawn, overlaps(area));
+        shown.push_back(clear);
+        if (clear)
+            drawn.push_back(area);
+    }
+    return shown;
+}
+
+namespace {
+
+/// Lower goes first.
+int Rank(const SceneObject& widget) {
+    if (widget.Get<OnPlayerBoatUI>())
+        return 1;
+    if (widget.Get<DeathIndicator>())
+        return 2;
+    if (widget.Get<IslandMarker>())
+        return 3;
+    if (widget.Get<GlobalMapObjectPointer>())
+        return 4;
+    return 0;  // the button ashore
+}
+
+}  // namespace
+
+bool OnMapLayout::IsShown(const SceneObject& widget) {
+    const auto* group = widget.Get<CanvasGroup>();
+    return !group || group->Alpha() > 0;
+}
+
+void OnMapLayout::OnLateUpdate() {
+    if (!*GlobalMapUI::Instance)
+        return;
+    const Area screen{{0, 0}, Application::ScreenSize()};
+    std::vector<std::pair<SceneObject*, Area>> widgets;
+    for (SceneObject* widget : GlobalMapUI::Get().GetOnMapUiTransform().Children()) {
+        const Area drawn = widget->IsActive() ? DrawnArea(*widget) : Area{};
+        if (drawn.IsEmpty())
+            continue;
+        // An arrow stands for what is out of view. Near the edge, where its margin already holds it, what it points at
+        // may still be on the screen, and then the arrow would only cover it.
+        const auto* arrow = widget->Get<GlobalMapObjectPointer>();
+        const bool pointless = arrow && arrow->GetTarget() && screen.Contains(MapToScreen(arrow->TargetPoint()));
+        widgets.emplace_back(widget, pointless ? Area{} : drawn);
+    }
+    std::ranges::stable_sort(widgets, {}, [](const auto& widget) { return Rank(*widget.first); });
+
+    std::vector<Area> wanted;
+    for (const auto& [widget, area] : widgets)
+        wanted.push_back(area);
+    const std::vector<bool> shown = WhichAreShown(wanted, GlobalMapUI::Get().CoveringAreas(), screen.max);
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        auto& group = widgets[i].first->GetOrAdd<CanvasGroup>();
+        group.SetAlpha(shown[i] ? 1.0f : 0.0f);
+        group.admitsTouches = shown[i];
+    }
 }
 
 void IslandMarker::OnCreate() {

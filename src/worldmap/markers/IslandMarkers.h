@@ -11,7 +11,7 @@ class AreaIsland;
 
 /// Where the map's camera shows a point of the world, in pixels.
 Vec2 MapToScreen(Vec3 point);
-/// Puts a widget over a point of the world, clear of the map's fixed panels.
+/// Puts a widget over a point of the world. It stays there: where that spot is taken, `OnMapLayout` hides it.
 void PlaceOver(SceneObject& widget, Vec3 point);
 
 /// The pixels that a widget and what it holds draw on.
@@ -22,6 +22,26 @@ Area DrawnArea(const SceneObject& widget);
 Vec2 WayClearOf(const Area& area, const std::vector<Area>& panels, Vec2 screen, float gap);
 /// Moves a widget that stands on the map out from under its fixed panels.
 void KeepClearOfPanels(SceneObject& widget);
+
+/// Which of the widgets on the sea may be drawn. `wanted` holds where each stands, the most important first: one is
+/// drawn only where it lies wholly on a screen of `screen`, clear of every area of `covers` and of every one drawn
+/// before it. One that stands nowhere is not drawn.
+std::vector<bool> WhichAreShown(const std::vector<Area>& wanted, const std::vector<Area>& covers, Vec2 screen);
+
+/// Once every widget on the sea has taken its place in a frame, hides those that stand off the screen, under a panel
+/// or on a more important one: the button ashore, then the raft's marker, the corpse's, the islands' names, and last
+/// the edge arrows, which also give way while what they point at is on the screen. A hidden widget takes no touches,
+/// and is shown again as soon as its place comes clear.
+class OnMapLayout : public Component {
+public:
+    /// Whether the layout lets it be seen now.
+    static bool IsShown(const SceneObject& widget);
+
+private:
+    // After the widgets, which place themselves late in each frame.
+    int Order() const override { return 100; }
+    void OnLateUpdate() override;
+};
 
 /// The widget that stands for an island.
 class IIslandIcon {
@@ -38,6 +58,8 @@ protected:
 class IslandMarker : public Component {
 public:
     void OnButtonClick();
+    /// What it stands over.
+    const Ref<SceneObject>& Target() const { return _buttonTarget; }
 
     Vec3 _offset;  ///< from the target, in the world
 

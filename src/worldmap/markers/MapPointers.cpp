@@ -35,7 +35,7 @@ void GlobalMapObjectPointer::OnLateUpdate() {
     if (!_buttonTarget)
         return;
     const Vec2 screen = Application::ScreenSize();
-    const Vec2 target = MapToScreen(_buttonTarget->Position() + _targetWorldOffset);
+    const Vec2 target = MapToScreen(TargetPoint());
     const Vec2 place =
         glm::clamp(target, _bottomLineOffset * Canvas::ScaleFactor(), screen - _topLineOffset * Canvas::ScaleFactor());
     SetPointerVisible(place != target);
@@ -97,7 +97,6 @@ void DeathIndicator::Show(const std::string& scene, const std::string& timeLeft)
     _content->SetActive(true);
     _timer->SetText(timeLeft);
     Object().SetPosition(Vec3(MapToScreen(_followTransform->Position()), 0) + _offset * Canvas::ScaleFactor());
-    KeepClearOfPanels(Object());
 }
 
 void DeathIndicator::Hide() {

@@ -27,6 +27,8 @@ public:
     void SetPointer(SceneObject& target, SpritePtr sprite, Vec3 targetWorldOffset);
     void SetPointerVisible(bool isVisible) { _root->SetActive(isVisible); }
     Ref<SceneObject> GetTarget() const { return _buttonTarget; }
+    /// What it points at.
+    Vec3 TargetPoint() const { return _buttonTarget->Position() + _targetWorldOffset; }
     void Remove() { Object().Destroy(); }
 
     Ref<SceneObject> _root;  ///< all that is seen of it

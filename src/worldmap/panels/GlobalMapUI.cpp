@@ -61,6 +61,13 @@ std::vector<Area> GlobalMapUI::FixedPanelAreas() const {
     return areas;
 }
 
+std::vector<Area> GlobalMapUI::CoveringAreas() const {
+    std::vector<Area> areas = FixedPanelAreas();
+    if (_startTripUi->_startTripPanel->IsActive())
+        areas.push_back(DrawnArea(*_startTripUi->_tripWindow));
+    return areas;
+}
+
 void GlobalMapUI::OnStart() {
     TravelManager::Get().onTripCanStart.Add(*this, std::bind_front(&GlobalMapUI::ShowTripPanel, this));
     _backpackButton->OnClick.Add(*this, [] { mapHooks->ShowPlayerDoll(); });

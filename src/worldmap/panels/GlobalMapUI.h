@@ -31,6 +31,8 @@ public:
     void ShowTripPanel(AreaIsland* island, const Route* route, const Island* islandConfig);
     /// Where the fixed panels draw, in pixels: nothing that sticks to the sea goes under them.
     std::vector<Area> FixedPanelAreas() const;
+    /// Those, and the trip panel while it is open: what nothing on the sea is drawn under.
+    std::vector<Area> CoveringAreas() const;
 
     Ref<SceneObject> _onMapUi;
     /// The widgets that stay put over the map while it moves.

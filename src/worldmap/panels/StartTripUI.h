@@ -23,6 +23,7 @@ public:
     static void PlayGUISound() { PlayClickSound(); }
 
     Ref<SceneObject> _startTripPanel;
+    Ref<SceneObject> _tripWindow;  ///< the panel less the clear sheet around it, which closes it when touched
     Ref<Button> _closeTripButton, _backgroundCloseTripButton, _startTripButton, _startFastTripButton;
     Ref<Label> _travelTime, _energyTravelTime, _energyCounter, _islandName, _islandDescription, _neededTextKey;
     Ref<Image> _islandImage;

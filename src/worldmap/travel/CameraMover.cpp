@@ -4,6 +4,8 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerRouter.h"
+#include "rules/GameEvents.h"
+#include "shell/boot/EngineSharedLogic.h"
 #include "shell/screens/SimpleUI.h"
 #include "worldmap/regions/AreaIsland.h"
 #include "worldmap/regions/AreaManager.h"
@@ -42,11 +44,19 @@ Routine CameraMover::SetUp() {
     // A region that has opened in this very frame is still to be shown.
     if (!_isMovingToPos)
         _newCamPos = _startDragPos;
+    // The map has opened over the raft; from now on an arrival is a trip's end, seen while the map is open.
+    Events().SubscribeTo<IslandReachedEvent>(*this, [this](const auto&) { _arrived = true; });
+}
+
+void CameraMover::OnDisable() {
+    Events().UnSubscribeTo<IslandReachedEvent>(*this);
 }
 
 void CameraMover::OnUpdate() {
     if (!_mainCam)
         return;
+    if (std::exchange(_arrived, false))
+        ShowArrival();
     if (_isMovingToPos)
         Glide();
     else if (!SimpleUI::Instance()->IsActiveAny())
@@ -137,12 +147,23 @@ void CameraMover::SpringBack() {
     _mainCam->fieldOfView = _fov;
 }
 
-void CameraMover::PickIsland(Vec2 pixel) const {
+void CameraMover::PickIsland(Vec2 pixel) {
     const auto hit = Physics::Raycast(_mainCam->ScreenPointToRay(pixel));
     if (!hit || hit->object->Tag() != AreaIsland::Tag)
         return;
-    if (const auto* island = hit->object->Get<AreaIsland>(); island && island->CanTravel())
+    if (const auto* island = hit->object->Get<AreaIsland>(); island && island->CanTravel()) {
         TravelManager::Get().ShowStartTripInformationCanvas(island->nameKey);
+        // As a tap on its name does. Picked by the edge, it would otherwise stay there, under its own trip panel.
+        SetPositionToMove(island->Object().Position());
+    }
+}
+
+void CameraMover::ShowArrival() {
+    // A glide under way, such as to the region that this arrival has opened, shows what it was sent to.
+    if (_isMovingToPos)
+        return;
+    if (const Ref<AreaIsland> island = TravelManager::Get().GetCurrentIsland())
+        SetPositionToMove(island->Object().Position());
 }
 
 bool CameraMover::IsInMoveArea() const {

@@ -11,6 +11,7 @@ namespace Core::GlobalMap {
 
 /// Moves the world map's camera, which keeps a fixed offset from the point of the sea that it looks at. A finger or
 /// the mouse pans it within the open regions and picks islands; a pinch or the wheel zooms, and the zoom springs back.
+/// Picking an island, and the raft's arrival, bring that island with its name and its button into the middle.
 class CameraMover : public Component {
 public:
     static inline Global<Ref<CameraMover>> Instance;
@@ -39,6 +40,7 @@ public:
 private:
     void OnEnable() override { Instance = this; }
     void OnStart() override { StartRoutine(SetUp()); }
+    void OnDisable() override;
     void OnUpdate() override;
 
     Routine SetUp();
@@ -49,7 +51,8 @@ private:
     void GlideBack();
     void Zoom(float degrees);
     void SpringBack();
-    void PickIsland(Vec2 pixel) const;
+    void PickIsland(Vec2 pixel);
+    void ShowArrival();
     bool IsInMoveArea() const;
     SceneObject& Eye() const;
 
@@ -61,6 +64,7 @@ private:
     bool _isMovingToPos = false;
     bool _startDrag = false;  ///< this touch has dragged, so it is no tap
     bool _isPointerOverUiInLastFrame = false;
+    bool _arrived = false;  ///< the raft has reached an island since the last frame
 };
 
 }  // namespace Core::GlobalMap

@@ -53,7 +53,7 @@ const Tour worldMap("world_map", {}, [](PlayDriver& game, const Look& look) {
     game.Wait(6);
     look("map_second_region");
 
-    // As far to the north-east as the map goes: what sails under the coins and the energy slides out below them.
+    // As far to the north-east as the map goes: a name that would sail under the coins or the energy is not drawn.
     for (int drag = 0; drag < 8; ++drag)
         game.Drag(Vec2(500, 300), Vec2(350, 150), 6);
     game.Wait(3);
