@@ -285,6 +285,8 @@ void ShopManagerUI::MailItemsUpdate() {
         else
             row.Object().SetAsLastSibling();
     }
+    if (entries.empty() && _emptyMailObject)
+        _emptyMailObject.Instantiate(&content);
     _mailNotificationObject->SetActive(!entries.empty());
     _mailNotificationCounter->SetText(Format("{0}", entries.size()));
 }

@@ -92,6 +92,8 @@ public:
     // Card templates; each root carries its card's component.
     Template<> _resourcePackObject, _resourceObject, _coinsObject, _blackMarksObject, _expObject, _mailObject,
         _noOfferObject;
+    /// The line of an empty Mail tab, which never gets the other tabs' placeholder card.
+    Template<> _emptyMailObject;
     Ref<SceneObject> _mailNotificationObject;
     Ref<Label> _mailNotificationCounter;
     Ref<BuyWindowUI> _buyWindowUI;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "base/Files.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Model.h"
 #include "engine/scene/World.h"
 #include "play/driver/PlayDriver.h"
@@ -24,6 +25,16 @@ void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& 
 
 int64_t Coins() {
     return GetModule<MoneyModule>().GetMoneyAmount();
+}
+
+/// As a full disk does.
+void FailWrites(bool fail) {
+    Files::FailWritesWhen([fail](Files::WriteStep) { return fail; });
+}
+
+/// Whether the message that the game cannot be saved is shown.
+bool Told() {
+    return PlayDriver::FindText("save_failed_title") != nullptr;
 }
 
 TEST(Saving, EachFailedStepLeavesTheOldSaveOrTheNewOneWhole) {
@@ -63,41 +74,90 @@ TEST(Saving, AFailureIsToldOnceInThePlayersLanguageAndTheNextSavePointTriesAgain
     const std::filesystem::path save = game.DataFolder() / "save.bin";
     const std::optional<Bytes> old = Files::Read(save);
     ASSERT_TRUE(old);
-    const auto told = [] { return PlayDriver::FindText("save_failed_title") != nullptr; };
-    const auto failWrites = [](bool fail) { Files::FailWritesWhen([fail](Files::WriteStep) { return fail; }); };
 
     ExpectError("could not be saved");
     ExpectError("preferences were not saved");
-    failWrites(true);
+    FailWrites(true);
     GetModule<MoneyModule>().AddMoney(7);
     game.GoTo(SceneNames::HomeScene);
-    game.Await("the message", told);
+    game.Await("the message", Told);
     EXPECT_TRUE(PlayDriver::FindText("save_failed_description"));
     EXPECT_TRUE(Localize("save_failed_description").starts_with("Não foi possível salvar"));
     EXPECT_EQ(Files::Read(save), old);
     game.TapText("ok_key");
     game.Wait(1);
-    EXPECT_FALSE(told());
+    EXPECT_FALSE(Told());
 
     // Still full: the preferences fail as well, the save points try again, and the player is not told twice.
     SettingsController::SetSettingsByType(SettingsController::SettingsType::Sensetivity, 7);
     game.GoTo(SceneNames::HomeScene);
-    EXPECT_FALSE(game.WaitUntil(told, 3));
+    EXPECT_FALSE(game.WaitUntil(Told, 3));
     EXPECT_EQ(Files::Read(save), old);
 
-    failWrites(false);
+    FailWrites(false);
     game.GoTo(SceneNames::HomeScene);
     const std::optional<Bytes> written = Files::Read(save);
     ASSERT_NE(written, old);
     EXPECT_EQ(ConcreteSLCreater::CreateNewSharedLogic(written)->Get<MoneyModule>().GetMoneyAmount(), Coins());
     const std::string preferences = Files::ReadText(game.DataFolder() / "preferences.json").value();
     EXPECT_NE(preferences.find(R"("Sensetivity_preset": 7)"), std::string::npos);
-    EXPECT_FALSE(game.WaitUntil(told, 2));
+    EXPECT_FALSE(game.WaitUntil(Told, 2));
 
-    failWrites(true);
+    FailWrites(true);
     game.GoTo(SceneNames::HomeScene);
-    game.Await("the message once more", told);
-    failWrites(false);
+    game.Await("the message once more", Told);
+    FailWrites(false);
+}
+
+// Closing the window saves first. On a full disk it asks, in the player's language and over the message already shown,
+// whether to quit unsaved: going back keeps playing and counts as told, quitting ends the game with the old save whole.
+TEST(Saving, ClosingTheWindowOnAFullDiskAsksBeforeTheGameEndsUnsaved) {
+    PlayDriver game({.language = "es"});
+    game.Start();
+    game.GoTo(SceneNames::HomeScene);
+    const std::filesystem::path save = game.DataFolder() / "save.bin";
+    const std::optional<Bytes> old = Files::Read(save);
+    ASSERT_TRUE(old);
+    const auto asked = [] { return PlayDriver::FindText("quit_unsaved_title") != nullptr; };
+
+    ExpectError("could not be saved");
+    FailWrites(true);
+    GetModule<MoneyModule>().AddMoney(7);
+    game.GoTo(SceneNames::HomeScene);
+    game.Await("the message that saving failed", Told);
+    Application::AskToClose();
+    game.Wait(0.5f);
+    EXPECT_FALSE(Application::IsQuitting());
+    ASSERT_TRUE(asked());
+    EXPECT_FALSE(PlayDriver::FindText("save_failed_title")) << "the question takes the message's place";
+    EXPECT_TRUE(Localize("quit_unsaved_title").starts_with("¿Salir sin guardar"));
+
+    game.TapText("quit_unsaved_back");
+    game.Wait(1);
+    EXPECT_FALSE(Application::IsQuitting());
+    EXPECT_FALSE(asked());
+    EXPECT_FALSE(game.WaitUntil(Told, 2)) << "the player was told already";
+
+    Application::AskToClose();
+    game.Wait(0.5f);
+    game.TapText("quit_unsaved_quit");
+    EXPECT_TRUE(Application::IsQuitting());
+    game.Quit();
+    EXPECT_EQ(Files::Read(save), old);
+    FailWrites(false);
+}
+
+TEST(Saving, ClosingTheWindowWithRoomSavesAndEndsAtOnce) {
+    PlayDriver game;
+    game.Start();
+    GetModule<MoneyModule>().AddMoney(7);
+    const int64_t coins = Coins();
+    Application::AskToClose();
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_EQ(ConcreteSLCreater::CreateNewSharedLogic(Files::Read(game.DataFolder() / "save.bin"))
+                  ->Get<MoneyModule>()
+                  .GetMoneyAmount(),
+              coins);
 }
 
 struct Held {

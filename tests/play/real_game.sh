@@ -33,10 +33,17 @@ window() {
     xdotool search --name '^Wrackholt$' | tail -1
 }
 
-# Asks the game to quit, as the desktop does, and expects it to end cleanly.
+# Asks the game to quit, as the system does when the session ends, and expects it to end cleanly.
 stop() {
     kill -TERM "$pid"
     wait "$pid" || fail "The game did not quit cleanly."
+    pid=
+}
+
+# Closes the game's window, as the desktop's close button does, and expects the game to end cleanly.
+close() {
+    "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$(window)"
+    wait "$pid" || fail "The game did not close cleanly."
     pid=
 }
 

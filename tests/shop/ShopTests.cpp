@@ -379,6 +379,30 @@ TEST_F(ShopTest, TakingMailKeepsWhatDoesNotFitWithTheEntrysExpiry) {
     EXPECT_EQ(CountCards<MailShopObject>(ShopType::Mail), 1);
 }
 
+// The Mail tab never gets the other tabs' placeholder card, but an empty mail says so in a line of its own.
+TEST_F(ShopTest, TakingTheLastMailLeavesALineThatSaysTheMailIsEmpty) {
+    auto& mail = GetModule<MailStorageModule>();
+    for (const auto& entry : std::vector(mail.GetAllItems()))
+        mail.RemoveObject(entry);
+    mail.AddItem("res_wood", 3, "Cheat", false, 3600);
+    game.Tap(PlayDriver::Find("ShopTab_Mail"));
+    game.Step();
+    const auto emptyLine = [] { return PlayDriver::FindText("shop_mail_empty_key"); };
+    EXPECT_FALSE(emptyLine());
+
+    game.Tap(PlayDriver::Find("MailTakeButton"));
+    game.Wait(0.3f);
+    ASSERT_TRUE(mail.GetAllItems().empty());
+    ASSERT_TRUE(emptyLine());
+    EXPECT_EQ(Shop().GetShopContents().GetShopContent(ShopType::Mail).Children().size(), 1u);
+    EXPECT_FALSE(Shop().GetShopContents().GetShopContent(ShopType::Mail).FindChild("EmptyTab"));
+
+    mail.AddItem("res_stone", 2, "Cheat", false, 3600);
+    game.Step();
+    EXPECT_FALSE(emptyLine());
+    EXPECT_EQ(CountCards<MailShopObject>(ShopType::Mail), 1);
+}
+
 // A row without an expiry, or without a take button, keeps the room of what it lacks, so every count stands in line.
 TEST_F(ShopTest, TheCountsOfAllMailRowsStandInLine) {
     auto& mail = GetModule<MailStorageModule>();

@@ -151,11 +151,17 @@ void BuildMailRow(SceneObject& root) {
         .BuildOn(root);
 }
 
+/// What a tab shows where it has nothing to show.
+Node Emptiness(const char* icon, const char* key) {
+    return Column{Stack{}.Height(60), Icon(icon, 120).Tint(Palette::Muted), Label(key).Small()}.Gap(Metrics::Gap);
+}
+
 void BuildEmptyTab(SceneObject& root) {
-    Card(Column{Stack{}.Height(60), Icon("icon_offer", 120).Tint(Palette::Muted), Label("shop_empty_key").Small()}.Gap(
-             Metrics::Gap))
-        .Named("EmptyTab")
-        .BuildOn(root);
+    Card(Emptiness("icon_offer", "shop_empty_key")).Named("EmptyTab").BuildOn(root);
+}
+
+void BuildEmptyMail(SceneObject& root) {
+    Emptiness("mail", "shop_mail_empty_key").Named("EmptyMail").BuildOn(root);
 }
 
 Node TileTemplateNode(ShopDropObject& tile) {
@@ -293,6 +299,7 @@ void BuildShop(SceneObject& root) {
                             }};
     ui._mailObject = {"MailRow", BuildMailRow};
     ui._noOfferObject = {"EmptyTab", BuildEmptyTab};
+    ui._emptyMailObject = {"EmptyMail", BuildEmptyMail};
 
     SceneObject& pack = root.AddChild("BuyWindowUI");
     BuildBuyWindow(pack);

@@ -14,6 +14,7 @@ namespace {
 
 Global<RunSettings> run;
 Global<bool> quitting;
+Global<std::function<void()>> closeHandler;
 Global<Rng> generator;
 
 }  // namespace
@@ -62,6 +63,16 @@ void Quit() {
 }
 bool IsQuitting() {
     return *quitting;
+}
+void AskToClose() {
+    // A copy: the handler may replace itself.
+    if (const std::function<void()> handler = *closeHandler)
+        handler();
+    else
+        Quit();
+}
+void SetCloseHandler(std::function<void()> handler) {
+    closeHandler = std::move(handler);
 }
 
 void Begin(RunSettings settings) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "base/BuildSettings.h"
@@ -36,9 +37,14 @@ void OpenUrl(const std::string& url);
 Vec2 ScreenSize();
 void SetScreenSize(glm::ivec2 pixels);
 
-/// Ends the game when this frame is over.
+/// Ends the game when this frame is over. A signal from the system does so at once.
 void Quit();
 bool IsQuitting();
+/// The player asks to close the game, as the desktop's close button does. Without a handler the game ends; with one,
+/// the handler decides, and may ask the player first.
+void AskToClose();
+/// An empty handler lets closing end the game at once.
+void SetCloseHandler(std::function<void()> handler);
 
 /// For the runtime.
 void Begin(RunSettings settings);

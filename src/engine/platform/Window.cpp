@@ -122,6 +122,9 @@ void Window::ConnectDisplay(const WindowSettings& settings) {
 
 Window::Window(const WindowSettings& settings) {
     ConnectDisplay(settings);
+    // Closing the window is the player's asking, which the game may answer with a question; only the system's
+    // signals end it at once.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -260,6 +263,7 @@ void Window::HandleWindow(const SDL_Event& event, Runtime& runtime) {
         _minimised = false;
         runtime.SetPaused(false);
         break;
+    case SDL_WINDOWEVENT_CLOSE: Application::AskToClose(); break;
     default: break;
     }
 }

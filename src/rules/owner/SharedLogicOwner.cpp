@@ -1,6 +1,7 @@
 #include "rules/owner/SharedLogicOwner.h"
 
 #include "base/Log.h"
+#include "core/Host.h"
 #include "core/SharedTime.h"
 #include "rules/ConcreteSLCreater.h"
 #include "rules/definitions/Definitions.h"
@@ -96,6 +97,27 @@ void SharedLogicOwner::Save() {
         // The server mode's failures are the connection's, which it reports itself.
         _saveFailed = !_server;
     }
+}
+
+bool SharedLogicOwner::SaveToQuit() {
+    Save();
+    if (!_saveFailed && !_host.PreferencesUnsaved())
+        return true;
+    _host.DestroyCurrentDialog();
+    _unsavedReported = _host.ShowDialog(QuitUnsavedQuestion(_host));
+    if (_unsavedReported)
+        Log::Warning("The player is asked whether to quit although the game cannot be saved");
+    // A game that cannot ask ends, rather than keep a window open that does not close.
+    return !_unsavedReported;
+}
+
+OwnerDialog SharedLogicOwner::QuitUnsavedQuestion(IOwnerHost& host) {
+    return {.title = Host().Localize("quit_unsaved_title"),
+            .description = Host().Localize("quit_unsaved_description"),
+            .yesButtonName = Host().Localize("quit_unsaved_quit"),
+            .yesAction = [&host] { host.Quit(); },
+            .noButtonName = Host().Localize("quit_unsaved_back"),
+            .noAction = [] {}};
 }
 
 void SharedLogicOwner::SaveLocal() {

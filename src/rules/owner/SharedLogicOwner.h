@@ -38,6 +38,12 @@ public:
     /// A failure is logged and leaves the previous save whole. The player is told by the next `Update`, once until a
     /// save and the preferences have both been written again.
     void Save();
+    /// Saves on the way out, and answers whether the game may end now. When the save fails it asks the player instead,
+    /// in place of any other dialog, whether to quit anyway, which ends the game through the host, or to go back and
+    /// free some space. The question tells the player of the failure as `Update` would.
+    bool SaveToQuit();
+    /// What `SaveToQuit` asks; quitting anyway ends the game through `host`.
+    static OwnerDialog QuitUnsavedQuestion(IOwnerHost& host);
     /// Resets all progress. The local mode deletes the file, never saves again and asks for a full reload.
     void DeleteSave();
     void DeleteLocalSave() const;

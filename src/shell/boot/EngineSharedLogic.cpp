@@ -61,6 +61,24 @@ void EngineSharedLogic::OnAwake() {
         server = {Application::Build().serverAddress, 8092, Application::Build().serverKey};
     lastOwner = nullptr;
     lastOwner = _owner = std::make_shared<SharedLogicOwner>(GameHost::Get(), server);
+    Application::SetCloseHandler([self = Ref(this)] {
+        if (self)
+            self->Close();
+        else
+            Application::Quit();
+    });
+}
+
+void EngineSharedLogic::Close() {
+    if (!_owner->SaveToQuit())
+        return;
+    _savedToClose = Time::FrameCount();
+    Application::Quit();
+}
+
+void EngineSharedLogic::OnApplicationQuit() {
+    if (_savedToClose != Time::FrameCount())
+        Save();
 }
 
 void EngineSharedLogic::OnStart() {

@@ -14,7 +14,8 @@ enum class ConnectionState;
 namespace Core {
 
 /// Puts the game's rules into the scene: it builds the core from the save when it is first asked for, and saves when
-/// the game pauses or quits. Being destroyed does not save.
+/// the game pauses or quits. Closing the window saves first, and asks the player before the game ends unsaved. Being
+/// destroyed does not save.
 class EngineSharedLogic : public SingletonBehaviour<EngineSharedLogic> {
 public:
     static constexpr std::string_view TypeName = "EngineSharedLogic";
@@ -43,9 +44,12 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override { Save(); }
+    void OnApplicationQuit() override;
+    void Close();
 
     std::shared_ptr<SharedLogicOwner> _owner;
+    /// The frame whose close has saved already: quitting at its end need not save again.
+    std::optional<int64_t> _savedToClose;
 };
 
 /// The core of `EngineSharedLogic`. While the game shuts down it is still the last one, so `OnDisable` and `OnDestroy`

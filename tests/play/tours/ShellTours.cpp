@@ -1,6 +1,8 @@
 #include "engine/platform/Input.h"
 #include "play/driver/Tour.h"
+#include "rules/owner/SharedLogicOwner.h"
 #include "rules/quests/QuestModule.h"
+#include "shell/boot/GameHost.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/feed/Notifications.h"
 #include "shell/localization/GameLocalization.h"
@@ -84,6 +86,16 @@ const Tour dialogs("dialogs", {}, [](PlayDriver& game, const Look& look) {
         SpriteOf(GameItem::LoadIcon("trader_reward_icon")), {{"res_wood", 20}, {"tool_axe_stone", 1}, {"coins", 150}},
         {});
     look("reward");
+});
+
+/// Closing the window while the game cannot be saved.
+const Tour quitUnsaved("quit_unsaved", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    GameHost::Get().ShowDialog(SharedLogicOwner::QuitUnsavedQuestion(GameHost::Get()));
+    game.Wait(0.5f);
+    look("quit_unsaved");
+    game.TapText("quit_unsaved_back");
+    game.Wait(0.5f);
 });
 
 }  // namespace

@@ -34,6 +34,18 @@ const Tour shop("shop", {}, [](PlayDriver& game, const Look& look) {
     }
 });
 
+/// The Mail tab with nothing in the mail.
+const Tour emptyMail("shop_mail_empty", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    auto& mail = GetModule<MailStorageModule>();
+    for (const auto entries = mail.GetAllItems(); const auto& entry : entries)
+        mail.RemoveItem(entry);
+    OpenShop(game);
+    game.Tap(game.Find("ShopTab_Mail"));
+    game.Wait(0.3f);
+    look("shop_mail_empty");
+});
+
 const Tour packWindow("shop_pack", {}, [](PlayDriver& game, const Look& look) {
     game.Start();
     OpenShop(game);
