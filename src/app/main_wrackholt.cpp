@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <random>
 
+#include "base/DamagedFile.h"
 #include "content/Content.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
@@ -32,6 +33,10 @@ int main() {
                            &icon->GetTexture()->Pixels().front().r);
         window.Run(runtime);
         return 0;
+    } catch (const Toolkit::DamagedFile& error) {
+        std::fprintf(stderr, "Wrackholt cannot run. %s\nReinstall it to mend the file %s.\n", error.what(),
+                     error.File().c_str());
+        return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Wrackholt cannot run. %s\n", error.what());
         return 1;

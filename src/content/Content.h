@@ -10,7 +10,8 @@ using namespace Core;
 /// Starts decoding the pictures that the first scenes show, so that this overlaps the opening of the window.
 void DecodeFirstPictures();
 
-/// Registers everything with the running engine, and asks for the first scene.
+/// Registers everything with the running engine, and asks for the first scene. A damaged file of the game's own
+/// ends the game on a notice that names it.
 void StartGame();
 
 }  // namespace Content
