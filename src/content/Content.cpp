@@ -41,4 +41,9 @@ void StartGame() {
     Scenes::Load(SceneNames::PrivacyPolicyScene);
 }
 
+void TellAlreadyRunning() {
+    RegisterShell();
+    StopNotice::ShowAlreadyRunning();
+}
+
 }  // namespace Content

@@ -14,4 +14,7 @@ void DecodeFirstPictures();
 /// ends the game on a notice that names it.
 void StartGame();
 
+/// Tells the player that another copy of the game holds the data folder, and quits when they have read it.
+void TellAlreadyRunning();
+
 }  // namespace Content

@@ -32,6 +32,13 @@ void StopNotice::ShowDamaged(const DamagedFile& damaged) {
                 file));
 }
 
+void StopNotice::ShowAlreadyRunning() {
+    Show(Say("already_running_title", "Wrackholt is already running"),
+         Say("already_running_description",
+             "Another copy of the game is open, and it has your saved game. Only one copy can play at a time, so "
+             "this one closes: go back to the one that is open."));
+}
+
 std::string StopNotice::Say(std::string_view key, std::string_view english) {
     try {
         if (!GameLocalization::IsInitialized())

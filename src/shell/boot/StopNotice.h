@@ -14,6 +14,8 @@ public:
     static void Show(std::string title, std::string text);
     /// For a damaged file of the game's own, which it names.
     static void ShowDamaged(const DamagedFile& damaged);
+    /// For a second copy of the game on a data folder that another one holds.
+    static void ShowAlreadyRunning();
     /// Whether the game has ended on a notice.
     static bool IsShown() { return !notice->title.empty(); }
 
