@@ -56,6 +56,18 @@ add_test(NAME Window.AFullDiskIsToldAndKeepsTheOldSave
     COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/play/save_on_full_disk $<TARGET_FILE:wrackholt>)
 set_tests_properties(Window.AFullDiskIsToldAndKeepsTheOldSave PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
 
+# Two copies of the real program on one data folder: the second is told, ends and changes nothing there; and a copy
+# started after one was killed plays.
+add_test(NAME Window.ASecondCopyIsToldAndTouchesNothing
+    COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/play/second_copy $<TARGET_FILE:wrackholt>)
+set_tests_properties(Window.ASecondCopyIsToldAndTouchesNothing PROPERTIES TIMEOUT 300)
+
+# The real program beside a copy of its resources with one file damaged, in each of several ways: the player is told
+# which file and to reinstall, the game quits, and the save is untouched.
+add_test(NAME Window.DamagedGameDataIsToldAndKeepsTheSave
+    COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/play/damaged_data $<TARGET_FILE:wrackholt>)
+set_tests_properties(Window.DamagedGameDataIsToldAndKeepsTheSave PROPERTIES TIMEOUT 600)
+
 # The main road once more, played by the driver in a real window that shows every frame.
 add_test(NAME Window.MainRoadInARealWindow
     COMMAND xvfb-run -a -s "-screen 0 2560x1440x24" $<TARGET_FILE:game_tests> --gtest_filter=MainRoad.*)

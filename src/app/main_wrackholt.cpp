@@ -1,9 +1,13 @@
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <random>
 
+#include "base/DamagedFile.h"
 #include "content/Content.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/OpeningWindow.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Display.h"
@@ -16,22 +20,36 @@ int main() {
     try {
         Content::DecodeFirstPictures();
         SkyShapes::BuildAhead();
+        // One copy of the game at a time may use the player's folder. Another is told so, and reads and writes
+        // nothing there.
+        const std::filesystem::path dataFolder = Window::DataFolder("wrackholt");
+        const std::optional<FolderLock> lock = FolderLock::Take(dataFolder);
+        if (!lock)
+            std::fprintf(stderr,
+                         "Wrackholt is already running on the data folder %s. Only one copy can use it at a time, so "
+                         "this one ends.\n",
+                         dataFolder.c_str());
         OpeningWindow machine;
         std::random_device random;
         Runtime runtime({.machine = &machine,
-                         .dataFolder = Window::DataFolder("wrackholt"),
+                         .dataFolder = lock ? dataFolder : std::filesystem::path(),
                          .resourceFolder = Resources::FindFolder(),
                          .build = BuildSettings::Configured(),
                          .seed = uint64_t{random()} << 32 | random(),
                          .screenSize = WindowSettings().size,
                          .sound = true});
         Audio::OpenDeviceAhead();
-        Window& window = machine.Open({.title = "Wrackholt"}, runtime, Display::Prepare, Content::StartGame);
+        Window& window = machine.Open({.title = "Wrackholt"}, runtime, Display::Prepare,
+                                      lock ? Content::StartGame : Content::TellAlreadyRunning);
         if (const SpritePtr icon = Sprite::Load("Sprites/window_icon"))
             window.SetIcon({icon->GetTexture()->Width(), icon->GetTexture()->Height()},
                            &icon->GetTexture()->Pixels().front().r);
         window.Run(runtime);
-        return 0;
+        return lock ? 0 : 1;
+    } catch (const Toolkit::DamagedFile& error) {
+        std::fprintf(stderr, "Wrackholt cannot run. %s\nReinstall it to mend the file %s.\n", error.what(),
+                     error.File().c_str());
+        return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Wrackholt cannot run. %s\n", error.what());
         return 1;

@@ -13,7 +13,9 @@
 #include "content/shop/ShopContent.h"
 #include "content/tools/ToolsContent.h"
 #include "content/tutorial/TutorialContent.h"
+#include "engine/scene/Guarded.h"
 #include "shell/boot/SceneNames.h"
+#include "shell/boot/StopNotice.h"
 #include "tools/cheats/DeveloperMenu.h"
 
 namespace Content {
@@ -35,7 +37,13 @@ void StartGame() {
     RegisterTools();
 
     DeveloperMenu::PlaceWhenWanted();
+    OnDamagedFile(StopNotice::ShowDamaged);
     Scenes::Load(SceneNames::PrivacyPolicyScene);
+}
+
+void TellAlreadyRunning() {
+    RegisterShell();
+    StopNotice::ShowAlreadyRunning();
 }
 
 }  // namespace Content

@@ -24,7 +24,8 @@ namespace Engine {
 Runtime::Runtime(RunSettings settings) : _world(std::make_unique<World>()) {
     GlobalBase::ResetAll();
     Application::Begin(std::move(settings));
-    Preferences::Load(Application::DataFolder() / "preferences.json");
+    Preferences::Load(Application::DataFolder().empty() ? std::filesystem::path()
+                                                        : Application::DataFolder() / "preferences.json");
 }
 
 Runtime::~Runtime() {

@@ -2,9 +2,11 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Guarded.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Tween.h"
 #include "support/EngineTest.h"
+#include "support/TestSupport.h"
 
 namespace Engine {
 namespace {
@@ -171,6 +173,37 @@ TEST_F(Scene, AChangeOfSceneWaitsToBeAllowedAndSparesWhatIsKept) {
     EXPECT_TRUE(kept);
     Wait(1);
     EXPECT_FALSE(kept);
+}
+
+TEST_F(Scene, ADamagedFileEndsTheRunOnTheLastSceneWhateverIsAskedLater) {
+    // As the game does: a scene that cannot be built names its damaged file, and the run ends on a notice.
+    Testing::ExpectError("Islands/Cove.graph");
+    Scenes::Register("Cove", [](SceneObject& scene) {
+        scene.AddChild("Shore").Add<Probe>("shore");
+        throw DamagedFile("Islands/Cove.graph", "Islands/Cove.graph: cut short");
+    });
+    Scenes::Register("Notice", [](SceneObject& scene) { scene.AddChild("Words").Add<Probe>("notice"); });
+    Scenes::Register("Home", [](SceneObject& scene) { scene.AddChild("Hut").Add<Probe>("home"); });
+    int told = 0;
+    OnDamagedFile([&](const DamagedFile& damaged) {
+        ++told;
+        EXPECT_EQ(damaged.File(), "Islands/Cove.graph");
+        Scenes::LoadLast("Notice");
+    });
+
+    const auto cove = Scenes::LoadAsync("Cove");
+    Step(3);
+    EXPECT_EQ(Scenes::ActiveName(), "Notice");
+    EXPECT_FALSE(cove->isDone) << "the scene whose builder asked for another never comes in";
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Taken(), "notice.create notice.enable notice.start notice.update notice.late ");
+
+    const auto home = Scenes::LoadAsync("Home");
+    Scenes::Unload();
+    Step(3);
+    EXPECT_EQ(Scenes::ActiveName(), "Notice");
+    EXPECT_FALSE(home->isDone);
+    EXPECT_TRUE(SceneObject::FindFirst<Probe>()) << "the notice stays";
 }
 
 TEST_F(Scene, PosesAreLeftHandedAndSurviveReparenting) {

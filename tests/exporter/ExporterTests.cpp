@@ -94,6 +94,8 @@ TEST_F(Exporting, MapsColumnsByTitleAndAppliesDefaultsAndBounds) {
         "3|left|9|-0,5|right|1.5\n"
         "\n"
         "|bare");
+    // The items that the drop names, for the game data to read back.
+    _pages["RESOURCES"] = RowsXml("Id\nleft\nbare");
     WriteSheet();
     Export(_sheet, _document);
 

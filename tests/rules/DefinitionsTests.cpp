@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include "RulesFixture.h"
+#include "base/DamagedFile.h"
 #include "base/HashHelper.h"
 #include "rules/definitions/DefinitionJson.h"
 #include "rules/definitions/IslandMap.h"
@@ -32,10 +34,10 @@ TEST_F(GameData, FindsItemsByIdHashAndKind) {
 
 TEST_F(GameData, KeepsTheOrderOfTheDocument) {
     Definitions::CalcMaps(R"([
-        {"TypeName": "ConcreteSharedLogic.src.Items.BuildItem", "Data": [{"Id": "z", "Resources": {"y": 1, "a": 2}}]},
+        {"TypeName": "ConcreteSharedLogic.src.Items.BuildItem", "Data": [{"Id": "z", "Resources": {"m": 1, "b": 2}}]},
         {"TypeName": "ConcreteSharedLogic.src.Items.GameItem", "Data": [{"Id": "m", "Colour": 3}, {"Id": "b"}]},
         {"TypeName": "ConcreteSharedLogic.src.Items.BuildItem", "Data": [{"Id": "c", "Resources": null}]}])");
-    EXPECT_EQ(Definitions::GetAll<BuildItem>().at(0)->Resources.front().first, "y");
+    EXPECT_EQ(Definitions::GetAll<BuildItem>().at(0)->Resources.front().first, "m");
     EXPECT_EQ(Definitions::GetAllGameitemsNames(), (Texts{"m", "b"}));
     EXPECT_EQ(Join(Definitions::GetAllLocalizeKeys(), " "),
               "z_key z_description c_key c_description m_key m_description b_key b_description");
@@ -58,10 +60,44 @@ TEST_F(GameData, BadDataNamesTheCollectionTheRowAndTheField) {
         {"{}", "not an array"},
         {"[", "parse error"},
         {"[", "Bad game data in Def/Export"},
+        // Every item that a row names must be defined.
+        {MakeGameData(R"({"CraftRecipe": [{"ProductId": "ghost"}]})"),
+         "Items.CraftRecipe, row 1, field ProductId: there is no item \"ghost\""},
+        {MakeGameData(
+             R"({"BagDef": [{"Id": "a"}], "CraftRecipe": [{"ProductId": "a", "Requirements": {"a": 1, "b": 2}}]})"),
+         "Items.CraftRecipe, row 1, field Requirements: there is no item \"b\""},
+        {MakeGameData(R"({"BagDef": [{"Id": "a"}], "FabriqueReciepes": [{"ProductId": "a"}, {"ProductId": "b"}]})"),
+         "Items.FabriqueReciepes, row 2, field ProductId"},
+        {MakeGameData(R"({"BlockDiceDef": [{"BlockId": "b", "Id": "a"}]})"), "Items.BlockDiceDef, row 1, field Id"},
+        {MakeGameData(R"({"Island": [{"Id": "isle", "Resources": {"a": 1}}]})"),
+         "Items.Island, row 1, field Resources"},
     };
     for (const auto& [document, message] : cases) {
         EXPECT_RAISES(Definitions::CalcMaps(document), message);
         EXPECT_RAISES(Definitions::TryGet("a"), message);
+        // Broken data is no fault of the player's: it names the file, for the message that says to reinstall.
+        try {
+            Definitions::TryGet("a");
+        } catch (const Toolkit::DamagedFile& damaged) {
+            EXPECT_EQ(damaged.File(), "Def/Export.json");
+        }
+    }
+}
+
+TEST_F(GameData, ItemsMayBeNamedBeforeTheyAreDefinedAndEmptyNamesAreNone) {
+    Definitions::CalcMaps(MakeGameData(
+        R"({"CraftRecipe": [{"ProductId": "a", "Requirements": {"a": 2}}, {"Count": 1}], "BagDef": [{"Id": "a"}]})"));
+    EXPECT_EQ(Definitions::GetAll<CraftRecipe>().size(), 2u);
+}
+
+TEST_F(GameData, AMissingCollectionIsDamagedData) {
+    Definitions::CalcMaps("[]");
+    try {
+        Definitions::GetAll<Route>();
+        ADD_FAILURE() << "the missing collection was not noticed";
+    } catch (const Toolkit::DamagedFile& damaged) {
+        EXPECT_EQ(damaged.File(), "Def/Export.json");
+        EXPECT_THAT(damaged.what(), testing::HasSubstr("no collection ConcreteSharedLogic.src.Items.Route"));
     }
 }
 

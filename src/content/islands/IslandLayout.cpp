@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/DamagedFile.h"
 #include "engine/platform/Resources.h"
 
 namespace Content {
@@ -79,7 +80,7 @@ IslandLayout IslandLayout::Load(const std::string& scene) {
     try {
         return Read(Json::parse(text));
     } catch (const std::exception& error) {
-        throw std::runtime_error(path + ": " + error.what());
+        throw DamagedFile(path + ".json", path + ": " + error.what());
     }
 }
 

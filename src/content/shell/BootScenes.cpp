@@ -8,6 +8,7 @@
 #include "shell/boot/PrivacyPolicy.h"
 #include "shell/boot/SceneLoader.h"
 #include "shell/boot/SceneNames.h"
+#include "shell/boot/StopNotice.h"
 
 namespace Content {
 
@@ -60,6 +61,28 @@ void BuildBootScene(SceneObject& scene) {
                  });
 }
 
+void BuildNoticeScene(SceneObject& scene) {
+    SceneObject& root = scene.AddChild("Notice");
+    auto& ui = root.Add<StopNotice>();
+    CanvasScreen(
+        root, 0,
+        {
+            Seascape(),
+            Icon("logo").Size(480, 170).At(Anchor::Top, {0, 24}),
+            Window(ui._titleText, {820, 0},
+                   Column{
+                       Paper(Label(ui._descriptionText).Left()),
+                       Row{
+                           Spacer(),
+                           Button(Text(StopNotice::Say("notice_quit_key", "Quit")), ui._quitButton, Tone::Green)
+                               .Width(240)
+                               .Named("QuitButton"),
+                       },
+                   })
+                .At(Anchor::Bottom, {0, 56}),
+        });
+}
+
 }  // namespace
 
 // The window's icon, and the backdrop and logo that the consent and loading scenes share.
@@ -71,6 +94,7 @@ void DecodeFirstPictures() {
 void RegisterBootScenes() {
     Scenes::Register(SceneNames::PrivacyPolicyScene, BuildConsentScene);
     Scenes::Register(SceneNames::LoadingScene, BuildBootScene);
+    Scenes::Register(SceneNames::NoticeScene, BuildNoticeScene);
 }
 
 }  // namespace Content

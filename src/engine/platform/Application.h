@@ -12,8 +12,8 @@ namespace Engine {
 
 /// Everything that sets one run of the game apart from another.
 struct RunSettings {
-    Machine* machine = nullptr;  ///< outlives the run
-    std::filesystem::path dataFolder;
+    Machine* machine = nullptr;        ///< outlives the run
+    std::filesystem::path dataFolder;  ///< none: the run reads and writes no file of the player's
     std::filesystem::path resourceFolder;
     BuildSettings build;
     uint64_t seed = 0;

@@ -128,6 +128,8 @@ bool LastWriteFailed() {
 void Load(const std::filesystem::path& file) {
     const std::lock_guard lock(guard);
     store = {file};
+    if (file.empty())
+        return;
     try {
         const auto text = Files::ReadText(file);
         if (!text)

@@ -25,7 +25,8 @@ void Retry();
 /// Whether the last write failed, until a write succeeds.
 bool LastWriteFailed();
 
-/// For the runtime. A file that cannot be understood is set aside.
+/// For the runtime. A file that cannot be understood is set aside. With no file the values live only as long as the
+/// run.
 void Load(const std::filesystem::path& file);
 
 }  // namespace Engine::Preferences

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "base/DamagedFile.h"
 #include "base/Text.h"
 #include "engine/platform/Application.h"
 
@@ -16,7 +17,7 @@ namespace {
 template <typename T>
 T Required(std::optional<T> content, std::string_view path, std::string_view extension) {
     if (!content)
-        throw std::runtime_error(Format("The resource {0}{1} is missing", path, extension));
+        throw DamagedFile(Format("{0}{1}", path, extension), Format("The resource {0}{1} is missing", path, extension));
     return std::move(*content);
 }
 

@@ -20,7 +20,7 @@ bool Exists(std::string_view path, std::string_view extension);
 
 /// None when it is missing.
 std::optional<std::string> FindText(std::string_view path, std::string_view extension = ".json");
-/// These two raise an error that names the path when it is missing.
+/// These two raise a `DamagedFile` when it is missing, since the program comes with it.
 std::string LoadText(std::string_view path, std::string_view extension = ".json");
 Toolkit::Bytes LoadBytes(std::string_view path, std::string_view extension);
 

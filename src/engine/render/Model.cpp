@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/DamagedFile.h"
 #include "base/Global.h"
 #include "engine/platform/Resources.h"
 
@@ -39,7 +40,12 @@ ModelPtr Model::Load(std::string_view path) {
     if (const auto found = loaded->find(path); found != loaded->end())
         return found->second;
     const std::string key(path);
-    return (*loaded)[key] = Parse(Resources::LoadBytes(path, ".glb"), key);
+    const Bytes bytes = Resources::LoadBytes(path, ".glb");
+    try {
+        return (*loaded)[key] = Parse(bytes, key);
+    } catch (const std::runtime_error& error) {
+        throw DamagedFile(key + ".glb", error.what());
+    }
 }
 
 void Model::ForgetUnused() {

@@ -1,15 +1,24 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <typeinfo>
+
+#include "base/DamagedFile.h"
 
 namespace Engine {
 
 /// As it is written in the code, for messages.
 std::string NameOfType(const std::type_info& type);
 
+/// Logs the error. One that names a damaged file of the program's own is then handed to the handler of
+/// `OnDamagedFile`, the first time in a run.
 void ReportEscaped(const std::exception& error, const std::type_info& where);
+
+/// What the game does when a callback ends on a damaged file, from which play cannot go on: it is told once a run,
+/// after the error has been logged, from inside the boundary that caught it. Each run starts with none.
+void OnDamagedFile(std::function<void(const Toolkit::DamagedFile&)> handler);
 
 /// The boundary around every callback: an exception ends `call`, is logged as an error, and play goes on.
 template <typename Call>

@@ -22,16 +22,19 @@ struct State {
     Request request;
     std::string active;
     bool reported = true;
+    bool last = false;  ///< the last scene of the run has been asked for
     Signal<const std::string&, const std::string&> changed;
 };
 
 Global<State> state;
 
 void Build(Request& request) {
+    const std::shared_ptr<SceneLoad> load = request.load;
     request.holder = World::Current().CreateObject(request.name, nullptr, true);
     request.holder->KeepAcrossScenes();
-    Guarded(typeid(SceneLoad), [&] { state->builders.at(request.name)(*request.holder); });
-    request.load->progress = SceneLoad::Built;
+    SceneObject& holder = *request.holder;
+    Guarded(typeid(SceneLoad), [&] { state->builders.at(request.name)(holder); });
+    load->progress = SceneLoad::Built;
 }
 
 void Activate(const Request& request) {
@@ -43,6 +46,13 @@ void Activate(const Request& request) {
     world.ReleaseChildren(*request.holder);
     *request.load = {.progress = 1, .isDone = true};
     Guarded(typeid(SceneLoad), [&] { state->changed(previous, request.name); });
+}
+
+/// Whether the run has ended on its last scene, so that nothing may take its place.
+bool Refuse(std::string_view what) {
+    if (state->last)
+        Log::Info("The scene stays: {0} is refused after the last scene of the run", what);
+    return state->last;
 }
 
 }  // namespace
@@ -74,14 +84,22 @@ void Load(int index) {
 std::shared_ptr<SceneLoad> LoadAsync(std::string_view name) {
     if (!Has(name))
         throw std::runtime_error(Format("There is no scene \"{0}\"", name));
+    if (Refuse(Format("loading {0}", name)))
+        return std::make_shared<SceneLoad>();
     if (state->request.holder)
         state->request.holder->Destroy();
     state->request = {std::string(name), std::make_shared<SceneLoad>(), {}};
     return state->request.load;
 }
 
+void LoadLast(std::string_view name) {
+    LoadAsync(name);
+    state->last = true;
+}
+
 void Unload() {
-    World::Current().DestroyRoots(false);
+    if (!Refuse("unloading"))
+        World::Current().DestroyRoots(false);
 }
 
 const std::string& ActiveName() {
@@ -95,8 +113,13 @@ Signal<const std::string&, const std::string&>& ActiveSceneChanged() {
 void EndFrame() {
     if (!state->request.load)
         return;
-    if (!state->request.holder)
+    if (!state->request.holder) {
+        const std::shared_ptr<SceneLoad> load = state->request.load;
         Build(state->request);
+        // A builder that fails may ask for another scene instead, which is then built when the next frame ends.
+        if (state->request.load != load)
+            return;
+    }
     if (state->request.load->allowActivation)
         Activate(std::exchange(state->request, {}));
 }

@@ -33,6 +33,9 @@ std::vector<std::string> Names();
 void Load(std::string_view name);
 void Load(int index);
 std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
+/// As `Load`, for the scene that the run ends on: every later request of the run, to load or to unload, is refused
+/// and logged, and the load that it answers never ends.
+void LoadLast(std::string_view name);
 /// Destroys, inside the call, every object that is not kept across scenes.
 void Unload();
 

@@ -3,7 +3,7 @@
 namespace ConcreteSharedLogic {
 
 std::vector<Field> CraftRecipe::Fields() {
-    return {{"ProductId", &ProductId},
+    return {{.name = "ProductId", .value = &ProductId, .namesItem = true},
             {"Count", &Count},
             {"Requirements", &Requirements},
             {"CraftTimeInSeconds", &CraftTimeInSeconds},
@@ -14,8 +14,9 @@ std::vector<Field> CraftRecipe::Fields() {
 }
 
 std::vector<Field> FabriqueReciepes::Fields() {
-    return {{"RecipeId", &RecipeId}, {"ProductId", &ProductId},       {"FactoryID", &FactoryID},
-            {"Count", &Count},       {"Requirements", &Requirements}, {"CraftTimeInSeconds", &CraftTimeInSeconds}};
+    return {{"RecipeId", &RecipeId},         {.name = "ProductId", .value = &ProductId, .namesItem = true},
+            {"FactoryID", &FactoryID},       {"Count", &Count},
+            {"Requirements", &Requirements}, {"CraftTimeInSeconds", &CraftTimeInSeconds}};
 }
 
 std::vector<Field> RootDiceDef::Fields() {
@@ -28,7 +29,7 @@ std::vector<Field> TierDiceDef::Fields() {
 
 std::vector<Field> BlockDiceDef::Fields() {
     return {{"BlockId", &BlockId},
-            {"Id", &Id},
+            {.name = "Id", .value = &Id, .namesItem = true},
             {"Count", &Count},
             {"Weight", &Weight},
             {.name = "DurabilityMinMult",

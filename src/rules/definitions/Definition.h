@@ -43,6 +43,9 @@ struct Field {
     std::optional<float> defaultIfEmpty = {};  ///< a bool takes 0 or 1
     bool newIfEmpty = false;
     std::vector<std::string_view> columnNames = {};  ///< empty: the column bears the field's name
+
+    /// A text that holds an item id, which the game data must define. The keys of every item count map do too.
+    bool namesItem = false;
 };
 
 /// A row of the game data. Its one field list serves both the reader of the document and the exporter that writes it.

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "base/DamagedFile.h"
 #include "base/Global.h"
 #include "base/HashHelper.h"
 #include "base/Log.h"
@@ -28,6 +29,10 @@ struct GameData {
     std::unordered_map<int32_t, std::string> recipeIds;
     std::string error;  ///< why it is unusable, if it is
 };
+
+std::string ExportFile() {
+    return fmt::format("{}/Export.json", Definitions::RESOURCES_DEF_PATH);
+}
 
 /// Null until the first use in a run of the game.
 Toolkit::Global<const GameData*> current;
@@ -83,6 +88,28 @@ void ReadCollection(GameData& data, const Json& collection) {
     }
 }
 
+/// Every item that a row names is one that the document defines.
+void CheckItemIds(GameData& data) {
+    std::unordered_map<std::type_index, int> numbers;
+    for (const std::unique_ptr<Definition>& row : data.rows) {
+        const Definition& definition = *row;
+        const std::type_index type = typeid(definition);
+        const int number = ++numbers[type];
+        const auto check = [&](const Field& field, const std::string& id) {
+            if (!data.items.contains(id))
+                throw std::invalid_argument(fmt::format("{}, row {}, field {}: there is no item \"{}\"",
+                                                        DefinitionTypeOf(type).typeName, number, field.name, id));
+        };
+        for (const Field& field : row->Fields()) {
+            if (const auto* counts = std::get_if<ItemCountMap*>(&field.value))
+                for (const auto& [id, count] : **counts)
+                    check(field, id);
+            if (const auto* id = std::get_if<std::string*>(&field.value); id && field.namesItem && !(*id)->empty())
+                check(field, **id);
+        }
+    }
+}
+
 void Load(std::optional<std::string_view> text) {
     if (const auto known = std::ranges::find_if(Loaded(), [&](const GameData& data) { return data.text == text; });
         known != Loaded().end()) {
@@ -98,9 +125,10 @@ void Load(std::optional<std::string_view> text) {
             throw std::invalid_argument("not an array of collections");
         for (const Json& collection : document)
             ReadCollection(data, collection);
+        CheckItemIds(data);
     } catch (const std::exception& error) {
         data = {};
-        data.error = fmt::format("Bad game data in {}/Export: {}", Definitions::RESOURCES_DEF_PATH, error.what());
+        data.error = fmt::format("Bad game data in {}: {}", ExportFile(), error.what());
     }
     data.text = text;
     current = &data;
@@ -111,7 +139,7 @@ const GameData& Data() {
         Load(SharedLogic::Host().LoadText(std::string(Definitions::RESOURCES_DEF_PATH) + "/Export"));
     const GameData& data = **current;
     if (!data.error.empty())
-        throw std::runtime_error(data.error);
+        throw Toolkit::DamagedFile(ExportFile(), data.error);
     return data;
 }
 
@@ -190,7 +218,8 @@ const std::vector<const Definition*>* Definitions::FindRows(std::type_index type
 const std::vector<const Definition*>& Definitions::Rows(std::type_index type) {
     if (const auto* rows = FindRows(type))
         return *rows;
-    throw std::out_of_range(fmt::format("the game data has no collection {}", DefinitionTypeOf(type).typeName));
+    throw Toolkit::DamagedFile(ExportFile(), fmt::format("Bad game data in {}: there is no collection {}", ExportFile(),
+                                                         DefinitionTypeOf(type).typeName));
 }
 
 }  // namespace ConcreteSharedLogic

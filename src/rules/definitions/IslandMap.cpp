@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "base/DamagedFile.h"
 #include "base/Global.h"
 #include "base/HashHelper.h"
 #include "core/Host.h"
@@ -85,7 +86,7 @@ IslandMap InslandsMapping::LoadMap(const std::string& islandName) {
     try {
         return ReadMap(ParseStrictJson(*text));
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("Bad island map {}: {}", path, error.what()));
+        throw Toolkit::DamagedFile(path + ".json", fmt::format("Bad island map {}: {}", path, error.what()));
     }
 }
 

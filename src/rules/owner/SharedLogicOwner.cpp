@@ -1,5 +1,6 @@
 #include "rules/owner/SharedLogicOwner.h"
 
+#include "base/DamagedFile.h"
 #include "base/Log.h"
 #include "core/Host.h"
 #include "core/SharedTime.h"
@@ -28,6 +29,8 @@ void SharedLogicOwner::InitializeLocal() {
         const std::optional<Bytes> saved = Files::Read(GetSavePath());
         SharedLogic = ConcreteSLCreater::CreateNewSharedLogic(saved);
         SharedLogic->CheckSavedStates();
+    } catch (const DamagedFile&) {
+        throw;  // the game's own data, and no fault of the save's
     } catch (const std::exception& error) {
         Log::Error("The save cannot be used, so a new game starts: {0}", error.what());
         _loadProblem =

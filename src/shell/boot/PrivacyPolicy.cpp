@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/DamagedFile.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
@@ -61,7 +62,8 @@ void PrivacyPolicyDirector::LoadAndShow() {
     try {
         Initialize(AgreementConfig::FromJson(text));
     } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error(Format("The agreement {0} cannot be read: {1}", _agreementPath, error.what()));
+        throw DamagedFile(_agreementPath + ".json",
+                          Format("The agreement {0} cannot be read: {1}", _agreementPath, error.what()));
     }
     CheckVersion();
 }

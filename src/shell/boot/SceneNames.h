@@ -13,6 +13,8 @@ struct SceneNames {
     static constexpr const char* HomeScene = "HomeLocation";
     static constexpr const char* StartScene = HomeScene;
     static constexpr const char* PrivacyPolicyScene = "PrivacyPolicy";
+    /// What the game ends on when it cannot go on.
+    static constexpr const char* NoticeScene = "Notice";
     /// For developers, who reach it from the cheat panel: the terrain generator grows its island.
     static constexpr const char* GeneratedIsland = "GeneratedIsland";
 

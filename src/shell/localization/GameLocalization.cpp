@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "base/DamagedFile.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Resources.h"
 #include "shell/settings/SettingsController.h"
@@ -29,15 +30,17 @@ std::string GameLocalization::Localize(std::string_view key) {
 }
 
 void GameLocalization::Initialize(LanguageType language) {
-    const auto text = Resources::FindText(Format("{0}/{1}", RESOURCE_PATH, NameOf(language)));
+    const std::string path = Format("{0}/{1}", RESOURCE_PATH, NameOf(language));
+    const auto text = Resources::FindText(path);
     if (!text)
-        throw std::runtime_error(Format("Localization at path {0}/{1} not founded", RESOURCE_PATH, NameOf(language)));
+        throw DamagedFile(path + ".json", Format("Localization at path {0} not founded", path));
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error(
-            Format("Localization at path {0}/{1} cannot be read: {2}", RESOURCE_PATH, NameOf(language), error.what()));
+        if (!document.is_object())
+            throw std::invalid_argument("not an object of texts");
+    } catch (const std::exception& error) {
+        throw DamagedFile(path + ".json", Format("Localization at path {0} cannot be read: {1}", path, error.what()));
     }
     Table table;
     for (const auto& entry : document.items())

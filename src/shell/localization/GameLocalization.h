@@ -21,7 +21,7 @@ public:
     /// The key itself when it has no text. A call before any table is loaded loads one and answers the empty text.
     static std::string Localize(std::string_view key);
 
-    /// Raises when the table is missing, and keeps the old one.
+    /// Raises a `DamagedFile` when the table is missing or cannot be read, and keeps the old one.
     static void Initialize(LanguageType language);
     static void ChangeLanguage(LanguageType language) { Initialize(language); }
     static bool IsInitialized();

@@ -3,6 +3,7 @@
 #include <future>
 #include <stdexcept>
 
+#include "base/DamagedFile.h"
 #include "engine/navigation/NavGraph.h"
 #include "engine/navigation/Navigation.h"
 #include "shell/Shell.h"
@@ -29,7 +30,7 @@ protected:
             else
                 Navigation::Load(graph);
         } catch (const std::exception& error) {
-            throw std::runtime_error(file + ": " + error.what());
+            throw DamagedFile(file, file + ": " + error.what());
         }
     }
 
