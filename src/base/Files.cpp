@@ -126,36 +126,22 @@ void WriteSynced(const std::filesystem::path& path, std::span<const uint8_t> byt
         Fail("sync", path);
 }
 
-/// Whether the file system has no second names for a file.
-bool WithoutLinks(int error) {
-    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EXDEV || error == EMLINK;
-}
-
-/// Gives `previous` the file that `path` holds: a second name where the file system has them, else a synced copy.
-void KeepPrevious(const std::filesystem::path& path, const std::filesystem::path& previous) {
-    const std::filesystem::path temporary = previous.string() + ".tmp";
-    ::unlink(temporary.c_str());
+/// Writes a new file in the place of the one at `path`, first giving that one the name `previous` when it is given.
+void Replace(const std::filesystem::path& path, const std::filesystem::path* previous, std::span<const uint8_t> bytes) {
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    MakeFolder(FolderOf(path));
     try {
-        if (Fails(WriteStep::KeepPrevious))
+        WriteSynced(temporary, bytes);
+        if (previous &&
+            (Fails(WriteStep::KeepPrevious) || (std::rename(path.c_str(), previous->c_str()) != 0 && errno != ENOENT)))
             Fail("keep", path);
-        if (::link(path.c_str(), temporary.c_str()) != 0) {
-            if (errno == ENOENT)
-                return;
-            if (!WithoutLinks(errno))
-                Fail("keep", path);
-            const std::optional<Bytes> old = ReadAny<Bytes>(path);
-            if (!old)
-                return;
-            WriteSynced(temporary, *old);
-        }
-        if (std::rename(temporary.c_str(), previous.c_str()) != 0)
-            Fail("replace", previous);
+        if (Fails(WriteStep::Rename) || std::rename(temporary.c_str(), path.c_str()) != 0)
+            Fail("replace", path);
     } catch (const std::system_error&) {
         ::unlink(temporary.c_str());
         throw;
     }
-    // Where `previous` already named the same file, as after a write that failed, the rename leaves both names.
-    ::unlink(temporary.c_str());
+    SyncFolder(FolderOf(path));
 }
 
 }  // namespace
@@ -177,17 +163,7 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
 }
 
 void WriteDurably(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    MakeFolder(FolderOf(path));
-    try {
-        WriteSynced(temporary, bytes);
-        if (Fails(WriteStep::Rename) || std::rename(temporary.c_str(), path.c_str()) != 0)
-            Fail("replace", path);
-    } catch (const std::system_error&) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    SyncFolder(FolderOf(path));
+    Replace(path, nullptr, bytes);
 }
 
 void WriteDurably(const std::filesystem::path& path, std::string_view text) {
@@ -196,10 +172,7 @@ void WriteDurably(const std::filesystem::path& path, std::string_view text) {
 
 void WriteDurablyKeepingPrevious(const std::filesystem::path& path, const std::filesystem::path& previous,
                                  std::span<const uint8_t> bytes) {
-    MakeFolder(FolderOf(path));
-    // The new file's folder sync also makes the previous one's name last.
-    KeepPrevious(path, previous);
-    WriteDurably(path, bytes);
+    Replace(path, &previous, bytes);
 }
 
 // Each folder is known to the one above it before the next is made in it.

@@ -49,13 +49,15 @@ void WriteDurably(const std::filesystem::path& path, std::span<const uint8_t> by
 void WriteDurably(const std::filesystem::path& path, std::string_view text);
 
 /// `WriteDurably`, keeping the file that it replaces under the name `previous`, in place of the one kept there before.
-/// Whenever the program or the machine stops, both names hold whole files: `path` the old or the new one, `previous`
-/// the one before the old or the old one. Where there is no file at `path` yet, `previous` stays as it is.
+/// The new file is written and synced first, and then the two renames follow. So whenever the program or the machine
+/// stops, each name holds a whole file or none: `path` the old or the new one, `previous` the one before the old or the
+/// old one; and `path` is missing only while `previous` holds the old one. Where there is no file at `path` yet,
+/// `previous` stays as it is. Each name has its own file, so damage to one leaves the other.
 void WriteDurablyKeepingPrevious(const std::filesystem::path& path, const std::filesystem::path& previous,
                                  std::span<const uint8_t> bytes);
 
 /// The steps of the durable writes, in their order. Only `WriteDurablyKeepingPrevious` keeps the previous file.
-enum class WriteStep { KeepPrevious, Open, Write, Sync, Rename, FolderSync };
+enum class WriteStep { Open, Write, Sync, KeepPrevious, Rename, FolderSync };
 
 /// For tests: while set, it is asked before each step of a durable write, and a true answer makes that step fail as
 /// the system would, with `error`. A failed write has written half of what was left. Each run of the game clears it.

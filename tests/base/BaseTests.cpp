@@ -120,15 +120,25 @@ TEST(Files, ThePreviousFileIsKeptWholeBesideTheNewOne) {
     EXPECT_EQ(Files::ReadText(path), "third");
     EXPECT_EQ(Files::ReadText(previous), "second");
 
-    // A step that fails leaves both as they were.
-    for (const Files::WriteStep step :
-         {Files::WriteStep::KeepPrevious, Files::WriteStep::Open, Files::WriteStep::Write, Files::WriteStep::Rename}) {
+    // The new file takes its place only after it is whole, so a step that fails leaves a whole file under each name,
+    // or the last one under the previous name alone.
+    using enum Files::WriteStep;
+    const struct {
+        Files::WriteStep step;
+        std::optional<std::string> last, before;
+    } cases[] = {
+        {Open, "third", "second"},         {Write, "third", "second"},      {Sync, "third", "second"},
+        {KeepPrevious, "third", "second"}, {Rename, std::nullopt, "third"}, {FolderSync, "fourth", "third"},
+    };
+    for (const auto& [failing, last, before] : cases) {
+        const Files::WriteStep step = failing;
+        Files::WriteDurably(previous, "second");
+        Files::WriteDurably(path, "third");
         Files::FailWritesWhen([step](Files::WriteStep now) { return now == step; });
         EXPECT_THROW(write("fourth"), std::system_error) << static_cast<int>(step);
         Files::FailWritesWhen({});
-        EXPECT_EQ(Files::ReadText(path), "third");
-        EXPECT_EQ(Files::ReadText(previous), step == Files::WriteStep::KeepPrevious ? "second" : "third");
-        write("third");
+        EXPECT_EQ(Files::ReadText(path), last) << static_cast<int>(step);
+        EXPECT_EQ(Files::ReadText(previous), before) << static_cast<int>(step);
     }
     std::set<std::filesystem::path> left;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))

@@ -39,7 +39,7 @@ bool Told() {
 
 TEST(Saving, EachFailedStepLeavesTheOldSaveOrTheNewOneWhole) {
     using enum Files::WriteStep;
-    for (const Files::WriteStep step : {KeepPrevious, Open, Write, Sync, Rename, FolderSync}) {
+    for (const Files::WriteStep step : {Open, Write, Sync, KeepPrevious, Rename, FolderSync}) {
         SCOPED_TRACE(static_cast<int>(step));
         PlayDriver game;
         game.Start();
