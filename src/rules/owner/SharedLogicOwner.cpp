@@ -2,6 +2,7 @@
 
 #include "base/DamagedFile.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "core/Host.h"
 #include "core/SharedTime.h"
 #include "rules/ConcreteSLCreater.h"
@@ -35,6 +36,17 @@ std::unique_ptr<SharedLogicCore> Load(const std::filesystem::path& file) {
     std::unique_ptr<SharedLogicCore> core = ConcreteSLCreater::CreateNewSharedLogic(saved.content);
     core->CheckSavedStates();
     return core;
+}
+
+/// The key of the text that tells why a write failed: "<stem>_description" blames a full device, the others what they
+/// name.
+std::string FailureDescription(std::string_view stem, std::error_code error) {
+    switch (Files::FailureOf(error)) {
+    case Files::WriteFailure::NoSpace: return Format("{0}_description", stem);
+    case Files::WriteFailure::NotAllowed: return Format("{0}_not_allowed_description", stem);
+    case Files::WriteFailure::Other: break;
+    }
+    return Format("{0}_other_description", stem);
 }
 
 }  // namespace
@@ -113,14 +125,8 @@ void SharedLogicOwner::ReportUnsaved() {
     }
     if (_unsavedReported)
         return;
-    const char* description = [&] {
-        switch (Files::FailureOf(error)) {
-        case Files::WriteFailure::NoSpace: return "save_failed_description";
-        case Files::WriteFailure::NotAllowed: return "save_failed_not_allowed_description";
-        default: return "save_failed_other_description";
-        }
-    }();
-    _unsavedReported = _host.ShowDialog(LocalizedDialog("save_failed_title", description, "ok_key", [] {}));
+    _unsavedReported = _host.ShowDialog(
+        LocalizedDialog("save_failed_title", FailureDescription("save_failed", error), "ok_key", [] {}));
     if (_unsavedReported)
         Log::Warning("The player is told that the game cannot be saved: {0}", error.message());
 }
@@ -160,16 +166,17 @@ bool SharedLogicOwner::SaveToQuit() {
     if (!_saveError && !_host.PreferencesWriteError())
         return true;
     _host.DestroyCurrentDialog();
-    _unsavedReported = _host.ShowDialog(QuitUnsavedQuestion(_host));
+    _unsavedReported =
+        _host.ShowDialog(QuitUnsavedQuestion(_host, _saveError ? _saveError : _host.PreferencesWriteError()));
     if (_unsavedReported)
         Log::Warning("The player is asked whether to quit although the game cannot be saved");
     // A game that cannot ask ends, rather than keep a window open that does not close.
     return !_unsavedReported;
 }
 
-OwnerDialog SharedLogicOwner::QuitUnsavedQuestion(IOwnerHost& host) {
+OwnerDialog SharedLogicOwner::QuitUnsavedQuestion(IOwnerHost& host, std::error_code error) {
     return {.title = Host().Localize("quit_unsaved_title"),
-            .description = Host().Localize("quit_unsaved_description"),
+            .description = Host().Localize(FailureDescription("quit_unsaved", error)),
             .yesButtonName = Host().Localize("quit_unsaved_quit"),
             .yesAction = [&host] { host.Quit(); },
             .noButtonName = Host().Localize("quit_unsaved_back"),

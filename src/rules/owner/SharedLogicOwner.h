@@ -44,10 +44,11 @@ public:
     void Save();
     /// Saves on the way out, and answers whether the game may end now. When the save fails it asks the player instead,
     /// in place of any other dialog, whether to quit anyway, which ends the game through the host, or to go back and
-    /// free some space. The question tells the player of the failure as `Update` would.
+    /// mend what the question names. The question tells the player of the failure as `Update` would.
     bool SaveToQuit();
-    /// What `SaveToQuit` asks; quitting anyway ends the game through `host`.
-    static OwnerDialog QuitUnsavedQuestion(IOwnerHost& host);
+    /// What `SaveToQuit` asks, for a save that failed with `error`; quitting anyway ends the game through `host`.
+    static OwnerDialog QuitUnsavedQuestion(IOwnerHost& host,
+                                           std::error_code error = std::make_error_code(std::errc::no_space_on_device));
     /// Resets all progress. The local mode deletes the file, never saves again and asks for a full reload.
     void DeleteSave();
     /// Both generations.

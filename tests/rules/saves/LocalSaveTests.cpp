@@ -356,6 +356,25 @@ TEST_F(LocalSave, TellsOnceWhenSavingBeginsToFailWhyAndAgainAfterItHadWorked) {
     Files::FailWritesWhen({});
 }
 
+TEST_F(LocalSave, ClosingAsksWhetherToQuitUnsavedAndSaysWhyItCannotSave) {
+    ExpectError("The game could not be saved");
+    SharedLogicOwner owner(app);
+    const std::pair<int, std::string> cases[] = {
+        {ENOSPC, "quit_unsaved_description"},
+        {EROFS, "quit_unsaved_not_allowed_description"},
+        {EIO, "quit_unsaved_other_description"},
+    };
+    for (const auto& [error, description] : cases) {
+        Files::FailWritesWhen([](Files::WriteStep) { return true; }, error);
+        EXPECT_FALSE(owner.SaveToQuit()) << description;
+        EXPECT_EQ(app.DialogTitle(), "quit_unsaved_title");
+        EXPECT_EQ(app.dialog->description, description);
+        app.PressNo();
+    }
+    Files::FailWritesWhen({});
+    EXPECT_TRUE(owner.SaveToQuit());
+}
+
 TEST_F(LocalSave, AFailureThatCannotBeToldAtOnceIsToldWhenTheOpenDialogCloses) {
     SharedLogicOwner owner(app);
     app.ShowDialog({.title = "another"});
