@@ -68,6 +68,12 @@ add_test(NAME Window.DamagedGameDataIsToldAndKeepsTheSave
     COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/play/damaged_data $<TARGET_FILE:wrackholt>)
 set_tests_properties(Window.DamagedGameDataIsToldAndKeepsTheSave PROPERTIES TIMEOUT 600)
 
+# The real program with a pipe, a device, a folder or an over-large file in the place of the save or the preferences:
+# each start reaches its first scene within seconds, and the odd file is set aside.
+add_test(NAME Window.FilesThatAreNotPlainAreSetAsideWithoutWaiting
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/play/odd_files $<TARGET_FILE:wrackholt>)
+set_tests_properties(Window.FilesThatAreNotPlainAreSetAsideWithoutWaiting PROPERTIES TIMEOUT 300)
+
 # The main road once more, played by the driver in a real window that shows every frame.
 add_test(NAME Window.MainRoadInARealWindow
     COMMAND xvfb-run -a -s "-screen 0 2560x1440x24" $<TARGET_FILE:game_tests> --gtest_filter=MainRoad.*)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace Toolkit {
@@ -16,21 +18,61 @@ using Bytes = std::vector<uint8_t>;
 /// Whole-file reads and writes. Failures raise `std::system_error` with the path in its message.
 namespace Files {
 
-/// None when there is no such file.
+/// What a read of a whole file found at its path.
+enum class ReadOutcome {
+    Read,      ///< a regular file, read whole
+    Missing,   ///< nothing, or a link that leads nowhere
+    NotAFile,  ///< a folder, a named pipe, a device or a socket, which is not read
+    TooLarge,  ///< a regular file larger than the limit, which is not read
+};
+
+template <typename Container>
+struct Reading {
+    ReadOutcome outcome = ReadOutcome::Missing;
+    Container content;  ///< empty unless `outcome` is `Read`
+};
+
+/// Reads a regular file of at most `limit` bytes, following links. It never waits for a writer or a device, and it
+/// never holds more than the limit: whatever is not a regular file is only looked at. Any other failure (no right to
+/// read, the device's error) raises.
+Reading<Bytes> ReadAtMost(const std::filesystem::path& path, size_t limit);
+Reading<std::string> ReadTextAtMost(const std::filesystem::path& path, size_t limit);
+
+/// None when there is no such file. Anything but a regular file, or one larger than any the program keeps, raises.
 std::optional<Bytes> Read(const std::filesystem::path& path);
 std::optional<std::string> ReadText(const std::filesystem::path& path);
 
 /// Replaces the file so that, whenever the program or the machine stops, it is either the old one or the new one:
-/// temporary file, sync, rename, folder sync. Only its owner may read it.
+/// temporary file, sync, rename, folder sync. Only its owner may read it. A missing folder is made again, for the
+/// owner alone.
 void WriteDurably(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 void WriteDurably(const std::filesystem::path& path, std::string_view text);
 
-/// The steps of `WriteDurably`, in their order.
-enum class WriteStep { Open, Write, Sync, Rename, FolderSync };
+/// `WriteDurably`, keeping the file that it replaces under the name `previous`, in place of the one kept there before.
+/// The new file is written and synced first, and then the two renames follow. So whenever the program or the machine
+/// stops, each name holds a whole file or none: `path` the old or the new one, `previous` the one before the old or the
+/// old one; and `path` is missing only while `previous` holds the old one. Where there is no file at `path` yet,
+/// `previous` stays as it is. Each name has its own file, so damage to one leaves the other.
+void WriteDurablyKeepingPrevious(const std::filesystem::path& path, const std::filesystem::path& previous,
+                                 std::span<const uint8_t> bytes);
+
+/// The steps of the durable writes, in their order. Only `WriteDurablyKeepingPrevious` keeps the previous file.
+enum class WriteStep { Open, Write, Sync, KeepPrevious, Rename, FolderSync };
 
 /// For tests: while set, it is asked before each step of a durable write, and a true answer makes that step fail as
-/// the system would, with EIO. A failed write has written half of what was left. Each run of the game clears it.
-void FailWritesWhen(std::function<bool(WriteStep)> fail);
+/// the system would, with `error`. A failed write has written half of what was left. Each run of the game clears it.
+void FailWritesWhen(std::function<bool(WriteStep)> fail, int error = EIO);
+
+/// Why a write failed, in the terms that the player is told.
+enum class WriteFailure {
+    NoSpace,     ///< the device or the user's share of it is full
+    NotAllowed,  ///< the folder is read-only, or the program may not write there
+    Other,       ///< the device's error, or anything else
+};
+WriteFailure FailureOf(std::error_code error);
+
+/// Makes the folder and those above it that are missing, for the owner alone, so that they last.
+void MakeFolder(const std::filesystem::path& folder);
 
 /// Renames the file to "<name>.<label>-<n>" with the first number that is free, and answers that path.
 std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view label);

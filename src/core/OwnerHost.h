@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace SharedLogic {
 
@@ -33,8 +34,8 @@ public:
     virtual int GetPreferenceInt(std::string_view key) = 0;
     virtual void SetPreferenceText(std::string_view key, const std::string& value) = 0;
     virtual void DeletePreference(std::string_view key) = 0;
-    /// Whether the last write of the preferences failed, until a write succeeds.
-    virtual bool PreferencesUnsaved() = 0;
+    /// Why the last write of the preferences failed, until a write succeeds; no error while they are written.
+    virtual std::error_code PreferencesWriteError() = 0;
 
     /// Answers whether it is shown: it is not while another dialog is open.
     virtual bool ShowDialog(OwnerDialog dialog) = 0;

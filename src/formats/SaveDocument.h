@@ -10,7 +10,8 @@ namespace SharedLogic {
 /// documents have equal bytes.
 using SaveDocument = std::map<int32_t, Nilable<Bytes>>;
 
-/// Nil reads as an empty document. Unlike other 32-bit numbers, a key may be stored in any integer form.
+/// The bytes must be one whole document and nothing more. Nil reads as an empty document. Unlike other 32-bit numbers,
+/// a key may be stored in any integer form. Raises `FormatError`.
 SaveDocument DecodeSaveDocument(ByteView bytes);
 
 /// A document wrapped in a record. The save file holds the bare map instead.

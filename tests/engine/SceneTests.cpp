@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Tween.h"
 #include "support/EngineTest.h"
+#include "support/OddFiles.h"
 #include "support/TestSupport.h"
 
 namespace Engine {
@@ -267,6 +268,28 @@ TEST_F(Scene, PreferencesLastAndABrokenFileIsSetAside) {
     EXPECT_EQ(Files::ReadText(file.string() + ".damaged-1"), "{\"level\": ");
 }
 
+TEST_F(Scene, PreferencesThatAreNoPlainFileAreSetAsideAtOnce) {
+    using enum Testing::OddFile;
+    const auto file = dataFolder.Path() / "preferences.json";
+    for (const Testing::OddFile odd : {Pipe, Device, Folder, OverLarge}) {
+        SCOPED_TRACE(NameOf(odd));
+        Preferences::SetInt("level", 5);
+        Step();
+        std::filesystem::remove(file);
+        Testing::MakeOddFile(file, odd, Preferences::LargestFile);
+        const auto kind = Testing::KindAt(file);
+        Preferences::Load(file);
+        EXPECT_FALSE(Preferences::Has("level"));
+        EXPECT_EQ(Testing::KindAt(file.string() + ".damaged-1"), kind);
+        std::filesystem::remove_all(file.string() + ".damaged-1");
+
+        Preferences::SetInt("level", 6);
+        Step();
+        Preferences::Load(file);
+        EXPECT_EQ(Preferences::GetInt("level"), 6);
+    }
+}
+
 TEST_F(Scene, PreferencesThatCannotBeWrittenWaitForTheNextChangeOrARetry) {
     Testing::ExpectError("preferences were not saved");
     int writes = 0;
@@ -277,7 +300,7 @@ TEST_F(Scene, PreferencesThatCannotBeWrittenWaitForTheNextChangeOrARetry) {
     Preferences::SetInt("a", 1);
     Step(3);
     EXPECT_EQ(writes, 1) << "not once a frame";
-    EXPECT_TRUE(Preferences::LastWriteFailed());
+    EXPECT_TRUE(Preferences::LastWriteError());
     Preferences::SetInt("b", 2);
     Step();
     Preferences::Retry();
@@ -285,9 +308,9 @@ TEST_F(Scene, PreferencesThatCannotBeWrittenWaitForTheNextChangeOrARetry) {
 
     Files::FailWritesWhen({});
     Step();
-    EXPECT_TRUE(Preferences::LastWriteFailed());
+    EXPECT_TRUE(Preferences::LastWriteError());
     Preferences::Retry();
-    EXPECT_FALSE(Preferences::LastWriteFailed());
+    EXPECT_FALSE(Preferences::LastWriteError());
     Preferences::Load(dataFolder.Path() / "preferences.json");
     EXPECT_EQ(Preferences::GetInt("a") + Preferences::GetInt("b"), 3);
 }

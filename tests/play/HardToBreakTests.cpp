@@ -29,7 +29,7 @@ int64_t Coins() {
 
 /// As a full disk does.
 void FailWrites(bool fail) {
-    Files::FailWritesWhen([fail](Files::WriteStep) { return fail; });
+    Files::FailWritesWhen([fail](Files::WriteStep) { return fail; }, ENOSPC);
 }
 
 /// Whether the message that the game cannot be saved is shown.
@@ -39,7 +39,7 @@ bool Told() {
 
 TEST(Saving, EachFailedStepLeavesTheOldSaveOrTheNewOneWhole) {
     using enum Files::WriteStep;
-    for (const Files::WriteStep step : {Open, Write, Sync, Rename, FolderSync}) {
+    for (const Files::WriteStep step : {Open, Write, Sync, KeepPrevious, Rename, FolderSync}) {
         SCOPED_TRACE(static_cast<int>(step));
         PlayDriver game;
         game.Start();

@@ -18,7 +18,7 @@ public:
 
     TemporaryFolder folder;
     std::map<std::string, std::string, std::less<>> preferences;
-    bool preferencesUnsaved = false;
+    std::error_code preferencesError;
     std::optional<SharedLogic::OwnerDialog> dialog;
     std::function<void(SharedLogic::SharedLogicCore&, SharedLogic::SharedLogicCore&, bool)> onSaveDifference;
     std::string requested;  ///< "store", "reload" or "quit"
@@ -35,7 +35,7 @@ public:
         preferences[std::string(key)] = value;
     }
     void DeletePreference(std::string_view key) override { preferences.erase(std::string(key)); }
-    bool PreferencesUnsaved() override { return preferencesUnsaved; }
+    std::error_code PreferencesWriteError() override { return preferencesError; }
 
     bool ShowDialog(SharedLogic::OwnerDialog shown) override {
         if (dialog)

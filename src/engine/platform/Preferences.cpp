@@ -22,8 +22,8 @@ struct Store {
     std::filesystem::path file;
     Json values = Json::object();
     bool changed = false;
-    bool failed = false;
-    bool held = false;  ///< a write failed, and nothing has changed since
+    std::error_code failure;  ///< of the last write
+    bool held = false;        ///< a write failed, and nothing has changed since
 };
 
 Global<Store> store;
@@ -105,10 +105,12 @@ void Save() {
         return;
     try {
         Files::WriteDurably(store->file, store->values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
-        store->changed = store->failed = false;
+        store->changed = false;
+        store->failure.clear();
     } catch (const std::system_error& error) {
         Log::Error("The preferences were not saved: {0}", error.what());
-        store->failed = store->held = true;
+        store->failure = error.code();
+        store->held = true;
     }
 }
 
@@ -120,9 +122,9 @@ void Retry() {
     Save();
 }
 
-bool LastWriteFailed() {
+std::error_code LastWriteError() {
     const std::lock_guard lock(guard);
-    return store->failed;
+    return store->failure;
 }
 
 void Load(const std::filesystem::path& file) {
@@ -131,11 +133,12 @@ void Load(const std::filesystem::path& file) {
     if (file.empty())
         return;
     try {
-        const auto text = Files::ReadText(file);
-        if (!text)
+        const Files::Reading<std::string> text = Files::ReadTextAtMost(file, LargestFile);
+        if (text.outcome == Files::ReadOutcome::Missing)
             return;
-        Json values = Json::parse(*text, nullptr, false);
-        if (values.is_object() && std::all_of(values.begin(), values.end(), std::mem_fn(&Json::is_primitive)))
+        Json values = Json::parse(text.content, nullptr, false);
+        if (text.outcome == Files::ReadOutcome::Read && values.is_object() &&
+            std::all_of(values.begin(), values.end(), std::mem_fn(&Json::is_primitive)))
             store->values = std::move(values);
         else
             Log::Warning("The preferences are damaged; they are kept as {0}",

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// Small typed values that outlast the run, in "preferences.json". A value of another type reads as absent. Changes
 /// reach the file when the frame ends. Any thread may use them.
@@ -22,11 +23,14 @@ void Delete(std::string_view key);
 /// the next `Retry`, rather than being tried again at the end of every frame.
 void Save();
 void Retry();
-/// Whether the last write failed, until a write succeeds.
-bool LastWriteFailed();
+/// Why the last write failed, until a write succeeds; no error while the file is written.
+std::error_code LastWriteError();
 
-/// For the runtime. A file that cannot be understood is set aside. With no file the values live only as long as the
-/// run.
+/// Bytes: a few hundred hold all that the game keeps here.
+constexpr size_t LargestFile = size_t{1} << 20;
+
+/// For the runtime. A file that cannot be understood, that is no regular file or that is larger than any preferences
+/// could be, is set aside. With no file the values live only as long as the run.
 void Load(const std::filesystem::path& file);
 
 }  // namespace Engine::Preferences

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <thread>
 #include <utility>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Input.h"
@@ -80,6 +83,15 @@ glm::ivec2 FitWindow(glm::ivec2 wanted, glm::ivec2 usable, const WindowFrame& fr
     const glm::ivec2 fitted = across <= down ? glm::ivec2(room.x, static_cast<int>(across / wanted.x))
                                              : glm::ivec2(static_cast<int>(down / wanted.y), room.y);
     return glm::min(fitted, wanted);
+}
+
+std::optional<std::filesystem::path> DataFolderIn(std::string_view name, const char* dataHome, const char* home) {
+    const auto absolute = [](const char* path) { return path && std::filesystem::path(path).is_absolute(); };
+    if (absolute(dataHome))
+        return std::filesystem::path(dataHome) / name;
+    if (absolute(home))
+        return std::filesystem::path(home) / ".local/share" / name;
+    return std::nullopt;
 }
 
 std::optional<std::string> SessionBusToName(const char* named, const char* runtimeFolder) {
@@ -155,10 +167,14 @@ Window::~Window() {
 }
 
 std::filesystem::path Window::DataFolder(const std::string& name) {
-    const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath(nullptr, name.c_str()), SDL_free);
+    std::optional<std::filesystem::path> folder = DataFolderIn(name, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    // Without a home in the environment, the one that the system keeps for the user.
+    if (const passwd* user = folder ? nullptr : getpwuid(getuid()))
+        folder = DataFolderIn(name, nullptr, user->pw_dir);
     if (!folder)
-        throw std::runtime_error(Format("There is no folder to save in: {0}", SDL_GetError()));
-    return folder.get();
+        throw std::runtime_error("There is no folder to save in: neither XDG_DATA_HOME nor HOME is an absolute path");
+    Toolkit::Files::MakeFolder(*folder);
+    return *folder;
 }
 
 glm::ivec2 Window::PixelSize() const {

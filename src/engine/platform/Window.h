@@ -29,6 +29,11 @@ struct WindowSettings {
 /// `usable` less the window's frame, whichever is smaller. A room that is unknown or empty leaves it as wanted.
 glm::ivec2 FitWindow(glm::ivec2 wanted, glm::ivec2 usable, const WindowFrame& frame = {});
 
+/// The data folder of the program `name` by the base-directory rules: in `dataHome` where that is an absolute path,
+/// else in ".local/share" in `home`; none where neither is an absolute path. An empty or relative `dataHome` is one
+/// that the rules ignore.
+std::optional<std::filesystem::path> DataFolderIn(std::string_view name, const char* dataHome, const char* home);
+
 /// The session bus that the display's connection is to be given, where the environment would have one launched: an
 /// address that names no bus when neither `named`, the bus that the environment names, nor the user's own bus in
 /// `runtimeFolder` leads to one, and nothing where either does.

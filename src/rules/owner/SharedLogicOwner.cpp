@@ -2,6 +2,7 @@
 
 #include "base/DamagedFile.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "core/Host.h"
 #include "core/SharedTime.h"
 #include "rules/ConcreteSLCreater.h"
@@ -21,58 +22,113 @@ SharedLogicOwner::SharedLogicOwner(IOwnerHost& host, std::optional<Networking::N
 
 SharedLogicOwner::~SharedLogicOwner() = default;
 
+namespace {
+
+/// The core of a save file, or none when there is none. Raises what makes the file unusable.
+std::unique_ptr<SharedLogicCore> Load(const std::filesystem::path& file) {
+    const Files::Reading<Bytes> saved = Files::ReadAtMost(file, SharedLogicOwner::LargestSave);
+    switch (saved.outcome) {
+    case Files::ReadOutcome::Missing: return nullptr;
+    case Files::ReadOutcome::NotAFile: throw std::runtime_error("it is no regular file");
+    case Files::ReadOutcome::TooLarge: throw std::runtime_error("it is larger than any save");
+    case Files::ReadOutcome::Read: break;
+    }
+    std::unique_ptr<SharedLogicCore> core = ConcreteSLCreater::CreateNewSharedLogic(saved.content);
+    core->CheckSavedStates();
+    return core;
+}
+
+/// The key of the text that tells why a write failed: "<stem>_description" blames a full device, the others what they
+/// name.
+std::string FailureDescription(std::string_view stem, std::error_code error) {
+    switch (Files::FailureOf(error)) {
+    case Files::WriteFailure::NoSpace: return Format("{0}_description", stem);
+    case Files::WriteFailure::NotAllowed: return Format("{0}_not_allowed_description", stem);
+    case Files::WriteFailure::Other: break;
+    }
+    return Format("{0}_other_description", stem);
+}
+
+}  // namespace
+
 void SharedLogicOwner::InitializeLocal() {
     // Loading a save reads the game data. Broken data must stop the game here, and not be taken for a damaged save.
     Definitions::ItemsHashMap();
 
-    try {
-        const std::optional<Bytes> saved = Files::Read(GetSavePath());
-        SharedLogic = ConcreteSLCreater::CreateNewSharedLogic(saved);
-        SharedLogic->CheckSavedStates();
-    } catch (const DamagedFile&) {
-        throw;  // the game's own data, and no fault of the save's
-    } catch (const std::exception& error) {
-        Log::Error("The save cannot be used, so a new game starts: {0}", error.what());
-        _loadProblem =
-            dynamic_cast<const DeprecatedClientExcepton*>(&error) ? LoadProblem::Newer : LoadProblem::Damaged;
-        _unusableSaveInPlace = true;
-        SetSaveAside();
+    LoadProblem last = LoadProblem::None, previous = LoadProblem::None;
+    SharedLogic = LoadOrSetAside(GetSavePath(), last);
+    // A save from a newer version is whole: going on from an older one would split the player's progress in two.
+    if (!SharedLogic && last != LoadProblem::Newer) {
+        SharedLogic = LoadOrSetAside(GetPreviousSavePath(), previous);
+        if (SharedLogic)
+            Log::Warning("The game goes on from the previous save");
+    }
+    if (SharedLogic) {
+        _loadProblem = last == LoadProblem::None ? LoadProblem::None : LoadProblem::Restored;
+    } else {
+        _loadProblem = last != LoadProblem::None ? last : previous;
+        if (_loadProblem != LoadProblem::None)
+            Log::Warning("No save can be used, so a new game starts");
         SharedLogic = ConcreteSLCreater::CreateNewSharedLogic();
+    }
+    try {
+        SetAside();
+    } catch (const std::exception& error) {
+        Log::Error("An unusable save cannot be set aside, and nothing is saved until it can: {0}", error.what());
     }
     IsInitialized = true;
 }
 
-void SharedLogicOwner::SetSaveAside() {
+std::unique_ptr<SharedLogicCore> SharedLogicOwner::LoadOrSetAside(const std::filesystem::path& file,
+                                                                  LoadProblem& problem) {
     try {
-        const auto kept = Files::SetAside(GetSavePath(), _loadProblem == LoadProblem::Newer ? "newer" : "damaged");
-        _unusableSaveInPlace = false;
-        Log::Warning("The old save is kept as {0}", kept.string());
+        return Load(file);
+    } catch (const DamagedFile&) {
+        throw;  // the game's own data, and no fault of the save's
     } catch (const std::exception& error) {
-        Log::Error("The old save cannot be set aside, and nothing is saved until it can: {0}", error.what());
+        Log::Error("The save cannot be used: {0}: {1}", file.filename().string(), error.what());
+        const bool newer = dynamic_cast<const DeprecatedClientExcepton*>(&error);
+        problem = newer ? LoadProblem::Newer : LoadProblem::Damaged;
+        _toSetAside.emplace_back(file, newer ? "newer" : "damaged");
+        return nullptr;
+    }
+}
+
+void SharedLogicOwner::SetAside() {
+    while (!_toSetAside.empty()) {
+        const auto& [file, label] = _toSetAside.front();
+        Log::Warning("The unusable save is kept as {0}", Files::SetAside(file, label).string());
+        _toSetAside.erase(_toSetAside.begin());
     }
 }
 
 void SharedLogicOwner::ReportSetAsideSave() {
     if (_loadProblem == LoadProblem::None || _loadProblemReported)
         return;
-    const bool newer = _loadProblem == LoadProblem::Newer;
-    const char* title = newer ? "save_newer_title" : "save_damaged_title";
-    const char* description = newer ? "save_newer_description" : "save_damaged_description";
+    const auto [title, description] = [&]() -> std::pair<const char*, const char*> {
+        switch (_loadProblem) {
+        case LoadProblem::Newer: return {"save_newer_title", "save_newer_description"};
+        case LoadProblem::Restored: return {"save_restored_title", "save_restored_description"};
+        default: return {"save_damaged_title", "save_damaged_description"};
+        }
+    }();
     _loadProblemReported = _host.ShowDialog(LocalizedDialog(title, description, "ok_key", [] {}));
 }
 
-// One message for the save and the preferences alike, for they fail together when the device is full.
+// One message for the save and the preferences alike, for they fail together when the device is full. It says why
+// the save failed, or else why the preferences did.
 void SharedLogicOwner::ReportUnsaved() {
-    if (!_saveFailed && !_host.PreferencesUnsaved()) {
+    const std::error_code error = _saveError ? _saveError : _host.PreferencesWriteError();
+    if (!error) {
         _unsavedReported = false;
         return;
     }
     if (_unsavedReported)
         return;
-    _unsavedReported =
-        _host.ShowDialog(LocalizedDialog("save_failed_title", "save_failed_description", "ok_key", [] {}));
+    _unsavedReported = _host.ShowDialog(
+        LocalizedDialog("save_failed_title", FailureDescription("save_failed", error), "ok_key", [] {}));
     if (_unsavedReported)
-        Log::Warning("The player is told that the game cannot be saved");
+        Log::Warning("The player is told that the game cannot be saved: {0}", error.message());
 }
 
 void SharedLogicOwner::Start() {
@@ -94,29 +150,33 @@ void SharedLogicOwner::Save() {
             _server->Save();
         else
             SaveLocal();
-        _saveFailed = false;
+        _saveError.clear();
     } catch (const std::exception& error) {
         Log::Error("The game could not be saved: {0}", error.what());
         // The server mode's failures are the connection's, which it reports itself.
-        _saveFailed = !_server;
+        if (!_server) {
+            const auto* system = dynamic_cast<const std::system_error*>(&error);
+            _saveError = system ? system->code() : std::make_error_code(std::errc::io_error);
+        }
     }
 }
 
 bool SharedLogicOwner::SaveToQuit() {
     Save();
-    if (!_saveFailed && !_host.PreferencesUnsaved())
+    if (!_saveError && !_host.PreferencesWriteError())
         return true;
     _host.DestroyCurrentDialog();
-    _unsavedReported = _host.ShowDialog(QuitUnsavedQuestion(_host));
+    _unsavedReported =
+        _host.ShowDialog(QuitUnsavedQuestion(_host, _saveError ? _saveError : _host.PreferencesWriteError()));
     if (_unsavedReported)
         Log::Warning("The player is asked whether to quit although the game cannot be saved");
     // A game that cannot ask ends, rather than keep a window open that does not close.
     return !_unsavedReported;
 }
 
-OwnerDialog SharedLogicOwner::QuitUnsavedQuestion(IOwnerHost& host) {
+OwnerDialog SharedLogicOwner::QuitUnsavedQuestion(IOwnerHost& host, std::error_code error) {
     return {.title = Host().Localize("quit_unsaved_title"),
-            .description = Host().Localize("quit_unsaved_description"),
+            .description = Host().Localize(FailureDescription("quit_unsaved", error)),
             .yesButtonName = Host().Localize("quit_unsaved_quit"),
             .yesAction = [&host] { host.Quit(); },
             .noButtonName = Host().Localize("quit_unsaved_back"),
@@ -126,12 +186,9 @@ OwnerDialog SharedLogicOwner::QuitUnsavedQuestion(IOwnerHost& host) {
 void SharedLogicOwner::SaveLocal() {
     if (!SharedLogic || _progressDeleted)
         return;
-    if (_unusableSaveInPlace)
-        SetSaveAside();
-    if (_unusableSaveInPlace)
-        throw std::runtime_error("the unusable save is still in its place");
+    SetAside();
     SharedLogic->UpdateSerializedState();
-    Files::WriteDurably(GetSavePath(), SharedLogic->SerializedState());
+    Files::WriteDurablyKeepingPrevious(GetSavePath(), GetPreviousSavePath(), SharedLogic->SerializedState());
 }
 
 void SharedLogicOwner::DeleteSave() {
@@ -146,10 +203,15 @@ void SharedLogicOwner::DeleteSave() {
 void SharedLogicOwner::DeleteLocalSave() const {
     PrintSavePath();
     std::filesystem::remove(GetSavePath());
+    std::filesystem::remove(GetPreviousSavePath());
 }
 
 std::filesystem::path SharedLogicOwner::GetSavePath() const {
     return _host.DataFolder() / "save.bin";
+}
+
+std::filesystem::path SharedLogicOwner::GetPreviousSavePath() const {
+    return _host.DataFolder() / "save.bin.previous";
 }
 
 void SharedLogicOwner::PrintSavePath() const {

@@ -12,9 +12,10 @@ class ServerMode;
 
 /// Owns the game's one core, and loads and saves it.
 ///
-/// In the local mode, which the game ships in, the core exists from construction on and lives in "save.bin". A save
-/// that cannot be used is never overwritten: it is renamed, and a new game starts. In the server mode there is no core
-/// until `Update` has fetched it from the server. Destroying the owner does not save.
+/// In the local mode, which the game ships in, the core exists from construction on and lives in "save.bin", with the
+/// save before it in "save.bin.previous". A save that cannot be used is never overwritten: it is renamed, and the game
+/// goes on from the previous one when that reads, else from a new game. In the server mode there is no core until
+/// `Update` has fetched it from the server. Destroying the owner does not save.
 class SharedLogicOwner : public Owner {
 public:
     /// The preference that holds 1 while the player is signed in.
@@ -32,6 +33,9 @@ public:
     /// Every frame. It tells the player when saving has begun to fail.
     void Update(float deltaTime);
 
+    /// Bytes: far more than any save holds (a long-played game's holds about 6 KB). A larger file is a damaged save.
+    static constexpr size_t LargestSave = size_t{16} << 20;
+
     /// Tells the player, once, that the save was set aside, if it was. To be called when a dialog can be shown.
     void ReportSetAsideSave();
 
@@ -40,14 +44,18 @@ public:
     void Save();
     /// Saves on the way out, and answers whether the game may end now. When the save fails it asks the player instead,
     /// in place of any other dialog, whether to quit anyway, which ends the game through the host, or to go back and
-    /// free some space. The question tells the player of the failure as `Update` would.
+    /// mend what the question names. The question tells the player of the failure as `Update` would.
     bool SaveToQuit();
-    /// What `SaveToQuit` asks; quitting anyway ends the game through `host`.
-    static OwnerDialog QuitUnsavedQuestion(IOwnerHost& host);
+    /// What `SaveToQuit` asks, for a save that failed with `error`; quitting anyway ends the game through `host`.
+    static OwnerDialog QuitUnsavedQuestion(IOwnerHost& host,
+                                           std::error_code error = std::make_error_code(std::errc::no_space_on_device));
     /// Resets all progress. The local mode deletes the file, never saves again and asks for a full reload.
     void DeleteSave();
+    /// Both generations.
     void DeleteLocalSave() const;
     std::filesystem::path GetSavePath() const;
+    /// The save before the last, which the game goes on from when the last cannot be read.
+    std::filesystem::path GetPreviousSavePath() const;
     void PrintSavePath() const;
 
     /// Whether a server was given: otherwise the game runs in the local mode.
@@ -71,10 +79,20 @@ public:
     bool CanSave = true;
 
 private:
-    enum class LoadProblem { None, Damaged, Newer };
+    /// What the player is told about the save found at the start.
+    enum class LoadProblem {
+        None,
+        Damaged,   ///< and a new game started
+        Newer,     ///< and a new game started
+        Restored,  ///< the last save was damaged, and the game goes on from the previous one
+    };
 
     void InitializeLocal();
-    void SetSaveAside();
+    /// A core from the file, or none when there is no file. A file that cannot be used is set aside, and `problem` says
+    /// why.
+    std::unique_ptr<SharedLogicCore> LoadOrSetAside(const std::filesystem::path& file, LoadProblem& problem);
+    /// Sets aside what is to be, and raises the first failure, leaving the rest for the next try.
+    void SetAside();
     void SaveLocal();
     void ReportUnsaved();
 
@@ -83,9 +101,12 @@ private:
 
     LoadProblem _loadProblem = LoadProblem::None;
     bool _loadProblemReported = false;
-    bool _unusableSaveInPlace = false;
+    /// Unusable files still in their places, with the labels that they are to be set aside under. Nothing is saved
+    /// while one is left, as saving would overwrite it.
+    std::vector<std::pair<std::filesystem::path, std::string>> _toSetAside;
     bool _progressDeleted = false;
-    bool _saveFailed = false;
+    /// Why the last save failed; no error when it was written.
+    std::error_code _saveError;
     bool _unsavedReported = false;
 };
 

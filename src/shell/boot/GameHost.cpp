@@ -111,8 +111,8 @@ void GameHost::DeletePreference(std::string_view key) {
     Preferences::Save();
 }
 
-bool GameHost::PreferencesUnsaved() {
-    return Preferences::LastWriteFailed();
+std::error_code GameHost::PreferencesWriteError() {
+    return Preferences::LastWriteError();
 }
 
 bool GameHost::ShowDialog(OwnerDialog dialog) {

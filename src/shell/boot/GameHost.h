@@ -36,7 +36,7 @@ public:
     int GetPreferenceInt(std::string_view key) override;
     void SetPreferenceText(std::string_view key, const std::string& value) override;
     void DeletePreference(std::string_view key) override;
-    bool PreferencesUnsaved() override;
+    std::error_code PreferencesWriteError() override;
     bool ShowDialog(OwnerDialog dialog) override;
     void DestroyCurrentDialog() override;
     void ShowSaveDifference(SharedLogicCore& phoneData, SharedLogicCore& serverData, bool connectionToGP) override;

@@ -34,6 +34,26 @@ TEST(Window, OpensAtItsSizeOrTheLargestOfItsShapeThatTheDisplayHasRoomFor) {
         EXPECT_EQ(FitWindow({1280, 720}, usable, frame), expected) << display;
 }
 
+TEST(Window, TheDataFolderFollowsTheBaseDirectoryRules) {
+    const struct {
+        const char* what;
+        const char* dataHome;
+        const char* home;
+        std::optional<std::filesystem::path> expected;
+    } cases[] = {
+        {"the data home given", "/data", "/home/ann", "/data/wrackholt"},
+        {"with a slash at its end", "/data/", "/home/ann", "/data/wrackholt"},
+        {"none given", nullptr, "/home/ann", "/home/ann/.local/share/wrackholt"},
+        {"an empty one", "", "/home/ann", "/home/ann/.local/share/wrackholt"},
+        {"a relative one", "data", "/home/ann", "/home/ann/.local/share/wrackholt"},
+        {"a relative one starting with a dot", "./data", "/home/ann", "/home/ann/.local/share/wrackholt"},
+        {"neither", nullptr, nullptr, std::nullopt},
+        {"a relative home alone", "", "ann", std::nullopt},
+    };
+    for (const auto& [what, dataHome, home, expected] : cases)
+        EXPECT_EQ(DataFolderIn("wrackholt", dataHome, home), expected) << what;
+}
+
 TEST(Window, NamesNoSessionBusOnlyWhereTheEnvironmentWouldHaveOneLaunched) {
     const std::filesystem::path folder = testing::TempDir() + "session_bus";
     std::filesystem::remove_all(folder);

@@ -2,10 +2,17 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <set>
 
 #include "rules/economy/MoneyModule.h"
+#include "rules/economy/SkillpointsModule.h"
+#include "rules/items/PlayerInventoryModule.h"
 #include "rules/owner/SharedLogicOwner.h"
+#include "rules/player/ExperienceModule.h"
+#include "rules/tutorial/TutorialModule.h"
 #include "support/Hex.h"
+#include "support/LateGame.h"
+#include "support/OddFiles.h"
 #include "support/ShippedDataHost.h"
 #include "support/TestOwnerHost.h"
 
@@ -44,9 +51,54 @@ struct LocalSave : testing::Test {
         owner.Save();
     }
 
+    /// What a player would miss: level, experience, coins, skill points, the tutorial, what the backpack holds.
+    static std::string Progress(const SharedLogicOwner& owner) {
+        SharedLogicCore& core = *owner.SharedLogic;
+        return Format("level {0}, {1} xp, {2} coins, {3} skill points, tutorial {4}, {5} free slots, {6} wood",
+                      core.Get<ExperienceModule>().GetLvl(), core.Get<ExperienceModule>().GetXP(),
+                      core.Get<MoneyModule>().GetMoneyAmount(), core.Get<SkillpointsModule>().GetPoints(),
+                      core.Get<TutorialModule>().IsTutorialCompleted() ? "done" : "not done",
+                      core.Get<PlayerInventoryModule>().GetFreeStacksCount(),
+                      core.Get<PlayerInventoryModule>().Count("res_wood"));
+    }
+
+    /// Saves a game played for a while, and answers its progress.
+    std::string SaveProgress() {
+        SharedLogicOwner owner(app);
+        SharedLogicCore& core = *owner.SharedLogic;
+        CreateEveryModule(core);
+        core.Get<ExperienceModule>().AddExp(1500);
+        core.Get<MoneyModule>().AddMoney(4321 - static_cast<uint32_t>(Coins(owner)));
+        core.Get<SkillpointsModule>().AddPoints(77 - core.Get<SkillpointsModule>().GetPoints());
+        core.Get<TutorialModule>().SetStep(TutorialStep::Completed);
+        core.Get<PlayerInventoryModule>().Add("res_wood", 1000);
+        owner.Save();
+        return Progress(owner);
+    }
+
+    /// Starts the game, lets the player read what they are told, and saves. Answers the progress and the title told.
+    std::pair<std::string, std::string> StartAndSave() {
+        SharedLogicOwner owner(app);
+        owner.ReportSetAsideSave();
+        std::string told = app.DialogTitle();
+        if (app.dialog)
+            app.PressYes();
+        owner.Save();
+        return {Progress(owner), told};
+    }
+
+    /// Leaves nothing in the data folder.
+    void Clear() {
+        for (const auto& entry : std::filesystem::directory_iterator(app.DataFolder()))
+            std::filesystem::remove_all(entry.path());
+    }
+
+    std::filesystem::path Beside(std::string_view name) { return app.DataFolder() / name; }
+
     ShippedDataHost host{ProjectFolder()};
     TestOwnerHost app;
     std::filesystem::path path = app.DataFolder() / "save.bin";
+    std::filesystem::path previous = app.DataFolder() / "save.bin.previous";
 };
 
 TEST_F(LocalSave, IsWrittenOnlyWhenAskedAndComesBackAtTheNextStart) {
@@ -98,6 +150,136 @@ TEST_F(LocalSave, AnUnusableOneIsKeptUnderANewNameAndThePlayerIsToldOnce) {
     EXPECT_EQ(files, expectedFiles);
 }
 
+TEST_F(LocalSave, DamageThatStillDecodesIsDamageAndTheGameGoesOnFromThePreviousSave) {
+    const std::string newGame = Progress(SharedLogicOwner(app));
+    const std::string progress = SaveProgress();
+    ASSERT_NE(progress, newGame);
+    EXPECT_EQ(Progress(SharedLogicOwner(app)), progress);
+    const Bytes save = Files::Read(path).value();
+    ASSERT_EQ(save[0], 0xDE) << "the entry count is byte 2";
+
+    const auto with = [&](auto change) {
+        Bytes damaged = save;
+        change(damaged);
+        return damaged;
+    };
+    const struct {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {
+        {"bit 4 of byte 2 flipped", with([](Bytes& b) { b[2] ^= 0x10; })},
+        {"the lowest bit of the entry count cleared", with([](Bytes& b) { b[2] &= b[2] - 1; })},
+        {"one entry fewer", with([](Bytes& b) { --b[2]; })},
+        {"one entry more", with([](Bytes& b) { ++b[2]; })},
+        {"an empty map first", with([](Bytes& b) { b[0] = 0x80; })},
+        {"nil first", with([](Bytes& b) { b[0] = 0xC0; })},
+        {"a byte after the document", with([](Bytes& b) { b.push_back(0); })},
+        {"the document twice", with([](Bytes& b) { b.insert(b.end(), b.begin(), b.end()); })},
+        {"the last byte cut", with([](Bytes& b) { b.pop_back(); })},
+    };
+    ExpectError("The save cannot be used");
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        // Alone, it leaves a new game.
+        Clear();
+        Files::WriteDurably(path, bytes);
+        EXPECT_EQ(StartAndSave(), std::pair(newGame, std::string("save_damaged_title")));
+        EXPECT_EQ(Files::Read(Beside("save.bin.damaged-1")), bytes);
+
+        // Beside the save before it, the game goes on from that one.
+        Clear();
+        SaveProgress();
+        {
+            SharedLogicOwner owner(app);
+            owner.SharedLogic->Get<MoneyModule>().AddMoney(5);
+            owner.Save();
+        }
+        Files::WriteDurably(path, bytes);
+        EXPECT_EQ(StartAndSave(), std::pair(progress, std::string("save_restored_title")));
+        EXPECT_EQ(Files::Read(Beside("save.bin.damaged-1")), bytes);
+        EXPECT_EQ(Progress(SharedLogicOwner(app)), progress);
+    }
+}
+
+TEST_F(LocalSave, WhatIsNoPlainFileIsADamagedSaveAndIsSetAsideAsItIs) {
+    using enum OddFile;
+    const std::string newGame = Progress(SharedLogicOwner(app));
+    ExpectError("The save cannot be used");
+    for (const OddFile odd : {Pipe, Device, Folder, OverLarge}) {
+        SCOPED_TRACE(NameOf(odd));
+        for (const bool withPrevious : {false, true}) {
+            Clear();
+            const std::string progress = withPrevious ? SaveProgress() : "";
+            if (withPrevious)
+                std::filesystem::rename(path, previous);
+            MakeOddFile(path, odd, SharedLogicOwner::LargestSave);
+            const auto kind = KindAt(path);
+            EXPECT_EQ(StartAndSave(),
+                      std::pair(withPrevious ? progress : newGame,
+                                std::string(withPrevious ? "save_restored_title" : "save_damaged_title")));
+            EXPECT_EQ(KindAt(Beside("save.bin.damaged-1")), kind);
+            EXPECT_EQ(KindAt(path), std::filesystem::file_type::regular);
+        }
+    }
+}
+
+TEST_F(LocalSave, OnlyWhenNeitherGenerationReadsDoesANewGameStart) {
+    const std::string progress = SaveProgress();
+    const Bytes damaged = FromHex("81 D2 98 A8 64 DE C4 02 91");
+    const Bytes newer = FromHex("81 D2 98 A8 64 DE C4 02 91 06");
+    const std::optional<Bytes> none;
+    const Bytes whole = Files::Read(path).value();
+    const struct {
+        const char* what;
+        std::optional<Bytes> last, before;
+        std::string dialog;
+        bool progressBack;
+        std::set<std::string> files;  ///< after the start
+    } cases[] = {
+        {"the last reads", whole, damaged, "", true, {"save.bin", "save.bin.previous"}},
+        {"the last is gone", none, whole, "", true, {"save.bin.previous"}},
+        {"the last is damaged",
+         damaged,
+         whole,
+         "save_restored_title",
+         true,
+         {"save.bin.damaged-1", "save.bin.previous"}},
+        {"both are damaged",
+         damaged,
+         damaged,
+         "save_damaged_title",
+         false,
+         {"save.bin.damaged-1", "save.bin.previous.damaged-1"}},
+        {"the last is gone, the previous damaged",
+         none,
+         damaged,
+         "save_damaged_title",
+         false,
+         {"save.bin.previous.damaged-1"}},
+        // A newer save is whole, and the previous does not take its place.
+        {"the last is newer", newer, whole, "save_newer_title", false, {"save.bin.newer-1", "save.bin.previous"}},
+    };
+    ExpectError("The save cannot be used");
+    for (const auto& [what, last, before, dialog, progressBack, files] : cases) {
+        SCOPED_TRACE(what);
+        Clear();
+        if (last)
+            Files::WriteDurably(path, *last);
+        if (before)
+            Files::WriteDurably(previous, *before);
+        SharedLogicOwner owner(app);
+        EXPECT_EQ(Progress(owner) == progress, progressBack);
+        owner.ReportSetAsideSave();
+        EXPECT_EQ(app.DialogTitle(), dialog);
+        if (app.dialog)
+            app.PressYes();
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(app.DataFolder()))
+            found.insert(entry.path().filename().string());
+        EXPECT_EQ(found, files);
+    }
+}
+
 TEST_F(LocalSave, BrokenGameDataIsNotBlamedOnTheSave) {
     const Bytes save = FromHex("81 CE 1C B0 2C 05 C4 06 94 80 C0 C0 A1 61");
     Files::WriteDurably(path, save);
@@ -116,50 +298,87 @@ TEST_F(LocalSave, AWriteThatFailsHalfwayIsLoggedAndLeavesTheOldSave) {
     EXPECT_EQ(Coins(SharedLogicOwner(app)), 35);
 }
 
-TEST_F(LocalSave, TellsOnceWhenSavingBeginsToFailAndAgainAfterItHadWorked) {
+TEST_F(LocalSave, TellsOnceWhenSavingBeginsToFailWhyAndAgainAfterItHadWorked) {
     SaveWithExtraCoins(5);
     std::optional<Bytes> old = Files::Read(path);
     ExpectError("The game could not be saved");
     SharedLogicOwner owner(app);
+    constexpr const char* space = "save_failed_description";
+    constexpr const char* notAllowed = "save_failed_not_allowed_description";
+    constexpr const char* other = "save_failed_other_description";
     const struct {
         const char* what;
-        bool saveFails;
-        bool preferencesFail;
-        bool told;
+        int saveError;         ///< 0 for none
+        int preferencesError;  ///< 0 for none
+        const char* told;      ///< the description, or none
+        bool folderRemoved = false;
     } steps[] = {
-        {"both are written", false, false, false},
-        {"the save fails", true, false, true},
-        {"it fails again", true, false, false},
-        {"the preferences fail too", true, true, false},
-        {"the save is written, the preferences still fail", false, true, false},
-        {"both are written again", false, false, false},
-        {"the preferences alone fail", false, true, true},
-        {"both are written once more", false, false, false},
-        {"the save fails after it had worked", true, false, true},
+        {"both are written", 0, 0, nullptr},
+        {"the save fails on a full device", ENOSPC, 0, space},
+        {"it fails again", ENOSPC, 0, nullptr},
+        {"the preferences fail too", ENOSPC, ENOSPC, nullptr},
+        {"the save is written, the preferences still fail", 0, ENOSPC, nullptr},
+        {"both are written again", 0, 0, nullptr},
+        {"the preferences alone fail", 0, ENOSPC, space},
+        {"both are written once more", 0, 0, nullptr},
+        {"the save fails after it had worked", ENOSPC, 0, space},
+        {"the folder is removed, and made again", 0, 0, nullptr, true},
+        {"the user's share is used up", EDQUOT, 0, space},
+        {"both are written after that", 0, 0, nullptr},
+        {"the folder is read-only", EROFS, 0, notAllowed},
+        {"both are written after that", 0, 0, nullptr},
+        {"no right to write", EACCES, 0, notAllowed},
+        {"both are written after that", 0, 0, nullptr},
+        {"the device fails", EIO, 0, other},
+        {"both are written after that", 0, 0, nullptr},
+        {"the preferences alone may not be written", 0, EACCES, notAllowed},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
-        Files::FailWritesWhen([&](Files::WriteStep) { return step.saveFails; });
+        if (step.folderRemoved)
+            std::filesystem::remove_all(app.DataFolder());
+        Files::FailWritesWhen([&](Files::WriteStep) { return step.saveError != 0; }, step.saveError);
         owner.SharedLogic->Get<MoneyModule>().AddMoney(1);
         owner.Save();
-        app.preferencesUnsaved = step.preferencesFail;
+        app.preferencesError = std::error_code(step.preferencesError, std::generic_category());
         for (int frame = 0; frame < 3; ++frame) {
             owner.Update(0.1f);
             EXPECT_EQ(app.DialogTitle(), step.told && frame == 0 ? "save_failed_title" : "") << frame;
-            if (app.dialog)
+            if (app.dialog) {
+                EXPECT_EQ(app.dialog->description, step.told);
                 app.PressYes();
+            }
         }
-        EXPECT_EQ(Files::Read(path) == old, step.saveFails);
-        if (!step.saveFails)
+        EXPECT_EQ(Files::Read(path) == old, step.saveError != 0);
+        if (step.saveError == 0)
             old = Files::Read(path);
     }
     Files::FailWritesWhen({});
 }
 
+TEST_F(LocalSave, ClosingAsksWhetherToQuitUnsavedAndSaysWhyItCannotSave) {
+    ExpectError("The game could not be saved");
+    SharedLogicOwner owner(app);
+    const std::pair<int, std::string> cases[] = {
+        {ENOSPC, "quit_unsaved_description"},
+        {EROFS, "quit_unsaved_not_allowed_description"},
+        {EIO, "quit_unsaved_other_description"},
+    };
+    for (const auto& [error, description] : cases) {
+        Files::FailWritesWhen([](Files::WriteStep) { return true; }, error);
+        EXPECT_FALSE(owner.SaveToQuit()) << description;
+        EXPECT_EQ(app.DialogTitle(), "quit_unsaved_title");
+        EXPECT_EQ(app.dialog->description, description);
+        app.PressNo();
+    }
+    Files::FailWritesWhen({});
+    EXPECT_TRUE(owner.SaveToQuit());
+}
+
 TEST_F(LocalSave, AFailureThatCannotBeToldAtOnceIsToldWhenTheOpenDialogCloses) {
     SharedLogicOwner owner(app);
     app.ShowDialog({.title = "another"});
-    app.preferencesUnsaved = true;
+    app.preferencesError = std::make_error_code(std::errc::no_space_on_device);
     owner.Update(0.1f);
     EXPECT_EQ(app.DialogTitle(), "another");
     app.DestroyCurrentDialog();
