@@ -290,6 +290,18 @@ TEST_F(Scene, PreferencesThatAreNoPlainFileAreSetAsideAtOnce) {
     }
 }
 
+TEST_F(Scene, PreferencesWhoseFolderWentAreWrittenAgainAtTheNextRetry) {
+    const auto file = dataFolder.Path() / "preferences.json";
+    Preferences::SetInt("level", 5);
+    Step();
+    std::filesystem::remove_all(dataFolder.Path());
+    Step();
+    EXPECT_FALSE(std::filesystem::exists(file)) << "not at the end of every frame";
+    Preferences::Retry();
+    Preferences::Load(file);
+    EXPECT_EQ(Preferences::GetInt("level"), 5);
+}
+
 TEST_F(Scene, PreferencesThatCannotBeWrittenWaitForTheNextChangeOrARetry) {
     Testing::ExpectError("preferences were not saved");
     int writes = 0;

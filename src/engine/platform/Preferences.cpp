@@ -118,6 +118,10 @@ void Retry() {
     {
         const std::lock_guard lock(guard);
         store->held = false;
+        // The file may have gone with its folder while the game ran.
+        std::error_code error;
+        if (!store->file.empty() && !store->values.empty() && !std::filesystem::exists(store->file, error))
+            store->changed = true;
     }
     Save();
 }

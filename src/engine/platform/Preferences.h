@@ -22,6 +22,7 @@ void Delete(std::string_view key);
 /// Writes the file now, if anything has changed. A failure is logged, and the changes wait for the next change or
 /// the next `Retry`, rather than being tried again at the end of every frame.
 void Save();
+/// Writes what waits, and writes the file again if it has gone, with its folder for instance.
 void Retry();
 /// Why the last write failed, until a write succeeds; no error while the file is written.
 std::error_code LastWriteError();
