@@ -27,6 +27,11 @@ public:
 protected:
     /// Makes the state of a new game.
     virtual void MakeDefaultStateProtected() { State = TState(); }
+    /// Runs once after a saved state was loaded, before `AfterSetState`. A save may name what the game data or the
+    /// scenes do not have (a flipped bit, an older game data): this leaves out or resets just those entries, with a
+    /// warning, so that no look-up fails on them later. Where nothing playable would be left it raises, and the save is
+    /// damaged.
+    virtual void DropUnknownIds() {}
     /// Runs once, after the state was loaded or made.
     virtual void AfterSetState() {}
     /// Runs before every save.
@@ -35,7 +40,10 @@ protected:
     SharedLogicCore& SharedLogic;
 
 private:
-    void SetState(ByteView state) final { State = StateLoader::Load<TState>(state); }
+    void SetState(ByteView state) final {
+        State = StateLoader::Load<TState>(state);
+        DropUnknownIds();
+    }
     void MakeDefaultState() final { MakeDefaultStateProtected(); }
     void AfterStateSetted() final { AfterSetState(); }
     void BeforeGetState() final { BeforeSerialize(); }

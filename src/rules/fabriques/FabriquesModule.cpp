@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Log.h"
 #include "core/SharedTime.h"
 #include "rules/GameEvents.h"
 #include "rules/definitions/Definitions.h"
@@ -50,6 +51,24 @@ void Burn(ConcreteFabriqueState& oven, const ResourceGameItem& fuel, int64_t sta
 
 const FurnituresItems* ConcreteFabriqueState::FurnitureItem() const {
     return Definitions::TryGet<FurnituresItems>(FactoryId);
+}
+
+void FabriquesModule::DropUnknownIds() {
+    auto& storages = SharedLogic.Get<StoragesModule>();
+    for (const auto& [id, fabrique] : std::vector(State.Fabriques.values_container())) {
+        const auto* furniture = Definitions::TryGet<FurnituresItems>(fabrique->FactoryId);
+        if (!furniture || (furniture->Type != FurnitureType::oven && furniture->Type != FurnitureType::factory)) {
+            Log::Warning("The save holds fabrique {0} of a workshop that the game does not have ({1}); it is left out",
+                         id, fabrique->FactoryId);
+            if (storages.Contains(fabrique->InventoryId))
+                storages.UnRegisterStorage(fabrique->InventoryId);
+            State.Fabriques.erase(id);
+        } else if (!storages.Contains(fabrique->InventoryId)) {
+            Log::Warning("Fabrique {0} names storage {1}, which the save does not hold; it gets a new, empty one", id,
+                         fabrique->InventoryId);
+            fabrique->InventoryId = storages.RegisterStorage(SlotCount);
+        }
+    }
 }
 
 void FabriquesModule::AfterSetState() {
