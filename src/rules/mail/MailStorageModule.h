@@ -43,6 +43,8 @@ public:
 
 protected:
     void MakeDefaultStateProtected() override;
+    /// Leaves out mail of an item, or a lootbox, that the game does not have.
+    void DropUnknownIds() override;
 };
 
 }  // namespace ConcreteSharedLogic
