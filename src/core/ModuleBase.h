@@ -27,10 +27,9 @@ public:
 protected:
     /// Makes the state of a new game.
     virtual void MakeDefaultStateProtected() { State = TState(); }
-    /// Runs once after a saved state was loaded, before `AfterSetState`. A save may name what the game data or the
-    /// scenes do not have (a flipped bit, an older game data): this leaves out or resets just those entries, with a
-    /// warning, so that no look-up fails on them later. Where nothing playable would be left it raises, and the save is
-    /// damaged.
+    /// Runs once after a saved state was loaded, before `AfterSetState`. A save may name what the game data or the rest
+    /// of the save does not have (a flipped bit, an older game data): this leaves out or makes anew just those entries,
+    /// with a warning, so that no look-up fails on them later and the player plays on.
     virtual void DropUnknownIds() {}
     /// Runs once, after the state was loaded or made.
     virtual void AfterSetState() {}

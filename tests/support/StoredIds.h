@@ -258,6 +258,13 @@ inline const std::vector<SpoiltId>& SpoiltIds() {
          }},
         {"BuildModule.BuildPath",
          [](auto& core) { core.template Get<BuildModule>().State.Containers.front()->BuildPath = 200; }},
+        {"BuildModule.Level",
+         [](auto& core) { core.template Get<BuildModule>().State.Containers.front()->Level = 99; }},
+        {"BuildModule.BuildParentID of itself",
+         [](auto& core) {
+             BuildContainer& piece = *core.template Get<BuildModule>().State.Containers.front();
+             piece.BuildParentID = piece.BuildID;
+         }},
         {"BuildModule.BuildParentID",
          [](auto& core) { core.template Get<BuildModule>().State.Containers.back()->BuildParentID = 77777; }},
         {"FurnitureModule.ID",
