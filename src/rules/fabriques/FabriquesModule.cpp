@@ -76,8 +76,9 @@ void FabriquesModule::DropUnknownIds() {
     for (const auto& [id, fabrique] : State.Fabriques) {
         if (fabrique->StateOfFabrique != FabriqueState::Broken || repairs.State.Contracts.contains(id))
             continue;
+        const std::string& kind = fabrique->FactoryId;
         const bool repairable =
-            Definitions::Get<PreBuilds>([&](const PreBuilds& row) { return row.ProductID == fabrique->FactoryId; });
+            Definitions::Get<PreBuilds>([&](const PreBuilds& row) { return row.ProductID == kind; });
         Log::Warning("Broken fabrique {0} has no repair in the save; {1}", id,
                      repairable ? "it gets a new one" : "it works as if repaired");
         if (repairable)

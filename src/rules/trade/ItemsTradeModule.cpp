@@ -90,10 +90,11 @@ bool ItemsTradeModule::CompleteTrade(int tradeIndx) {
 
 void ItemsTradeModule::DropUnknownIds() {
     EraseIf(State.Trades, [](const auto& trade) {
-        const auto& [id, lines] = trade;
-        if (lines->empty())
+        const int id = trade.first;
+        TradeLines& lines = *trade.second;
+        if (lines.empty())
             return false;
-        EraseIf(*lines, [&](const auto& line) {
+        EraseIf(lines, [&](const auto& line) {
             const bool known = Definitions::ItemsHashMap().contains(line.first);
             if (!known)
                 Log::Warning("Trade {0} asks for an item that the game does not have (hash {1}); it is left out", id,
@@ -101,7 +102,7 @@ void ItemsTradeModule::DropUnknownIds() {
             return !known;
         });
         // With none left it would count as complete.
-        return lines->empty();
+        return lines.empty();
     });
 }
 
