@@ -322,6 +322,7 @@ inline const std::vector<SpoiltId>& SpoiltIds() {
 /// the modules' hooks before a save, which would stumble on the spoilt id themselves.
 inline Bytes SpoiltSave(SharedLogicCore& core, const std::function<void(SharedLogicCore&)>& spoil) {
     MakeLateGame(core);
+    core.Get<TutorialModule>().State.CurrentStep = TutorialStep::Completed;
     core.Get<IslandObjectsModule>().State.FirstIslandExited = true;
     core.UpdateSerializedState();
     spoil(core);
