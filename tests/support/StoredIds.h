@@ -58,10 +58,7 @@ inline std::vector<std::string> UnresolvedIds(SharedLogicCore& core) {
             expect(stack->ItemHash == 0 || items.contains(stack->ItemHash), Format("storage {0}: item", id));
 
     for (const auto& mail : core.Get<MailStorageModule>().State.MailObjects)
-        expect(mail->IsLootBox ? Definitions::Get<LootboxConfig>(
-                                     [&](const LootboxConfig& row) { return row.ResID == mail->ItemId; }) != nullptr
-                               : Definitions::TryGet(mail->ItemId) != nullptr,
-               "MailStorageModule.ItemId");
+        expect(Definitions::TryGet(mail->ItemId) != nullptr, "MailStorageModule.ItemId");
 
     if (const auto& craft = core.Get<CraftModule>().State.ActiveProcess)
         expect(CraftModule::GetDefinitionById(craft->ResultId), "CraftModule.ActiveProcess.ResultId");
@@ -207,6 +204,7 @@ inline const std::vector<SpoiltId>& SpoiltIds() {
         {"MailStorageModule.ItemId of a lootbox",
          [](auto& core) {
              MailObject& mail = First(core.template Get<MailStorageModule>().State.MailObjects);
+             mail.ItemId = "lootbox_nOne";
              mail.IsLootBox = true;
          }},
         {"CraftModule.RecipeHash",

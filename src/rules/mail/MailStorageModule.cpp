@@ -29,11 +29,9 @@ std::shared_ptr<MailObject> MakeEntry(std::string_view itemId, int count, int64_
 }  // namespace
 
 void MailStorageModule::DropUnknownIds() {
+    // A lootbox in the mail is an item too.
     std::erase_if(State.MailObjects, [](const std::shared_ptr<MailObject>& mail) {
-        const bool known = mail->IsLootBox ? Definitions::Get<LootboxConfig>([&](const LootboxConfig& row) {
-                                                 return row.ResID == mail->ItemId;
-                                             }) != nullptr
-                                           : Definitions::TryGet(mail->ItemId) != nullptr;
+        const bool known = Definitions::TryGet(mail->ItemId) != nullptr;
         if (!known)
             Log::Warning("The save holds mail of {0}, which the game does not have; it is left out", mail->ItemId);
         return !known;

@@ -43,7 +43,7 @@ public:
 
 protected:
     void MakeDefaultStateProtected() override;
-    /// Leaves out mail of an item, or a lootbox, that the game does not have.
+    /// Leaves out mail of an item that the game does not have.
     void DropUnknownIds() override;
 };
 
