@@ -57,7 +57,7 @@ BuildUnit* Restore(const BuildContainer& record, bool isInCycle, SceneObject& si
         return nullptr;
     }
     if (isInCycle) {
-        Log::Error("Building piece {0} rests on itself through its parents; passed over", record.BuildID);
+        Log::Warning("Building piece {0} rests on itself through its parents; passed over", record.BuildID);
         return nullptr;
     }
     const Template<> piece = Templates::Find(PieceTemplate(NameOf(*kind)));
@@ -68,7 +68,7 @@ BuildUnit* Restore(const BuildContainer& record, bool isInCycle, SceneObject& si
     SceneObject& object = piece.Instantiate(&site);
     auto& unit = object.Require<BuildUnit>();
     if (record.Level < 0 || record.Level > unit.GetTopLevel()) {
-        Log::Error("Building piece {0} has no level {1}; passed over", record.BuildID, record.Level);
+        Log::Warning("Building piece {0} has no level {1}; passed over", record.BuildID, record.Level);
         object.DestroyNow();
         return nullptr;
     }

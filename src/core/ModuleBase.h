@@ -27,6 +27,10 @@ public:
 protected:
     /// Makes the state of a new game.
     virtual void MakeDefaultStateProtected() { State = TState(); }
+    /// Runs once after a saved state was loaded, before `AfterSetState`. A save may name what the game data or the rest
+    /// of the save does not have (a flipped bit, an older game data): this leaves out or makes anew just those entries,
+    /// with a warning, so that no look-up fails on them later and the player plays on.
+    virtual void DropUnknownIds() {}
     /// Runs once, after the state was loaded or made.
     virtual void AfterSetState() {}
     /// Runs before every save.
@@ -35,7 +39,10 @@ protected:
     SharedLogicCore& SharedLogic;
 
 private:
-    void SetState(ByteView state) final { State = StateLoader::Load<TState>(state); }
+    void SetState(ByteView state) final {
+        State = StateLoader::Load<TState>(state);
+        DropUnknownIds();
+    }
     void MakeDefaultState() final { MakeDefaultStateProtected(); }
     void AfterStateSetted() final { AfterSetState(); }
     void BeforeGetState() final { BeforeSerialize(); }

@@ -55,6 +55,13 @@ template <typename K, typename V>
 using InsertionMap = tsl::ordered_map<K, V, std::hash<K>, std::equal_to<K>, std::allocator<std::pair<K, V>>,
                                       std::vector<std::pair<K, V>>>;
 
+/// Removes the entries for which `drop` is true, keeping the order of the others.
+template <typename K, typename V, typename Predicate>
+void EraseIf(InsertionMap<K, V>& map, Predicate drop) {
+    for (auto entry = map.begin(); entry != map.end();)
+        entry = drop(*entry) ? map.erase(entry) : std::next(entry);
+}
+
 using StoredText = Nilable<std::string>;
 
 template <typename T>

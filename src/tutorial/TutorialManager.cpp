@@ -1,5 +1,6 @@
 #include "tutorial/TutorialManager.h"
 
+#include "base/Log.h"
 #include "building/BuildHud.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -85,7 +86,14 @@ void TutorialManager::OnStart() {
 
 Routine TutorialManager::Begin() {
     const TutorialStep saved = GetModule<TutorialModule>().GetStep();
-    if (saved == TutorialStep::Completed || SceneNames::CurrentScene() != SceneNames::HomeScene) {
+    if (!IsDefined(saved)) {
+        // No step goes on from a step that the game does not have. Taken as done rather than begun again, since the
+        // game may be far along.
+        Log::Warning("The save holds tutorial step {0}, which the game does not have; the tutorial is done",
+                     static_cast<int>(saved));
+        GetModule<TutorialModule>().SetStep(TutorialStep::Completed);
+    }
+    if (!IsDefined(saved) || saved == TutorialStep::Completed || SceneNames::CurrentScene() != SceneNames::HomeScene) {
         DestroyThis();
         co_return;
     }

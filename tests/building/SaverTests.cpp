@@ -38,10 +38,12 @@ TEST(Restoring, PassesOverBrokenRecordsAndRestoresTheRest) {
         std::make_shared<FurnitureContainer>(
             FurnitureContainer{SharedVector3{190, 12.6f, 110}, static_cast<uint8_t>(FurnIDEnum::decor_barrel), {}, 0}),
     });
-    for (const char* fault : {"of no kind", "has no level 9", "rests on itself", "rests on itself",
-                              "Furniture of kind 45", "999, which is not registered"})
+    for (const char* fault : {"of no kind", "Furniture of kind 45", "999, which is not registered"})
         ExpectError(fault);
     game.Start();
+    // Only the building side knows the levels and the carriers, so a save may bring these: they are warnings.
+    EXPECT_EQ(CountLogged("has no level 9"), 1);
+    EXPECT_EQ(CountLogged("rests on itself"), 2);
 
     std::vector<int> levels;
     for (const BuildUnit* piece : Site().GetAllInChildren<BuildUnit>())

@@ -1,6 +1,8 @@
 // Loads any bytes as a save the way the game does. They may be refused while they are decoded, migrated and checked.
-// Once they have passed nothing may fail to decode, the screens may ask what they ask every frame, and what is saved
-// again must pass again.
+// Once they have passed nothing may fail to decode, every id that the save holds must name what the game has, the
+// screens may ask what they ask every frame, and what is saved again must pass again.
+
+#include <cstdio>
 
 #include "base/Log.h"
 #include "formats/MessagePack.h"
@@ -18,6 +20,7 @@
 #include "rules/travel/EnergyModule.h"
 #include "rules/travel/RaftTravelModule.h"
 #include "support/ShippedDataHost.h"
+#include "support/StoredIds.h"
 
 using namespace ConcreteSharedLogic;
 
@@ -80,6 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const ModuleType* type : core->AvailableTypes())
         AllowingRuleErrors([&] { core->GetByHash(type->Hash()); });
+    AllowingRuleErrors([&] {
+        // What the scenes look up as they start, which would stop them.
+        for (const std::string& field : Testing::UnresolvedIds(*core)) {
+            std::fprintf(stderr, "A loaded save names what the game does not have: %s\n", field.c_str());
+            std::abort();
+        }
+    });
     Play(*core);
     AllowingRuleErrors([&] { core->UpdateSerializedState(); });
     ConcreteSLCreater::CreateNewSharedLogic(core->SerializedState())->CheckSavedStates();

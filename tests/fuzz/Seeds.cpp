@@ -14,6 +14,7 @@
 #include "support/Hex.h"
 #include "support/LateGame.h"
 #include "support/ShippedDataHost.h"
+#include "support/StoredIds.h"
 
 namespace {
 
@@ -55,6 +56,16 @@ void WriteSaves(const std::filesystem::path& folder) {
     }
     Files::WriteDurably(folder / "new", core->SerializedState());
     Files::WriteDurably(folder / "busy", BusyGame());
+
+    // As large as a long-played game's, and each with one id that the game does not have.
+    const auto late = ConcreteSLCreater::CreateNewSharedLogic();
+    Testing::MakeLateGame(*late);
+    late->UpdateSerializedState();
+    Files::WriteDurably(folder / "late", late->SerializedState());
+    int spoilt = 0;
+    for (const Testing::SpoiltId& id : Testing::SpoiltIds())
+        Files::WriteDurably(folder / Format("spoilt{0}", spoilt++),
+                            Testing::SpoiltSave(*ConcreteSLCreater::CreateNewSharedLogic(), id.spoil));
 
     const SaveDocument versionZero = {
         {ModuleKey<EquipmentModule>, FromHex("94 81 00 93 A1 61 50 C0 91 A1 61 C0 A9 62 61 67 5F 67 72 61 73 73")},

@@ -1,5 +1,7 @@
 #include "rules/building/BuildModule.h"
 
+#include "base/Log.h"
+
 namespace ConcreteSharedLogic {
 
 namespace {
@@ -78,6 +80,16 @@ void BuildModule::MakeDefaultStateProtected() {
         }));
     }
     SetContainers(std::move(pieces));
+}
+
+void BuildModule::DropUnknownIds() {
+    std::erase_if(State.Containers, [](const std::shared_ptr<BuildContainer>& piece) {
+        if (IsDefined(static_cast<BuildPathBad>(piece->BuildPath)))
+            return false;
+        Log::Warning("The save holds building piece {0} of a kind that the game does not have ({1}); it is left out",
+                     piece->BuildID, piece->BuildPath);
+        return true;
+    });
 }
 
 }  // namespace ConcreteSharedLogic

@@ -18,6 +18,8 @@ public:
 
 private:
     void MakeDefaultStateProtected() override;
+    /// Leaves out a piece of no known kind. The pieces that stood on it go on the ground, as for any missing parent.
+    void DropUnknownIds() override;
 };
 
 }  // namespace ConcreteSharedLogic

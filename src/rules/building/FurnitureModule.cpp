@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
+
 #include "rules/definitions/Definitions.h"
 #include "rules/fabriques/FabriquesModule.h"
 #include "rules/items/StoragesModule.h"
@@ -37,6 +39,29 @@ void FurnitureModule::MakeDefaultStateProtected() {
     placeFabrique(furniture_garden, {196.2678f, 12.68f, 101.7747f}, HouseYaw, FabriqueState::Normal);
     place(furniture_box_copper, {199.6616f, 12.565f, 107.9781f}, HouseYaw, RegisterStarterChest());
     SetContainers(std::move(furniture));
+}
+
+void FurnitureModule::DropUnknownIds() {
+    std::erase_if(State.Containers, [this](const std::shared_ptr<FurnitureContainer>& furniture) {
+        const auto kind = static_cast<FurnIDEnum>(furniture->ID);
+        const auto* item = IsDefined(kind) ? Definitions::TryGet<FurnituresItems>(NameOf(kind)) : nullptr;
+        if (!item) {
+            Log::Warning("The save holds furniture of a kind that the game does not have ({0}); it is left out",
+                         furniture->ID);
+            return true;
+        }
+        const bool workshop = item->Type == FurnitureType::oven || item->Type == FurnitureType::factory;
+        if (workshop && !SharedLogic.Get<FabriquesModule>().Exist(furniture->IntID)) {
+            Log::Warning("The {0} names fabrique {1}, which the save does not hold; it gets a new one", item->Id,
+                         furniture->IntID);
+            furniture->IntID = SharedLogic.Get<FabriquesModule>().RegisterNew(item->Id, FabriqueState::Normal);
+        } else if (item->Type == FurnitureType::box && !SharedLogic.Get<StoragesModule>().Contains(furniture->IntID)) {
+            Log::Warning("The {0} names storage {1}, which the save does not hold; it gets a new, empty one", item->Id,
+                         furniture->IntID);
+            furniture->IntID = SharedLogic.Get<StoragesModule>().RegisterStorage(item->Slots);
+        }
+        return false;
+    });
 }
 
 int FurnitureModule::RegisterStarterChest() {

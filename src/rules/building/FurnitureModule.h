@@ -36,6 +36,9 @@ public:
 
 private:
     void MakeDefaultStateProtected() override;
+    /// Leaves out furniture of no known kind, and gives a chest or a workshop whose storage or fabrique is not
+    /// registered a new, empty one, so that what the player built stays.
+    void DropUnknownIds() override;
     int RegisterStarterChest();
 };
 

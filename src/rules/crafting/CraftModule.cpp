@@ -1,5 +1,6 @@
 #include "rules/crafting/CraftModule.h"
 
+#include "base/Log.h"
 #include "core/SharedTime.h"
 #include "rules/definitions/Definitions.h"
 #include "rules/economy/SkillpointsModule.h"
@@ -15,10 +16,15 @@ void CraftModule::MakeDefaultStateProtected() {
     RebuildRecipeStates();
 }
 
+void CraftModule::DropUnknownIds() {
+    if (!State.ActiveProcess || GetDefinitionById(State.ActiveProcess->ResultId))
+        return;
+    Log::Warning("The save crafts {0}, which the game does not have; the craft ends", State.ActiveProcess->ResultId);
+    State.ActiveProcess.reset();
+}
+
 void CraftModule::AfterSetState() {
     RebuildRecipeStates();
-    if (State.ActiveProcess && !GetDefinitionById(State.ActiveProcess->ResultId))
-        State.ActiveProcess.reset();
 }
 
 void CraftModule::RebuildRecipeStates() {

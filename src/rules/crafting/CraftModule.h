@@ -49,6 +49,8 @@ public:
 
 protected:
     void MakeDefaultStateProtected() override;
+    /// A craft under way of a recipe that the game does not have ends with nothing made.
+    void DropUnknownIds() override;
     void AfterSetState() override;
 
 private:

@@ -1,10 +1,23 @@
 #include "rules/fabriques/BrokenFabriquesModule.h"
 
+#include "base/Log.h"
 #include "rules/definitions/Definitions.h"
 #include "rules/fabriques/FabriquesModule.h"
 #include "rules/trade/ItemsTradeModule.h"
 
 namespace ConcreteSharedLogic {
+
+void BrokenFabriquesModule::DropUnknownIds() {
+    const auto& trades = SharedLogic.Get<ItemsTradeModule>();
+    EraseIf(State.Contracts, [&](const auto& contract) {
+        const auto [fabrique, trade] = contract;
+        if (trades.Exist(trade))
+            return false;
+        Log::Warning("The repair of fabrique {0} names trade {1}, which the save does not hold", fabrique, trade);
+        State.ReversedContracts.erase(trade);
+        return true;
+    });
+}
 
 void BrokenFabriquesModule::AfterSetState() {
     SharedLogic.EventManager.SubscribeTo(this, &BrokenFabriquesModule::TradeCompleteHandler);

@@ -18,6 +18,8 @@ public:
     int GetTradeIdByFabrique(int id) const { return State.Contracts.at(id); }
 
 protected:
+    /// Leaves out a repair whose trade the save does not hold.
+    void DropUnknownIds() override;
     void AfterSetState() override;
 
 private:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Log.h"
 #include "core/SharedTime.h"
 #include "rules/GameEvents.h"
 #include "rules/definitions/Definitions.h"
@@ -50,6 +51,41 @@ void Burn(ConcreteFabriqueState& oven, const ResourceGameItem& fuel, int64_t sta
 
 const FurnituresItems* ConcreteFabriqueState::FurnitureItem() const {
     return Definitions::TryGet<FurnituresItems>(FactoryId);
+}
+
+void FabriquesModule::DropUnknownIds() {
+    auto& storages = SharedLogic.Get<StoragesModule>();
+    EraseIf(State.Fabriques, [&](const auto& entry) {
+        const auto& [id, fabrique] = entry;
+        const FurnituresItems* furniture = fabrique->FurnitureItem();
+        if (!furniture || (furniture->Type != FurnitureType::oven && furniture->Type != FurnitureType::factory)) {
+            Log::Warning("The save holds fabrique {0} of a workshop that the game does not have ({1}); it is left out",
+                         id, fabrique->FactoryId);
+            if (storages.Contains(fabrique->InventoryId))
+                storages.UnRegisterStorage(fabrique->InventoryId);
+            return true;
+        }
+        if (!storages.Contains(fabrique->InventoryId)) {
+            Log::Warning("Fabrique {0} names storage {1}, which the save does not hold; it gets a new, empty one", id,
+                         fabrique->InventoryId);
+            fabrique->InventoryId = storages.RegisterStorage(SlotCount);
+        }
+        return false;
+    });
+    auto& repairs = SharedLogic.Get<BrokenFabriquesModule>();
+    for (const auto& [id, fabrique] : State.Fabriques) {
+        if (fabrique->StateOfFabrique != FabriqueState::Broken || repairs.State.Contracts.contains(id))
+            continue;
+        const std::string& kind = fabrique->FactoryId;
+        const bool repairable =
+            Definitions::Get<PreBuilds>([&](const PreBuilds& row) { return row.ProductID == kind; });
+        Log::Warning("Broken fabrique {0} has no repair in the save; {1}", id,
+                     repairable ? "it gets a new one" : "it works as if repaired");
+        if (repairable)
+            repairs.RegisterBrokenFabrique(id, fabrique->FactoryId);
+        else
+            fabrique->StateOfFabrique = FabriqueState::Normal;
+    }
 }
 
 void FabriquesModule::AfterSetState() {

@@ -47,6 +47,9 @@ public:
                                                           const ConcreteFabriqueState& fabrique) const;
 
 protected:
+    /// Leaves out a fabrique of no known workshop, with its storage; one whose storage is not registered gets a new,
+    /// empty one, and a broken one without a repair gets a new repair.
+    void DropUnknownIds() override;
     void AfterSetState() override;
 
 private:

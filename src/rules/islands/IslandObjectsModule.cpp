@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/SharedTime.h"
+#include "rules/definitions/Definitions.h"
 #include "rules/definitions/IslandMap.h"
 #include "rules/economy/BlackMarkModule.h"
 #include "rules/islands/RandomIslandsGeneratorModule.h"
@@ -18,6 +19,32 @@ namespace {
 constexpr int CorpseCapacity = 50;
 
 }  // namespace
+
+void IslandObjectsModule::DropUnknownIds() {
+    const auto& storages = SharedLogic.Get<StoragesModule>();
+    for (const auto& [island, state] : State.Info) {
+        if (!state)
+            continue;
+        for (const auto& [id, object] : state->Objects)
+            if (object->InventoryId >= StoragesModule::FirstContainerId && !storages.Contains(object->InventoryId)) {
+                Log::Warning("Object {0} on {1} names storage {2}, which the save does not hold", id, island,
+                             object->InventoryId);
+                object->InventoryId = 0;
+            }
+    }
+
+    if (!State.DieInfo)
+        return;
+    const PlayerDieInfo& death = *State.DieInfo;
+    if (!Definitions::Get<Island>([&](const Island& row) { return row.SceneName == death.IslandName; })) {
+        // A pending death has not yet moved the belongings into a body, so the player keeps them.
+        Log::Warning("The player died on {0}, which the game does not have; the death is forgotten", death.IslandName);
+        DropCorpse();
+    } else if (!death.NotFinished && !storages.Contains(death.InventoryId)) {
+        Log::Warning("The body names storage {0}, which the save does not hold; it is left out", death.InventoryId);
+        SetDieInfoNull();
+    }
+}
 
 void IslandObjectsModule::AfterSetState() {
     State.CurrentIsland.reset();

@@ -56,6 +56,9 @@ public:
     Signal<> OnDeathRegistration;
 
 protected:
+    /// An object or a body whose storage the save does not hold is left without one (a chest fills anew); a death on
+    /// an island that the game does not have is forgotten.
+    void DropUnknownIds() override;
     void AfterSetState() override;
     void BeforeSerialize() override;
 

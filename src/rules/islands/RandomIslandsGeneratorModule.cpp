@@ -37,6 +37,16 @@ int WholeSecondsLeft(int64_t ms) {
 
 }  // namespace
 
+void RandomIslandsGeneratorModule::DropUnknownIds() {
+    EraseIf(State.AllRandomIslands, [](const auto& entry) {
+        const bool known = FindIsland(entry.second->Name);
+        if (!known)
+            Log::Warning("The save holds random island {0}, which the game does not have; it is left out",
+                         entry.second->Name);
+        return !known;
+    });
+}
+
 void RandomIslandsGeneratorModule::AfterSetState() {
     for (const RandomIslandConfig* config : Definitions::GetAll<RandomIslandConfig>()) {
         const Island* island = FindIsland(config->IslandName);

@@ -41,6 +41,8 @@ public:
     void Reset() { MakeDefaultStateProtected(); }
 
 protected:
+    /// Leaves out an island that the game does not have.
+    void DropUnknownIds() override;
     void AfterSetState() override;
 
 private:

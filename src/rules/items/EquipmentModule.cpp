@@ -25,9 +25,12 @@ void Wear(GameItemsStack& stack, int points) {
 
 }  // namespace
 
+void EquipmentModule::DropUnknownIds() {
+    State.Equips->ClearUnknownItems();
+}
+
 void EquipmentModule::AfterSetState() {
     _rnd = Rng(Host().NextSeed());
-    State.Equips->ClearUnknownItems();
     RecalcStats();
     MarkAllCollected();
 }

@@ -69,6 +69,8 @@ public:
     void SetCheatingMovement() {}
 
 protected:
+    /// Items that the game data does not have are left out.
+    void DropUnknownIds() override;
     void AfterSetState() override;
     GameItemStorage& Slots() override { return *State.Equips; }
     void RecordObtained(std::string_view item, int count) override;

@@ -7,9 +7,12 @@
 
 namespace ConcreteSharedLogic {
 
+void PlayerInventoryModule::DropUnknownIds() {
+    State.Items->ClearUnknownItems();
+}
+
 void PlayerInventoryModule::AfterSetState() {
     GameItemStorage& items = *State.Items;
-    items.ClearUnknownItems();
     items.FillUp();
 
     SharedLogic.EventManager.SubscribeTo(this, &PlayerInventoryModule::BugChangedHandler);

@@ -39,6 +39,8 @@ public:
     Signal<> OnStorageChange;
 
 protected:
+    /// Items that the game data does not have are left out.
+    void DropUnknownIds() override;
     void AfterSetState() override;
     GameItemStorage& Slots() override { return *State.Items; }
     void RecordObtained(std::string_view item, int count) override;

@@ -33,9 +33,12 @@ StackPtr CopyFor(int storageId, const GameItemsStack& stack) {
 
 }  // namespace
 
-void StoragesModule::AfterSetState() {
+void StoragesModule::DropUnknownIds() {
     for (const auto& [id, storage] : State.Storages)
         storage->ClearUnknownItems();
+}
+
+void StoragesModule::AfterSetState() {
     // It must be listening before a bag is moved.
     SharedLogic.Get<PlayerInventoryModule>();
 }

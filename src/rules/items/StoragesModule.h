@@ -51,6 +51,8 @@ public:
     void TakeAllFromConcreteStackToPlayerInventory(int storgaindex, int stackIndex);
 
 protected:
+    /// Items that the game data does not have are left out.
+    void DropUnknownIds() override;
     void AfterSetState() override;
 
 private:

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "core/Host.h"
 #include "core/SharedTime.h"
 #include "rules/GameEvents.h"
+#include "rules/definitions/Definitions.h"
 #include "rules/economy/BlackMarkModule.h"
 #include "rules/economy/MoneyModule.h"
 #include "rules/items/PlayerInventoryModule.h"
@@ -25,6 +27,16 @@ std::shared_ptr<MailObject> MakeEntry(std::string_view itemId, int count, int64_
 }
 
 }  // namespace
+
+void MailStorageModule::DropUnknownIds() {
+    // A lootbox in the mail is an item too.
+    std::erase_if(State.MailObjects, [](const std::shared_ptr<MailObject>& mail) {
+        const bool known = Definitions::TryGet(mail->ItemId) != nullptr;
+        if (!known)
+            Log::Warning("The save holds mail of {0}, which the game does not have; it is left out", mail->ItemId);
+        return !known;
+    });
+}
 
 void MailStorageModule::MakeDefaultStateProtected() {
     State = {};

@@ -43,6 +43,8 @@ public:
 
 protected:
     void MakeDefaultStateProtected() override;
+    /// Leaves out mail of an item that the game does not have.
+    void DropUnknownIds() override;
 };
 
 }  // namespace ConcreteSharedLogic

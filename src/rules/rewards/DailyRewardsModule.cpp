@@ -1,5 +1,6 @@
 #include "rules/rewards/DailyRewardsModule.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "core/Host.h"
 #include "core/SharedTime.h"
@@ -62,6 +63,14 @@ bool DailyRewardsModule::GetReward(uint8_t rewardDay) {
                            SharedLogic.Get<ExperienceModule>().GetLvl());
     State = {.LastRewardDayGetted = rewardDay, .LastTimeRewardGetted = SharedTime::GetTimestamp()};
     return true;
+}
+
+void DailyRewardsModule::DropUnknownIds() {
+    if (State.LastRewardDayGetted <= 31)
+        return;
+    Log::Warning("The save holds the daily reward of day {0}, which no month has; the month starts afresh",
+                 int{State.LastRewardDayGetted});
+    State = {};
 }
 
 }  // namespace ConcreteSharedLogic

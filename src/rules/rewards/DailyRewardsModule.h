@@ -21,6 +21,10 @@ public:
     /// Answers whether the reward was given.
     bool GetReward(uint8_t rewardDay);
 
+protected:
+    /// A day past any calendar's starts the month afresh.
+    void DropUnknownIds() override;
+
 private:
     bool IsLastRewardOfThisMonth() const;
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "base/HashHelper.h"
+#include "base/Log.h"
 #include "rules/GameEvents.h"
 #include "rules/definitions/Definitions.h"
 #include "rules/drops/DropModule.h"
@@ -85,6 +86,24 @@ bool ItemsTradeModule::CompleteTrade(int tradeIndx) {
     SharedLogic.EventManager.PushEvent(ItemsTradeCompleteEvent{tradeIndx});
     SharedLogic.EventManager.PushEvent(ItemsTradeChangeEvent{tradeIndx});
     return true;
+}
+
+void ItemsTradeModule::DropUnknownIds() {
+    EraseIf(State.Trades, [](const auto& trade) {
+        const int id = trade.first;
+        TradeLines& lines = *trade.second;
+        if (lines.empty())
+            return false;
+        EraseIf(lines, [&](const auto& line) {
+            const bool known = Definitions::ItemsHashMap().contains(line.first);
+            if (!known)
+                Log::Warning("Trade {0} asks for an item that the game does not have (hash {1}); it is left out", id,
+                             line.first);
+            return !known;
+        });
+        // With none left it would count as complete.
+        return lines.empty();
+    });
 }
 
 }  // namespace ConcreteSharedLogic

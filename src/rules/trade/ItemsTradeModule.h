@@ -28,6 +28,10 @@ public:
     void AutoAddItemsFromMailStorage(int tradeId);
     /// Closes the trade if every line is full.
     bool CompleteTrade(int tradeIndx);
+
+protected:
+    /// Lines of items that the game does not have are left out, and a trade left with none is closed.
+    void DropUnknownIds() override;
 };
 
 }  // namespace ConcreteSharedLogic

@@ -28,6 +28,27 @@ const TradeConfig& TradeFor(int level) {
 
 }  // namespace
 
+void TradeIslandModule::DropUnknownIds() {
+    if (State.Rewards)
+        EraseIf(*State.Rewards, [](const auto& reward) {
+            const bool known = Definitions::ItemsHashMap().contains(reward.first);
+            if (!known)
+                Log::Warning("The trader's reward holds an item that the game does not have (hash {0}); it is left out",
+                             reward.first);
+            return !known;
+        });
+    if (!IsActive())
+        return;
+    const bool known = std::ranges::any_of(Definitions::GetAll<TradeConfig>(), [&](const TradeConfig* row) {
+        return HashHelper::ComputeHash(row->TradeId) == State.LastTradeIdHashName;
+    });
+    if (known && SharedLogic.Get<ItemsTradeModule>().Exist(State.LastTradeId))
+        return;
+    Log::Warning("The trader's deal names a trade that the game or the save does not have; it is closed");
+    ForceDisable();
+    State.Rewards.reset();
+}
+
 void TradeIslandModule::AfterSetState() {
     for (const TradeConfig* row : Definitions::GetAll<TradeConfig>())
         if (!_tradeHashes.emplace(HashHelper::ComputeHash(row->TradeId), row->TradeId).second)

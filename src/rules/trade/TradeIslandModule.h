@@ -36,6 +36,8 @@ public:
     bool GetReward();
 
 protected:
+    /// A deal of a trade that the game, or the save, does not have is closed; rewards of unknown items are left out.
+    void DropUnknownIds() override;
     void AfterSetState() override;
 
 private:

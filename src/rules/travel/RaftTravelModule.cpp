@@ -1,5 +1,6 @@
 #include "rules/travel/RaftTravelModule.h"
 
+#include "base/Log.h"
 #include "core/SharedTime.h"
 #include "rules/GameEvents.h"
 #include "rules/definitions/Definitions.h"
@@ -11,14 +12,28 @@ namespace ConcreteSharedLogic {
 
 namespace {
 
+const Island* FindIsland(std::string_view id) {
+    return Definitions::Get<Island>([&](const Island& row) { return row.Id == id; });
+}
+
 const Island& IslandOf(const std::string& id) {
-    const auto* island = Definitions::Get<Island>([&](const Island& row) { return row.Id == id; });
+    const auto* island = FindIsland(id);
     if (!island)
         throw std::invalid_argument("keyname " + id);
     return *island;
 }
 
 }  // namespace
+
+void RaftTravelModule::DropUnknownIds() {
+    const bool knownTo = FindIsland(State.To);
+    if (knownTo && FindIsland(State.From))
+        return;
+    const RaftTravelPositions atHome;
+    Log::Warning("The raft's trip from '{0}' to '{1}' names an island that the game does not have, so it lies at {2}",
+                 State.From, State.To, knownTo ? State.To : atHome.To);
+    State = {.From = knownTo ? State.To : atHome.From, .To = knownTo ? State.To : atHome.To};
+}
 
 bool RaftTravelModule::StartTravelTo(const std::string& keyName) {
     if (GetIsTravel())

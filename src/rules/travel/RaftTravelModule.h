@@ -43,6 +43,10 @@ public:
     void OnStateChanged(bool isTravel);
     void OnIslandReached(const std::string& island);
     void Reset() { State = {}; }
+
+protected:
+    /// A trip to nowhere ends at home; one from nowhere, at its destination.
+    void DropUnknownIds() override;
 };
 
 }  // namespace ConcreteSharedLogic

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "base/Files.h"
+#include "play/driver/PlayDriver.h"
+#include "shell/boot/SceneNames.h"
+#include "support/StoredIds.h"
+
+namespace Testing {
+namespace {
+
+void PlayWith(const SpoiltId& spoilt) {
+    PlayDriver game;
+    game.Start();
+    // The rules need the running game's host to make the save.
+    const std::filesystem::path save = game.DataFolder() / "save.bin";
+    const Bytes spoiltSave = SpoiltSave(*ConcreteSLCreater::CreateNewSharedLogic(Files::Read(save)), spoilt.spoil);
+    game.Quit();
+    Files::WriteDurably(save, spoiltSave);
+
+    game.Start();
+    ASSERT_EQ(SceneNames::CurrentScene(), SceneNames::WorldMap);
+    EXPECT_FALSE(GetModule<RaftTravelModule>().GetIsTravel());
+    game.Tap(game.Find("IslandButton"));
+    game.AwaitScene(spoilt.lands);
+    // Playable: the HUD takes touches, and play goes on.
+    game.Tap(game.Find("InventoryButton"));
+    game.Wait(1);
+    game.Quit();
+    EXPECT_FALSE(std::filesystem::exists(game.DataFolder() / "save.bin.damaged-1"));
+}
+
+TEST(DamagedSave, AnUnknownIdIsLeftOutAndTheIslandIsPlayed) {
+    for (const SpoiltId& spoilt : SpoiltIds()) {
+        SCOPED_TRACE(spoilt.field);
+        try {
+            PlayWith(spoilt);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Testing
