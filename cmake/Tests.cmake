@@ -51,6 +51,12 @@ add_test(NAME Window.StartsAgreesReachesHomeAndSaves
     COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/play/start_and_quit $<TARGET_FILE:wrackholt>)
 set_tests_properties(Window.StartsAgreesReachesHomeAndSaves PROPERTIES TIMEOUT 300 LABELS start)
 
+# The real program started again and again where no session bus runs, so that connecting to the display forks it to
+# launch one: no start may hang. `./dev tsan` and `./dev sanitize` run it too, where a fork among busy threads would.
+add_test(NAME Window.StartsAgainAndAgainWhereTheDisplayForksTheGame
+    COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/play/start_often $<TARGET_FILE:wrackholt> 10)
+set_tests_properties(Window.StartsAgainAndAgainWhereTheDisplayForksTheGame PROPERTIES TIMEOUT 900 LABELS start)
+
 # The real program on a full file system of its own: the player is told, the old save stays, and the next save is whole.
 add_test(NAME Window.AFullDiskIsToldAndKeepsTheOldSave
     COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/play/save_on_full_disk $<TARGET_FILE:wrackholt>)
@@ -74,11 +80,14 @@ add_test(NAME Window.FilesThatAreNotPlainAreSetAsideWithoutWaiting
     COMMAND ${CMAKE_SOURCE_DIR}/tests/play/odd_files $<TARGET_FILE:wrackholt>)
 set_tests_properties(Window.FilesThatAreNotPlainAreSetAsideWithoutWaiting PROPERTIES TIMEOUT 300)
 
-# The main road once more, played by the driver in a real window that shows every frame.
+# The main road once more, played by the driver in a real window that shows every frame. Unlike the game, the test
+# program has threads at work when its window connects, so it names no session bus: the connection then forks nothing
+# to launch one, which under a sanitizer could hang on a lock that one of them held.
 add_test(NAME Window.MainRoadInARealWindow
     COMMAND xvfb-run -a -s "-screen 0 2560x1440x24" $<TARGET_FILE:game_tests> --gtest_filter=MainRoad.*)
-set_tests_properties(Window.MainRoadInARealWindow PROPERTIES
-    ENVIRONMENT "WRACKHOLT_DRIVER_WINDOW=1;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0" TIMEOUT 300)
+set_tests_properties(Window.MainRoadInARealWindow PROPERTIES ENVIRONMENT
+    "WRACKHOLT_DRIVER_WINDOW=1;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0;DBUS_SESSION_BUS_ADDRESS=disabled:"
+    TIMEOUT 300)
 
 # The real program killed while it boots, quits or plays, each time that it may be saving: every start finds a whole save.
 # `tests/play/kill_while_saving PROGRAM 200` runs the long form.

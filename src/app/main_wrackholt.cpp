@@ -18,6 +18,10 @@
 int main() {
     using namespace Engine;
     try {
+        const WindowSettings settings{.title = "Wrackholt"};
+        // First of all: the connection may fork a helper of the desktop's (a session bus, where none runs), and a child
+        // forked while another thread holds a lock that it then takes, as a sanitizer's allocator, hangs on it.
+        Window::ConnectDisplay(settings);
         Content::DecodeFirstPictures();
         SkyShapes::BuildAhead();
         // One copy of the game at a time may use the player's folder. Another is told so, and reads and writes
@@ -36,11 +40,11 @@ int main() {
                          .resourceFolder = Resources::FindFolder(),
                          .build = BuildSettings::Configured(),
                          .seed = uint64_t{random()} << 32 | random(),
-                         .screenSize = WindowSettings().size,
+                         .screenSize = settings.size,
                          .sound = true});
         Audio::OpenDeviceAhead();
-        Window& window = machine.Open({.title = "Wrackholt"}, runtime, Display::Prepare,
-                                      lock ? Content::StartGame : Content::TellAlreadyRunning);
+        Window& window =
+            machine.Open(settings, runtime, Display::Prepare, lock ? Content::StartGame : Content::TellAlreadyRunning);
         if (const SpritePtr icon = Sprite::Load("Sprites/window_icon"))
             window.SetIcon({icon->GetTexture()->Width(), icon->GetTexture()->Height()},
                            &icon->GetTexture()->Pixels().front().r);

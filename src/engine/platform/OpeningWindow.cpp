@@ -112,7 +112,7 @@ int64_t OpeningWindow::BootMilliseconds() const {
 }
 
 std::string OpeningWindow::Language() const {
-    return Window::SystemLanguage();
+    return _window ? _window->Language() : _language;
 }
 
 glm::ivec2 OpeningWindow::DisplaySize() const {

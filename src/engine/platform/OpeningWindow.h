@@ -28,7 +28,7 @@ class Runtime;
 /// passes everything on to it. Make it before the runtime, which it must outlive.
 class OpeningWindow : public Machine {
 public:
-    OpeningWindow() = default;
+    OpeningWindow() : _language(Window::SystemLanguage()) {}
     OpeningWindow(const OpeningWindow&) = delete;
     ~OpeningWindow() override;
 
@@ -70,6 +70,9 @@ private:
     bool _stopping = false;
     std::exception_ptr _failure;
     std::optional<Display> _display;
+    /// Taken as this is made, since SDL, which tells it, is not to be asked from the frames' thread while the window
+    /// opens with it on this one.
+    std::string _language;
     std::unique_ptr<Window> _window;  ///< once open and in charge
 
     // Asked of the window before it was open.

@@ -94,28 +94,9 @@ std::optional<std::filesystem::path> DataFolderIn(std::string_view name, const c
     return std::nullopt;
 }
 
-std::optional<std::string> SessionBusToName(const char* named, const char* runtimeFolder) {
-    if (named && *named)
-        return std::nullopt;
-    std::error_code error;
-    if (runtimeFolder && *runtimeFolder &&
-        std::filesystem::is_socket(std::filesystem::path(runtimeFolder) / "bus", error))
-        return std::nullopt;
-    return "disabled:";
-}
-
 void Window::ConnectDisplay(const WindowSettings& settings) {
     if (SDL_WasInit(SDL_INIT_VIDEO))
         return;
-    // Where there is no session bus to reach, the bus library that SDL loads would fork the game to launch one, while
-    // the threads that the game starts ahead are at work. A lock that one of them holds at that moment, such as the
-    // allocator's, stays taken in the child, which then hangs before it can start the launcher, and the game waits on
-    // it for good. An address that names no bus launches nothing; the game then does without what only a bus offers,
-    // as input methods, as it does wherever the launch fails. Nothing else sets the environment, and the first change
-    // leaves the table that another thread may be reading in place.
-    if (const std::optional<std::string> bus =
-            SessionBusToName(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR")))
-        setenv("DBUS_SESSION_BUS_ADDRESS", bus->c_str(), 0);
     if (settings.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

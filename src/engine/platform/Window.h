@@ -34,19 +34,15 @@ glm::ivec2 FitWindow(glm::ivec2 wanted, glm::ivec2 usable, const WindowFrame& fr
 /// that the rules ignore.
 std::optional<std::filesystem::path> DataFolderIn(std::string_view name, const char* dataHome, const char* home);
 
-/// The session bus that the display's connection is to be given, where the environment would have one launched: an
-/// address that names no bus when neither `named`, the bus that the environment names, nor the user's own bus in
-/// `runtimeFolder` leads to one, and nothing where either does.
-std::optional<std::string> SessionBusToName(const char* named, const char* runtimeFolder);
-
 /// The window with its OpenGL ES 3.0 context, which is current for as long as it lives, and the real machine behind
 /// it. One at a time, on the main thread.
 class Window : public Machine {
 public:
     /// Raises an error fit to show the player when there is no display or no OpenGL ES 3.
     explicit Window(const WindowSettings& settings);
-    /// Connects to the display, which a window then opens on; the window does it if nobody did. Where there is no
-    /// session bus to reach, it names none first, so that the connection launches none from a game at work.
+    /// Connects to the display, which a window then opens on; the window does it if nobody did. The connection may
+    /// fork the program to start a helper of the desktop's, so a program that starts threads of its own connects
+    /// before the first of them.
     static void ConnectDisplay(const WindowSettings& settings);
     Window(const Window&) = delete;
     ~Window() override;

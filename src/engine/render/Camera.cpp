@@ -39,8 +39,7 @@ Ray Camera::ScreenPointToRay(Vec2 pixel) const {
 }
 
 Vec2 Camera::PixelSize() const {
-    const Vec2 size =
-        targetTexture ? Vec2(targetTexture->Width(), targetTexture->Height()) : Vec2(Application::ScreenSize());
+    const Vec2 size = targetTexture ? Vec2(targetTexture->Width(), targetTexture->Height()) : Application::ScreenSize();
     return glm::max(size, 1.0f);
 }
 

@@ -107,7 +107,7 @@ private:
             const int64_t end = column + Repeats(cell, "table:number-columns-repeated");
             if (!text.empty()) {
                 Require(end <= MaxColumns, "too many columns");
-                Spend((static_cast<size_t>(end) - cells.size()) * (sizeof text + text.size()));
+                Spend((static_cast<size_t>(end) - cells.size()) * (sizeof(std::string) + text.size()));
                 cells.resize(static_cast<size_t>(column));
                 cells.resize(static_cast<size_t>(end), text);
             }

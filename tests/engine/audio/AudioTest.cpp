@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -92,24 +93,39 @@ private:
     std::optional<std::string> before;
 };
 
+/// The bytes that the device has written so far, or none before it has made the file.
+uintmax_t RecordedBytes(const std::filesystem::path& recording) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(recording, error);
+    return error ? 0 : size;
+}
+
 // OpenAL reads its configuration once in a process, so this is the only test that opens a device. The driver is named
 // in the environment too, since a driver named there wins over the configuration file.
 TEST(AudioDevice, ASoundOnTheRightReachesTheRightEar) {
+    constexpr int Rate = 48'000, BytesPerFrame = 4;  // stereo, 16 bits
     Testing::SteppedMachine machine;
     const Testing::TemporaryFolder folder;
     const auto recording = folder.Path() / "heard.wav", configuration = folder.Path() / "alsoft.conf";
-    Files::WriteDurably(configuration, "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n[wave]\nfile=" +
-                                           recording.string() + "\n");
+    Files::WriteDurably(configuration, Format("[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n"
+                                              "frequency={0}\n[wave]\nfile={1}\n",
+                                              Rate, recording.string()));
     const ScopedVariable file("ALSOFT_CONF", configuration.string()), driver("ALSOFT_DRIVERS", "wave");
     {
         Runtime runtime(WithTones(machine, folder, true));
         SceneObject& listener = SceneObject::Create("listener");
         listener.SetEulerAngles({0, 90, 0});
         Audio::PlayAt("Tone", listener.Right() * 3.f);
-        for (int i = 0; i < 25; ++i) {
+        // The device writes what it plays as it plays it, at its own pace, which a slow machine or a sanitizer holds
+        // back: the frames go on until it has written the whole tone, with room to spare.
+        const float tone = Audio::FindClip("Sounds/Tone/half_second")->Length();
+        const auto whole = static_cast<uintmax_t>((tone + 0.2f) * Rate) * BytesPerFrame;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (RecordedBytes(recording) < whole && std::chrono::steady_clock::now() < giveUp) {
             Audio::Update(0.02f, &listener);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        ASSERT_GE(RecordedBytes(recording), whole) << "The device stopped playing";
     }
     const std::optional<std::string> recorded = Files::ReadText(recording);
     ASSERT_TRUE(recorded) << "The device recorded nothing";

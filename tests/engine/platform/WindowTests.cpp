@@ -1,10 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstring>
-#include <fstream>
 
 #include "engine/platform/Window.h"
 
@@ -52,42 +46,6 @@ TEST(Window, TheDataFolderFollowsTheBaseDirectoryRules) {
     };
     for (const auto& [what, dataHome, home, expected] : cases)
         EXPECT_EQ(DataFolderIn("wrackholt", dataHome, home), expected) << what;
-}
-
-TEST(Window, NamesNoSessionBusOnlyWhereTheEnvironmentWouldHaveOneLaunched) {
-    const std::filesystem::path folder = testing::TempDir() + "session_bus";
-    std::filesystem::remove_all(folder);
-    const std::filesystem::path withBus = folder / "with_bus", withFile = folder / "with_file",
-                                empty = folder / "empty";
-    for (const auto& made : {withBus, withFile, empty})
-        std::filesystem::create_directories(made);
-    std::ofstream(withFile / "bus") << "not a socket";
-    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(listening, 0);
-    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-    const std::string socketPath = (withBus / "bus").string();
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
-    ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-
-    struct Case {
-        const char* what;
-        const char* named;
-        std::string runtimeFolder;
-        std::optional<std::string> expected;
-    };
-    const Case cases[] = {
-        {"a bus that the environment names", "unix:path=/run/user/1000/bus", empty.string(), std::nullopt},
-        {"the user's own bus", nullptr, withBus.string(), std::nullopt},
-        {"an empty name and the user's own bus", "", withBus.string(), std::nullopt},
-        {"no runtime folder", nullptr, "", "disabled:"},
-        {"a runtime folder without a bus", nullptr, empty.string(), "disabled:"},
-        {"a file where the bus would be", "", withFile.string(), "disabled:"},
-    };
-    for (const auto& [what, named, runtimeFolder, expected] : cases)
-        EXPECT_EQ(SessionBusToName(named, runtimeFolder.empty() ? nullptr : runtimeFolder.c_str()), expected) << what;
-    close(listening);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
