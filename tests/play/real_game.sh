@@ -10,6 +10,9 @@ fail() {
 
 # start PROGRAM
 start() {
+    # Emptied here and not only by the redirection below, which happens in the background: an await could otherwise
+    # read the last start's log.
+    : >"$log"
     # The graphics driver keeps memory to the end, which is no leak of ours.
     XDG_DATA_HOME=$data ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 "$1" 2>"$log" &
     pid=$!
