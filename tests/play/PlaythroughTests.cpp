@@ -162,17 +162,14 @@ public:
 
     /// The house's copper chest holds what a castaway starts with.
     void EmptyTheHouseChest() {
-        SceneObject& chest = Furniture("furniture_box_copper");
-        _player.Approach(chest, chest.Position() + Vec3(0, 0.5f, 0));
-        _game.Tap(_game.Find("InteractButton"));
-        _game.Await("the chest to open", InventoryOpen, 2);
+        OpenTheHouseChest();
         // The pockets have no room for all of it: a double tap takes one thing over.
         for (const char* item : {"res_scrap_copper", "res_rope"}) {
             _game.Wait(0.5f);
             DoubleTap(StoredCellWith(item));
             _game.Wait(0.5f);
         }
-        _game.Tap(Inventory().GetCloseBtnRect().Object());
+        LeaveTheHouseChest();
         EXPECT_FALSE(InventoryOpen());
         EXPECT_GE(Pockets().Count("res_scrap_copper"), 3);
         EXPECT_GE(Pockets().Count("res_rope"), 3);
@@ -216,7 +213,7 @@ public:
     void OpenTheHouseChest() {
         SceneObject& chest = Furniture("furniture_box_copper");
         // It stands by the house's back wall.
-        WalkIntoTheHouse({9, 0, 11});
+        WalkIntoTheHouse(ByTheHouseChest);
         _player.Approach(chest, chest.Position() + Vec3(0, 0.5f, 0));
         _game.Tap(_game.Find("InteractButton"));
         _game.Await("the chest to open", InventoryOpen, 2);
@@ -224,13 +221,20 @@ public:
 
     void LeaveTheHouseChest() {
         _game.Tap(Inventory().GetCloseBtnRect().Object());
-        _player.WalkAlongTo(OnSite(Yard), 0.5f);
+        LeaveTheHouse(ByTheHouseChest);
     }
 
     /// Walks to a place of the house's site in through the yard, as the paths do not lead round the walls.
     void WalkIntoTheHouse(Vec3 onSite) {
         _player.WalkAlongTo(OnSite(Yard), 0.5f);
-        _player.WalkAlongTo(OnSite(onSite), 0.5f);
+        // Straight in through the door: the graph leaves the house out, and its nearest ground may lie behind a wall.
+        _player.WalkTo(OnSite(onSite), 0.5f);
+    }
+
+    /// Walks out the way that `WalkIntoTheHouse` came in.
+    void LeaveTheHouse(Vec3 onSite) {
+        for (const Vec3& place : {onSite, InsideTheDoor, Yard})
+            _player.WalkTo(OnSite(place), 0.5f);
     }
 
     /// Opens a broken workshop, looking at it so high above its foot, drags what its repair needs out of the pockets,
