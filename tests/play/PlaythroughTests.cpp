@@ -221,20 +221,27 @@ public:
 
     void LeaveTheHouseChest() {
         _game.Tap(Inventory().GetCloseBtnRect().Object());
-        LeaveTheHouse(ByTheHouseChest);
+        // Until the stick is there to be pressed again.
+        _game.Wait(0.5f);
+        LeaveTheHouse();
     }
 
     /// Walks to a place of the house's site in through the yard, as the paths do not lead round the walls.
     void WalkIntoTheHouse(Vec3 onSite) {
         _player.WalkAlongTo(OnSite(Yard), 0.5f);
         // Straight in through the door: the graph leaves the house out, and its nearest ground may lie behind a wall.
-        _player.WalkTo(OnSite(onSite), 0.5f);
+        _wayIn.clear();
+        _player.WalkTo(OnSite(onSite), 0.5f, [this] {
+            if (_wayIn.empty() || Distance(_wayIn.back(), PlayerObject().Position()) > 0.5f)
+                _wayIn.push_back(PlayerObject().Position());
+            return false;
+        });
     }
 
-    /// Walks out the way that `WalkIntoTheHouse` came in.
-    void LeaveTheHouse(Vec3 onSite) {
-        for (const Vec3& place : {onSite, InsideTheDoor, Yard})
-            _player.WalkTo(OnSite(place), 0.5f);
+    /// Walks back out the way that `WalkIntoTheHouse` came in.
+    void LeaveTheHouse() {
+        for (auto place = _wayIn.rbegin(); place != _wayIn.rend(); ++place)
+            _player.WalkTo(*place, 0.3f);
     }
 
     /// Opens a broken workshop, looking at it so high above its foot, drags what its repair needs out of the pockets,
@@ -912,6 +919,7 @@ private:
     std::vector<std::string> _announced;
     ItemCountMap _lootboxes;  ///< what the trader paid  ///< the names of the event islands announced on the map
     Vec3 _landing{};
+    std::vector<Vec3> _wayIn;  ///< where the player went on his last way into the house
     bool _sneaking = false;
 };
 
