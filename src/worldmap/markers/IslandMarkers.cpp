@@ -21,13 +21,6 @@
 
 namespace Core {
 
-namespace {
-
-/// Canvas units between a panel and what slides along it.
-constexpr float PanelGap = 6;
-
-}  // namespace
-
 Vec2 MapToScreen(Vec3 point) {
     return Vec2(Ref(Camera::First())->WorldToScreenPoint(point));
 }
@@ -172,7 +165,10 @@ void IslandMarker::OnButtonClick() {
     PlayClickSound();
     if (_currentIsland && _currentIsland->CanTravel())
         TravelManager::Get().ShowStartTripInformationCanvas(_currentIsland->nameKey);
-    GlobalMap::CameraMover::Get().SetPositionToMove(_buttonTarget->Position());
+    if (_currentIsland)
+        GlobalMap::CameraMover::Get().ShowIsland(*_currentIsland);
+    else
+        GlobalMap::CameraMover::Get().SetPositionToMove(_buttonTarget->Position());
 }
 
 void OnIslandIcon::SetIslandIcon(SceneObject& target, int difficult, bool, AreaIsland* currentIsland, Vec3 addedOffset,

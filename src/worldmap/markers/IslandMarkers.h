@@ -9,6 +9,9 @@ namespace Core {
 
 class AreaIsland;
 
+/// Canvas units between a panel and what stands beside it on the sea.
+inline constexpr float PanelGap = 6;
+
 /// Where the map's camera shows a point of the world, in pixels.
 Vec2 MapToScreen(Vec3 point);
 /// Puts a widget over a point of the world. It stays there: where that spot is taken, `OnMapLayout` hides it.

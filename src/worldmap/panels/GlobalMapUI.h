@@ -33,6 +33,9 @@ public:
     std::vector<Area> FixedPanelAreas() const;
     /// Those, and the trip panel while it is open: what nothing on the sea is drawn under.
     std::vector<Area> CoveringAreas() const;
+    /// The part of the screen, in pixels, where the map shows what it is sent to: the widest strip beside the trip
+    /// panel while that is open, and otherwise the whole screen.
+    Area FreeArea() const;
 
     Ref<SceneObject> _onMapUi;
     /// The widgets that stay put over the map while it moves.
