@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/theme/Theme.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -233,6 +234,24 @@ TEST(MapPanels, APickedIslandAndTheRaftsArrivalComeIntoView) {
         EXPECT_TRUE(IsShown("Icon_region1_copper_ridge (Copy)")) << Where(screen, "after the trip");
         CheckTheSea(screen, "after the trip");
     }
+}
+
+// The button ashore is the most important thing on the sea, and a widget that the layout knows nothing of comes last,
+// wherever it stands among the others.
+TEST(MapPanels, TheButtonAshoreComesFirstAndAStrangerLast) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo(SceneNames::WorldMap);
+    SimpleUI::Instance()->CloseAll();
+    game.Wait(1);
+    SceneObject& shore = game.Find("IslandButton");
+    const Template<> picture("Stranger", [](SceneObject& root) { Content::Image("round").Size(300).BuildOn(root); });
+    SceneObject& stranger = GlobalMapUI::Get().AddBeneath(picture);
+    stranger.SetPosition(shore.Position());
+    game.Wait(0.5f);
+    ASSERT_FALSE(DrawnArea(stranger).Intersection(DrawnArea(shore)).IsEmpty());
+    EXPECT_TRUE(IsShown("IslandButton"));
+    EXPECT_FALSE(OnMapLayout::IsShown(stranger));
 }
 
 /// The pixels that an island's model is drawn on.

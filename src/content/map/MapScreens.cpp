@@ -167,6 +167,7 @@ MapPlaces AddMapScreen(SceneObject& root) {
     auto& ui = screen.Add<GlobalMapUI>();
     ui._startTripUi = screen.Add<StartTripUI>();
     auto& shore = screen.Add<OnIslandButtonUI>();
+    ui._buttonOnIsland = shore;
     auto& title = screen.Add<DestinationTitleUI>();
     auto& aim = screen.Add<AimOnPlayerUI>();
     screen.Add<OnMapLayout>();

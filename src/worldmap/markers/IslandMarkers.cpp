@@ -97,17 +97,22 @@ std::vector<bool> WhichAreShown(const std::vector<Area>& wanted, const std::vect
 
 namespace {
 
-/// Lower goes first.
-int Rank(const SceneObject& widget) {
+/// What stands on the sea, the most important first.
+enum class Importance { ShoreButton, RaftMarker, CorpseMarker, IslandName, EdgeArrow, Other };
+
+Importance ImportanceOf(const SceneObject& widget) {
+    const Ref<OnIslandButtonUI>& shore = GlobalMapUI::Get()._buttonOnIsland;
+    if (shore && &shore->_button->Object() == &widget)
+        return Importance::ShoreButton;
     if (widget.Get<OnPlayerBoatUI>())
-        return 1;
+        return Importance::RaftMarker;
     if (widget.Get<DeathIndicator>())
-        return 2;
+        return Importance::CorpseMarker;
     if (widget.Get<IslandMarker>())
-        return 3;
+        return Importance::IslandName;
     if (widget.Get<GlobalMapObjectPointer>())
-        return 4;
-    return 0;  // the button ashore
+        return Importance::EdgeArrow;
+    return Importance::Other;
 }
 
 }  // namespace
@@ -132,7 +137,7 @@ void OnMapLayout::OnLateUpdate() {
         const bool pointless = arrow && arrow->GetTarget() && screen.Contains(MapToScreen(arrow->TargetPoint()));
         widgets.emplace_back(widget, pointless ? Area{} : drawn);
     }
-    std::ranges::stable_sort(widgets, {}, [](const auto& widget) { return Rank(*widget.first); });
+    std::ranges::stable_sort(widgets, {}, [](const auto& widget) { return ImportanceOf(*widget.first); });
 
     std::vector<Area> wanted;
     for (const auto& [widget, area] : widgets)

@@ -32,9 +32,9 @@ void KeepClearOfPanels(SceneObject& widget);
 std::vector<bool> WhichAreShown(const std::vector<Area>& wanted, const std::vector<Area>& covers, Vec2 screen);
 
 /// Once every widget on the sea has taken its place in a frame, hides those that stand off the screen, under a panel
-/// or on a more important one: the button ashore, then the raft's marker, the corpse's, the islands' names, and last
-/// the edge arrows, which also give way while what they point at is on the screen. A hidden widget takes no touches,
-/// and is shown again as soon as its place comes clear.
+/// or on a more important one: the button ashore, then the raft's marker, the corpse's, the islands' names and
+/// countdowns, the edge arrows, which also give way while what they point at is on the screen, and last anything else.
+/// A hidden widget takes no touches, and is shown again as soon as its place comes clear.
 class OnMapLayout : public Component {
 public:
     /// Whether the layout lets it be seen now.

@@ -13,6 +13,7 @@ struct Route;
 namespace Core {
 
 class AreaIsland;
+class OnIslandButtonUI;
 class StartTripUI;
 
 /// The root of the world map's widgets.
@@ -42,6 +43,8 @@ public:
     std::vector<Ref<SceneObject>> _fixedPanels;
     Ref<StartTripUI> _startTripUi;
     Ref<Button> _backpackButton;
+    /// Whose button stands on the sea over the current island.
+    Ref<OnIslandButtonUI> _buttonOnIsland;
 
 private:
     void OnCreate() override { Instance = this; }
