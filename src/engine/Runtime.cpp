@@ -77,7 +77,7 @@ void Runtime::Step(float seconds, const std::function<void()>& afterDrawing) {
         Model::ForgetUnused();
         malloc_trim(0);
     }
-    Preferences::Save();
+    Preferences::EndFrame();
 }
 
 void Runtime::Paint() {

@@ -302,7 +302,7 @@ TEST_F(Scene, PreferencesWhoseFolderWentAreWrittenAgainAtTheNextRetry) {
     EXPECT_EQ(Preferences::GetInt("level"), 5);
 }
 
-TEST_F(Scene, PreferencesThatCannotBeWrittenWaitForTheNextChangeOrARetry) {
+TEST_F(Scene, PreferencesThatCannotBeWrittenWaitForTheNextChangeASaveOrARetry) {
     Testing::ExpectError("preferences were not saved");
     int writes = 0;
     Files::FailWritesWhen([&](Files::WriteStep step) {
@@ -317,6 +317,10 @@ TEST_F(Scene, PreferencesThatCannotBeWrittenWaitForTheNextChangeOrARetry) {
     Step();
     Preferences::Retry();
     EXPECT_EQ(writes, 3);
+    Preferences::Save();
+    EXPECT_EQ(writes, 4) << "a save tries what a failed write left";
+    Step();
+    EXPECT_EQ(writes, 4);
 
     Files::FailWritesWhen({});
     Step();

@@ -244,6 +244,44 @@ TEST(Dialogs, ASecondQuestionIsDroppedUntilTheFirstHasGone) {
     EXPECT_TRUE(game.FindText("Third"));
 }
 
+// A question put in front of an open dialog hides it until the question has ended, and then the dialog is back as it
+// was. One that has been answered already goes on to its end beneath, and ending the open one ends all.
+TEST(Dialogs, OneInFrontHidesTheOpenOneUntilItHasEnded) {
+    PlayDriver game;
+    game.Start();
+    std::string answers;
+    YesNoDialog::Show("Notice", "", "OK", [&] { answers += "notice "; });
+    game.Wait(0.5f);
+    EXPECT_TRUE(YesNoDialog::ShowInFront("Question", "", "Yes", {}, "Back", [&] { answers += "back "; }));
+    EXPECT_TRUE(YesNoDialog::ShowInFront("Question", "", "Yes", {}, "Back", {})) << "the same one is not shown twice";
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.FindText("Notice"));
+    game.TapText("Back");
+    EXPECT_FALSE(YesNoDialog::Show("Another", "", "OK")) << "while the question is closing";
+    game.Wait(1);
+    EXPECT_TRUE(game.FindText("Notice"));
+    EXPECT_FALSE(game.FindText("Question"));
+    game.TapText("OK");
+    EXPECT_EQ(answers, "back notice ");
+
+    game.Wait(1);
+    YesNoDialog::ShowWithFade("Fading", "", "Yes", [&] { answers += "faded "; }, "", {});
+    game.Wait(0.5f);
+    game.TapText("Yes");
+    YesNoDialog::ShowInFront("Question", "", "Yes", {}, "Back", {});
+    game.Wait(1.5f);
+    EXPECT_EQ(answers, "back notice faded ");
+    EXPECT_TRUE(game.FindText("Question"));
+
+    YesNoDialog::DestroyCurrent();
+    ASSERT_TRUE(YesNoDialog::Show("Notice", "", "OK"));
+    YesNoDialog::ShowInFront("Question", "", "Yes", {}, "Back", {});
+    YesNoDialog::DestroyCurrent();
+    game.Wait(1);
+    EXPECT_FALSE(game.FindText("Notice") || game.FindText("Question"));
+    EXPECT_TRUE(YesNoDialog::Show("Another", "", "OK"));
+}
+
 // A window that only ever opens itself, closed with every screen at a death or a change of scene, opens again.
 TEST(Dialogs, AWindowClosedWithAllScreensOpensAgain) {
     PlayDriver game;

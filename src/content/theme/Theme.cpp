@@ -194,7 +194,7 @@ Node Keyed(Node button, const char* action) {
 Node Window(Node title, Vec2 size, Node body, Slot<Engine::Button> close) {
     return Window(std::move(title), size, std::move(body))
         .Holding({IconButton("close", close, Metrics::Touch, Tone::Red)
-                      .At(Anchor::TopRight, {-14, -2})
+                      .At(Anchor::TopRight, {-Metrics::CloseOverhang, -2})
                       .Named("Close")
                       .With([](SceneObject& button) {
                           // Escape closes the window, wherever a finger could reach its close button.

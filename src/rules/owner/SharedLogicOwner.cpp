@@ -118,7 +118,7 @@ void SharedLogicOwner::ReportSetAsideSave() {
 // One message for the save and the preferences alike, for they fail together when the device is full. It says why
 // the save failed, or else why the preferences did.
 void SharedLogicOwner::ReportUnsaved() {
-    const std::error_code error = _saveError ? _saveError : _host.PreferencesWriteError();
+    const std::error_code error = UnsavedError();
     if (!error) {
         _unsavedReported = false;
         return;
@@ -159,15 +159,22 @@ void SharedLogicOwner::Save() {
             _saveError = system ? system->code() : std::make_error_code(std::errc::io_error);
         }
     }
+    // They fail with the save when the device is full, and have room again with it.
+    _host.RetryPreferences();
+}
+
+std::error_code SharedLogicOwner::UnsavedError() const {
+    return _saveError ? _saveError : _host.PreferencesWriteError();
 }
 
 bool SharedLogicOwner::SaveToQuit() {
     Save();
-    if (!_saveError && !_host.PreferencesWriteError())
+    const std::error_code error = UnsavedError();
+    if (!error)
         return true;
-    _host.DestroyCurrentDialog();
-    _unsavedReported =
-        _host.ShowDialog(QuitUnsavedQuestion(_host, _saveError ? _saveError : _host.PreferencesWriteError()));
+    // Whatever else is open stays, for the player to find on going back: it may be a notice that nothing tells again,
+    // such as the one that the game goes on from the previous save.
+    _unsavedReported = _host.ShowDialogInFront(QuitUnsavedQuestion(_host, error));
     if (_unsavedReported)
         Log::Warning("The player is asked whether to quit although the game cannot be saved");
     // A game that cannot ask ends, rather than keep a window open that does not close.
@@ -175,11 +182,11 @@ bool SharedLogicOwner::SaveToQuit() {
 }
 
 OwnerDialog SharedLogicOwner::QuitUnsavedQuestion(IOwnerHost& host, std::error_code error) {
-    return {.title = Host().Localize("quit_unsaved_title"),
-            .description = Host().Localize(FailureDescription("quit_unsaved", error)),
-            .yesButtonName = Host().Localize("quit_unsaved_quit"),
+    return {.title = host.Localize("quit_unsaved_title"),
+            .description = host.Localize(FailureDescription("quit_unsaved", error)),
+            .yesButtonName = host.Localize("quit_unsaved_quit"),
             .yesAction = [&host] { host.Quit(); },
-            .noButtonName = Host().Localize("quit_unsaved_back"),
+            .noButtonName = host.Localize("quit_unsaved_back"),
             .noAction = [] {}};
 }
 

@@ -39,16 +39,18 @@ public:
     /// Tells the player, once, that the save was set aside, if it was. To be called when a dialog can be shown.
     void ReportSetAsideSave();
 
-    /// A failure is logged and leaves the previous save whole. The player is told by the next `Update`, once until a
-    /// save and the preferences have both been written again.
+    /// Saves, and tries again the preferences that wait to be written. A failure is logged and leaves the previous save
+    /// whole. The player is told by the next `Update`, once until a save and the preferences have both been written
+    /// again.
     void Save();
-    /// Saves on the way out, and answers whether the game may end now. When the save fails it asks the player instead,
-    /// in place of any other dialog, whether to quit anyway, which ends the game through the host, or to go back and
-    /// mend what the question names. The question tells the player of the failure as `Update` would.
+    /// Saves on the way out, and answers whether the game may end now. While the save or the preferences still cannot
+    /// be written it asks the player instead whether to quit anyway, which ends the game through the host, or to go
+    /// back and mend what the question names. The question stands in front of any dialog that is open, which the player
+    /// finds again on going back, and tells the player of the failure as `Update` would.
     bool SaveToQuit();
-    /// What `SaveToQuit` asks, for a save that failed with `error`; quitting anyway ends the game through `host`.
-    static OwnerDialog QuitUnsavedQuestion(IOwnerHost& host,
-                                           std::error_code error = std::make_error_code(std::errc::no_space_on_device));
+    /// What `SaveToQuit` asks, in the texts of `host`, for a write that failed with `error`; quitting anyway ends the
+    /// game through `host`.
+    static OwnerDialog QuitUnsavedQuestion(IOwnerHost& host, std::error_code error);
     /// Resets all progress. The local mode deletes the file, never saves again and asks for a full reload.
     void DeleteSave();
     /// Both generations.
@@ -94,6 +96,8 @@ private:
     /// Sets aside what is to be, and raises the first failure, leaving the rest for the next try.
     void SetAside();
     void SaveLocal();
+    /// Why the last save failed, or else why the preferences did; no error while both are written.
+    std::error_code UnsavedError() const;
     void ReportUnsaved();
 
     IOwnerHost& _host;

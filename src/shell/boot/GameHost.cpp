@@ -115,9 +115,18 @@ std::error_code GameHost::PreferencesWriteError() {
     return Preferences::LastWriteError();
 }
 
+void GameHost::RetryPreferences() {
+    Preferences::Retry();
+}
+
 bool GameHost::ShowDialog(OwnerDialog dialog) {
     return YesNoDialog::Show(dialog.title, dialog.description, dialog.yesButtonName, dialog.yesAction,
                              dialog.noButtonName, dialog.noAction);
+}
+
+bool GameHost::ShowDialogInFront(OwnerDialog dialog) {
+    return YesNoDialog::ShowInFront(dialog.title, dialog.description, dialog.yesButtonName, dialog.yesAction,
+                                    dialog.noButtonName, dialog.noAction);
 }
 
 void GameHost::DestroyCurrentDialog() {

@@ -91,7 +91,8 @@ const Tour dialogs("dialogs", {}, [](PlayDriver& game, const Look& look) {
 /// Closing the window while the game cannot be saved.
 const Tour quitUnsaved("quit_unsaved", {}, [](PlayDriver& game, const Look& look) {
     game.Start();
-    GameHost::Get().ShowDialog(SharedLogicOwner::QuitUnsavedQuestion(GameHost::Get()));
+    GameHost::Get().ShowDialog(
+        SharedLogicOwner::QuitUnsavedQuestion(GameHost::Get(), std::make_error_code(std::errc::no_space_on_device)));
     game.Wait(0.5f);
     look("quit_unsaved");
     game.TapText("quit_unsaved_back");

@@ -375,6 +375,69 @@ TEST_F(LocalSave, ClosingAsksWhetherToQuitUnsavedAndSaysWhyItCannotSave) {
     EXPECT_TRUE(owner.SaveToQuit());
 }
 
+// Each close tries the save and the preferences again, so that the question's own advice works: once there is room,
+// the next close ends the game, with the question still open or not.
+TEST_F(LocalSave, ClosingAsksOnlyWhileTheSaveOrThePreferencesStillCannotBeWritten) {
+    ExpectError("The game could not be saved");
+    const auto full = std::make_error_code(std::errc::no_space_on_device);
+    const struct {
+        const char* what;
+        bool saveFails;
+        bool preferencesFail;
+        bool asked;
+    } steps[] = {
+        {"the preferences fail", false, true, true},
+        {"still", false, true, true},
+        {"room again", false, false, false},
+        {"both fail", true, true, true},
+        {"the save is written, the preferences still fail", false, true, true},
+        {"room again after that", false, false, false},
+        {"the save alone fails", true, false, true},
+        {"room once more", false, false, false},
+    };
+    SharedLogicOwner owner(app);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        Files::FailWritesWhen([&](Files::WriteStep) { return step.saveFails; }, ENOSPC);
+        if (step.preferencesFail)
+            app.preferencesError = full;
+        app.preferencesRetryError = step.preferencesFail ? full : std::error_code();
+        const int retries = app.preferenceRetries;
+        owner.SharedLogic->Get<MoneyModule>().AddMoney(1);
+        EXPECT_EQ(owner.SaveToQuit(), !step.asked);
+        EXPECT_EQ(app.preferenceRetries, retries + 1);
+        EXPECT_TRUE(app.behind.empty()) << "one question, however often the player closes";
+        if (step.asked) {
+            EXPECT_EQ(app.DialogTitle(), "quit_unsaved_title");
+        } else {
+            EXPECT_EQ(Coins(SharedLogicOwner(app)), Coins(owner));
+            app.DestroyCurrentDialog();  // as the game's end does
+        }
+    }
+    Files::FailWritesWhen({});
+}
+
+// The question stands in front of what is open, which the player finds as it was on going back: a notice such as
+// the one that the game goes on from the previous save is never told again.
+TEST_F(LocalSave, TheQuestionWhetherToQuitHidesTheOpenDialogUntilThePlayerGoesBack) {
+    SharedLogicOwner owner(app);
+    app.language = "pt:";
+    app.preferencesError = app.preferencesRetryError = std::make_error_code(std::errc::no_space_on_device);
+    bool noticeRead = false;
+    app.ShowDialog({.title = "save_restored_title", .yesAction = [&] { noticeRead = true; }});
+    EXPECT_FALSE(owner.SaveToQuit());
+    EXPECT_EQ(app.DialogTitle(), "pt:quit_unsaved_title") << "in the host's own words";
+    EXPECT_EQ(app.dialog->noButtonName, "pt:quit_unsaved_back");
+    app.PressNo();
+    EXPECT_EQ(app.DialogTitle(), "save_restored_title");
+    app.PressYes();
+    EXPECT_TRUE(noticeRead);
+
+    EXPECT_FALSE(owner.SaveToQuit());
+    app.PressYes();
+    EXPECT_EQ(app.requested, "quit");
+}
+
 TEST_F(LocalSave, AFailureThatCannotBeToldAtOnceIsToldWhenTheOpenDialogCloses) {
     SharedLogicOwner owner(app);
     app.ShowDialog({.title = "another"});
