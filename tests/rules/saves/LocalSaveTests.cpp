@@ -10,6 +10,7 @@
 #include "rules/owner/SharedLogicOwner.h"
 #include "rules/player/ExperienceModule.h"
 #include "rules/tutorial/TutorialModule.h"
+#include "support/DamagedSaves.h"
 #include "support/Hex.h"
 #include "support/LateGame.h"
 #include "support/OddFiles.h"
@@ -87,21 +88,6 @@ struct LocalSave : testing::Test {
         return {Progress(owner), told};
     }
 
-    /// The save with one bit flipped in the key of a module, which is the last of the bytes before its state.
-    static Bytes WithKeyFlipped(Bytes save, int32_t key) {
-        const Bytes encoded = Serializer::Serialize(key);
-        const auto at = std::ranges::search(save, encoded).begin();
-        EXPECT_NE(at, save.end());
-        if (at != save.end())
-            at[static_cast<ptrdiff_t>(encoded.size()) - 1] ^= 0x04;
-        return save;
-    }
-    /// The save without the state of a module.
-    static Bytes Without(const Bytes& save, int32_t key) {
-        SaveDocument document = DecodeSaveDocument(save);
-        document.erase(key);
-        return Serializer::Serialize(document);
-    }
     /// The progress of a save that the game goes on from although it has lost a module's state, which starts anew.
     static std::string ProgressWithout(const Bytes& save, int32_t key) {
         return Progress(*ConcreteSLCreater::CreateNewSharedLogic(Without(save, key)));
@@ -476,8 +462,9 @@ TEST_F(LocalSave, ResettingProgressDeletesItAndDoesNotSaveOnTheWayOut) {
         {"stopped after it deleted one save", 1},
         {"done", 2},
     };
-    for (const auto& [what, deletions] : cases) {
-        SCOPED_TRACE(what);
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.what);
+        const int deletions = step.deletions;
         Clear();
         SaveProgress();
         SaveWithExtraCoins(5);
