@@ -24,8 +24,9 @@ SharedLogicOwner::~SharedLogicOwner() = default;
 
 namespace {
 
-/// The core of a save file, or none when there is none. Raises what makes the file unusable.
-std::unique_ptr<SharedLogicCore> Load(const std::filesystem::path& file) {
+/// The core of a save file, migrated but with its states not yet decoded, or none when there is none. Raises what
+/// makes the file unusable.
+std::unique_ptr<SharedLogicCore> Open(const std::filesystem::path& file) {
     const Files::Reading<Bytes> saved = Files::ReadAtMost(file, SharedLogicOwner::LargestSave);
     switch (saved.outcome) {
     case Files::ReadOutcome::Missing: return nullptr;
@@ -33,16 +34,22 @@ std::unique_ptr<SharedLogicCore> Load(const std::filesystem::path& file) {
     case Files::ReadOutcome::TooLarge: throw std::runtime_error("it is larger than any save");
     case Files::ReadOutcome::Read: break;
     }
-    std::unique_ptr<SharedLogicCore> core = ConcreteSLCreater::CreateNewSharedLogic(saved.content);
-    core->CheckSavedStates();
+    return ConcreteSLCreater::CreateNewSharedLogic(saved.content);
+}
+
+/// The core of a save file, or none when there is none. Raises what makes the file unusable.
+std::unique_ptr<SharedLogicCore> Load(const std::filesystem::path& file) {
+    std::unique_ptr<SharedLogicCore> core = Open(file);
+    if (core)
+        core->CheckSavedStates();
     return core;
 }
 
-/// The save before the last, which the last is measured against; none when there is none or it cannot be used. One
-/// that cannot be used is left in its place, for the next save replaces it.
-std::unique_ptr<SharedLogicCore> LoadToCompare(const std::filesystem::path& file) {
+/// The save before the last, which the last is measured against, with its states not yet decoded; none when there is
+/// none or it cannot be used. One that cannot be used is left in its place, for the next save replaces it.
+std::unique_ptr<SharedLogicCore> OpenToCompare(const std::filesystem::path& file) {
     try {
-        return Load(file);
+        return Open(file);
     } catch (const DamagedFile&) {
         throw;
     } catch (const std::exception& error) {
@@ -84,9 +91,9 @@ void SharedLogicOwner::InitializeLocal() {
     LoadProblem last = LoadProblem::None, previous = LoadProblem::None;
     SharedLogic = LoadOrSetAside(GetSavePath(), last);
     if (SharedLogic) {
-        std::unique_ptr<SharedLogicCore> before = LoadToCompare(GetPreviousSavePath());
+        std::unique_ptr<SharedLogicCore> before = OpenToCompare(GetPreviousSavePath());
         if (HasLostEntries(GetSavePath(), *SharedLogic, before.get())) {
-            if (before && before->UnknownSavedStates().empty()) {
+            if (before && before->UnknownSavedStates().empty() && IsWhole(GetPreviousSavePath(), *before)) {
                 _toSetAside.push_back({GetSavePath(), "damaged"});
                 SharedLogic = std::move(before);
                 last = LoadProblem::Damaged;
@@ -139,6 +146,19 @@ std::unique_ptr<SharedLogicCore> SharedLogicOwner::LoadOrSetAside(const std::fil
         problem = newer ? LoadProblem::Newer : LoadProblem::Damaged;
         _toSetAside.push_back({file, newer ? "newer" : "damaged"});
         return nullptr;
+    }
+}
+
+bool SharedLogicOwner::IsWhole(const std::filesystem::path& file, const SharedLogicCore& core) {
+    try {
+        core.CheckSavedStates();
+        return true;
+    } catch (const DamagedFile&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Error("The save cannot be used: {0}: {1}", file.filename().string(), error.what());
+        _toSetAside.push_back({file, "damaged"});
+        return false;
     }
 }
 

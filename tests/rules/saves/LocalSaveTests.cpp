@@ -274,6 +274,8 @@ TEST_F(LocalSave, OnlyWhenNeitherGenerationReadsDoesANewGameStart) {
     const Bytes whole = Files::Read(path).value();
     const Bytes keyDamaged = WithKeyFlipped(whole, ModuleKey<MoneyModule>);
     const std::string withoutCoins = ProgressWithout(whole, ModuleKey<MoneyModule>);
+    // Coins whose state does not decode.
+    const Bytes badCoins = FromHex("82 D2 98 A8 64 DE C4 02 91 05 CE 07 9B 4F 07 C4 02 91 A0");
     const struct {
         const char* what;
         std::optional<Bytes> last, before;
@@ -310,6 +312,12 @@ TEST_F(LocalSave, OnlyWhenNeitherGenerationReadsDoesANewGameStart) {
          "save_partial_title",
          withoutCoins,
          {"save.bin", "save.bin.damaged-1", "save.bin.previous"}},
+        {"the last has lost a part, the previous is damaged within",
+         Without(whole, ModuleKey<MoneyModule>),
+         badCoins,
+         "save_partial_title",
+         withoutCoins,
+         {"save.bin", "save.bin.damaged-1", "save.bin.previous.damaged-1"}},
         {"the last is damaged, the previous's key",
          damaged,
          keyDamaged,
