@@ -93,9 +93,9 @@ void SharedLogicOwner::InitializeLocal() {
     if (SharedLogic) {
         std::unique_ptr<SharedLogicCore> before = OpenToCompare(GetPreviousSavePath());
         if (HasLostEntries(GetSavePath(), *SharedLogic, before.get())) {
-            if (before && before->UnknownSavedStates().empty() && IsWhole(GetPreviousSavePath(), *before)) {
+            if (std::unique_ptr<SharedLogicCore> whole = LoadWholeOrSetAside(GetPreviousSavePath(), previous)) {
                 _toSetAside.push_back({GetSavePath(), "damaged"});
-                SharedLogic = std::move(before);
+                SharedLogic = std::move(whole);
                 last = LoadProblem::Damaged;
                 Log::Warning("The game goes on from the previous save");
             } else {
@@ -149,17 +149,15 @@ std::unique_ptr<SharedLogicCore> SharedLogicOwner::LoadOrSetAside(const std::fil
     }
 }
 
-bool SharedLogicOwner::IsWhole(const std::filesystem::path& file, const SharedLogicCore& core) {
-    try {
-        core.CheckSavedStates();
-        return true;
-    } catch (const DamagedFile&) {
-        throw;
-    } catch (const std::exception& error) {
-        Log::Error("The save cannot be used: {0}: {1}", file.filename().string(), error.what());
+std::unique_ptr<SharedLogicCore> SharedLogicOwner::LoadWholeOrSetAside(const std::filesystem::path& file,
+                                                                       LoadProblem& problem) {
+    std::unique_ptr<SharedLogicCore> core = LoadOrSetAside(file, problem);
+    if (core && HasLostEntries(file, *core, nullptr)) {
+        problem = LoadProblem::Damaged;
         _toSetAside.push_back({file, "damaged"});
-        return false;
+        return nullptr;
     }
+    return core;
 }
 
 // Entries never leave a document that the game wrote: no module type is ever taken out of the game, and the state of

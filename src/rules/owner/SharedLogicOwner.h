@@ -102,8 +102,8 @@ private:
     /// A core from the file, or none when there is no file. A file that cannot be used is set aside, and `problem` says
     /// why.
     std::unique_ptr<SharedLogicCore> LoadOrSetAside(const std::filesystem::path& file, LoadProblem& problem);
-    /// Whether the states of the core of `file` decode. One that does not is set aside.
-    bool IsWhole(const std::filesystem::path& file, const SharedLogicCore& core);
+    /// `LoadOrSetAside`, which also sets aside a file that has lost entries.
+    std::unique_ptr<SharedLogicCore> LoadWholeOrSetAside(const std::filesystem::path& file, LoadProblem& problem);
     /// Whether the core of `file` has lost entries: any under a key of no module type, or, given the core of the save
     /// before it, any that that one holds. It logs what was lost.
     static bool HasLostEntries(const std::filesystem::path& file, const SharedLogicCore& core,
