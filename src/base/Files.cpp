@@ -202,15 +202,41 @@ WriteFailure FailureOf(std::error_code error) {
     return WriteFailure::Other;
 }
 
-std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view label) {
+namespace {
+
+std::filesystem::path FreeAsideName(const std::filesystem::path& path, std::string_view label) {
     for (int number = 1;; ++number) {
         std::filesystem::path aside = Format("{0}.{1}-{2}", path.string(), label, number);
         // A link there counts, even one that leads nowhere.
-        if (!std::filesystem::exists(std::filesystem::symlink_status(aside))) {
-            std::filesystem::rename(path, aside);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(aside)))
             return aside;
-        }
     }
+}
+
+}  // namespace
+
+std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view label) {
+    std::filesystem::path aside = FreeAsideName(path, label);
+    std::filesystem::rename(path, aside);
+    return aside;
+}
+
+std::filesystem::path CopyAside(const std::filesystem::path& path, std::string_view label) {
+    const std::optional<Bytes> bytes = Read(path);
+    if (!bytes)
+        Fail("copy what is not there:", path, ENOENT);
+    std::filesystem::path aside = FreeAsideName(path, label);
+    WriteDurably(aside, *bytes);
+    return aside;
+}
+
+void Remove(const std::filesystem::path& path) {
+    if (Fails(WriteStep::Remove))
+        Fail("delete", path);
+    if (::unlink(path.c_str()) == 0)
+        SyncFolder(FolderOf(path));
+    else if (errno != ENOENT && errno != ENOTDIR)
+        Fail("delete", path);
 }
 
 }  // namespace Toolkit::Files

@@ -56,8 +56,9 @@ void WriteDurably(const std::filesystem::path& path, std::string_view text);
 void WriteDurablyKeepingPrevious(const std::filesystem::path& path, const std::filesystem::path& previous,
                                  std::span<const uint8_t> bytes);
 
-/// The steps of the durable writes, in their order. Only `WriteDurablyKeepingPrevious` keeps the previous file.
-enum class WriteStep { Open, Write, Sync, KeepPrevious, Rename, FolderSync };
+/// The steps of the durable writes, in their order, and the durable removal. Only `WriteDurablyKeepingPrevious` keeps
+/// the previous file.
+enum class WriteStep { Open, Write, Sync, KeepPrevious, Rename, FolderSync, Remove };
 
 /// For tests: while set, it is asked before each step of a durable write, and a true answer makes that step fail as
 /// the system would, with `error`. A failed write has written half of what was left. Each run of the game clears it.
@@ -76,6 +77,12 @@ void MakeFolder(const std::filesystem::path& folder);
 
 /// Renames the file to "<name>.<label>-<n>" with the first number that is free, and answers that path.
 std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view label);
+/// Writes a copy of the file, durably, under the name that `SetAside` would give it, and answers that path. The file
+/// itself stays where it is.
+std::filesystem::path CopyAside(const std::filesystem::path& path, std::string_view label);
+
+/// Deletes the file, when there is one, and syncs its folder, so that the deletion lasts before anything that follows.
+void Remove(const std::filesystem::path& path);
 
 }  // namespace Files
 

@@ -90,6 +90,18 @@ void SharedLogicCore::CheckSavedStates() const {
     }
 }
 
+std::vector<int32_t> SharedLogicCore::UnknownSavedStates() const {
+    std::vector<int32_t> unknown;
+    for (const auto& [hash, state] : _savedSates)
+        if (!FindType(hash))
+            unknown.push_back(hash);
+    return unknown;
+}
+
+void SharedLogicCore::ForgetUnknownSavedStates() {
+    std::erase_if(_savedSates, [this](const auto& entry) { return !FindType(entry.first); });
+}
+
 void SharedLogicCore::UpdateSerializedState() {
     // By index: a module's hook may ask for a sibling, which appends to this list.
     for (size_t i = 0; i < _modulesByHash.size(); ++i)

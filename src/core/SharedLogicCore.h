@@ -48,8 +48,8 @@ struct CommandData {
 /// One game: its modules, their event bus and their save document.
 ///
 /// A module is created when it is first asked for and then stays, at the same address, as long as the core. Entries of
-/// modules that nobody asked for, and entries under unknown keys, pass through every save byte for byte. A core belongs
-/// to one thread.
+/// modules that nobody asked for, and entries under unknown keys, pass through every save byte for byte, until the
+/// latter are forgotten. A core belongs to one thread.
 class SharedLogicCore {
 public:
     /// Brings a document up to `CurrentVersion`, in place, before any other module reads it.
@@ -79,6 +79,14 @@ public:
     /// Decodes the saved state of every known module and reads its masked numbers, creating no module. A save that
     /// passes cannot fail to decode later, in the middle of play.
     void CheckSavedStates() const;
+
+    /// Whether the document holds a state for the module type of this hash.
+    bool HasSavedState(int32_t hash) const { return _savedSates.contains(hash); }
+    /// The keys of the document, once migrated, that belong to no module type. No module type is ever taken out of the
+    /// game, so in a document that the game wrote such a key is a damaged one.
+    std::vector<int32_t> UnknownSavedStates() const;
+    /// Takes the entries under keys of no module type out of the document, so that no later save writes them.
+    void ForgetUnknownSavedStates();
 
     /// Writes the state of every created module into the document and encodes it.
     void UpdateSerializedState();

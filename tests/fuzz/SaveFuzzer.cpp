@@ -1,6 +1,7 @@
-// Loads any bytes as a save the way the game does. They may be refused while they are decoded, migrated and checked.
-// Once they have passed nothing may fail to decode, every id that the save holds must name what the game has, the
-// screens may ask what they ask every frame, and what is saved again must pass again.
+// Loads any bytes as a save the way the game does when there is no save before it. They may be refused while they are
+// decoded, migrated and checked; states under keys of no module are damage that the game leaves out. Once they have
+// passed nothing may fail to decode, every id that the save holds must name what the game has, the screens may ask
+// what they ask every frame, and what is saved again must pass again, with nothing left out.
 
 #include <cstdio>
 
@@ -81,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::exception&) {
         return 0;
     }
+    core->ForgetUnknownSavedStates();
     for (const ModuleType* type : core->AvailableTypes())
         AllowingRuleErrors([&] { core->GetByHash(type->Hash()); });
     AllowingRuleErrors([&] {
@@ -91,7 +93,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     });
     Play(*core);
-    AllowingRuleErrors([&] { core->UpdateSerializedState(); });
-    ConcreteSLCreater::CreateNewSharedLogic(core->SerializedState())->CheckSavedStates();
+    bool saved = false;
+    AllowingRuleErrors([&] {
+        core->UpdateSerializedState();
+        saved = true;
+    });
+    const auto again = ConcreteSLCreater::CreateNewSharedLogic(core->SerializedState());
+    again->CheckSavedStates();
+    if (saved && !again->UnknownSavedStates().empty()) {
+        std::fprintf(stderr, "A save that the game wrote holds a state under a key of no module\n");
+        std::abort();
+    }
     return 0;
 }

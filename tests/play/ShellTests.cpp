@@ -28,6 +28,7 @@
 #include "shell/settings/SettingsController.h"
 #include "shell/settings/SettingsUI.h"
 #include "shell/singletons/DelayedActionManager.h"
+#include "support/DamagedSaves.h"
 #include "worldmap/regions/EventIslands.h"
 
 namespace Testing {
@@ -88,6 +89,22 @@ TEST(Boot, ADamagedSaveIsKeptAndThePlayerIsTold) {
     EXPECT_TRUE(game.CanTouch(game.Find("YesButton")));
     EXPECT_EQ(Coins(), 30);
     EXPECT_EQ(Files::ReadText(game.DataFolder() / "save.bin.damaged-1"), "\x82\x01");
+    game.TapText("ok_key");
+
+    // One that has lost a part, with no whole save before it: the rest plays on, and a copy is kept.
+    GetModule<MoneyModule>().AddMoney(5);
+    game.Quit();
+    std::filesystem::remove(game.DataFolder() / "save.bin.previous");
+    const Bytes damaged = WithKeyFlipped(Files::Read(game.DataFolder() / "save.bin").value(), ModuleKey<MoneyModule>);
+    Files::WriteDurably(game.DataFolder() / "save.bin", damaged);
+    game.Start();
+    EXPECT_TRUE(game.FindText("save_partial_title"));
+    EXPECT_EQ(Coins(), 30);
+    EXPECT_EQ(Files::Read(game.DataFolder() / "save.bin.damaged-2"), damaged);
+    game.TapText("ok_key");
+    game.Restart();
+    EXPECT_FALSE(*YesNoDialog::instance);
+    EXPECT_FALSE(std::filesystem::exists(game.DataFolder() / "save.bin.damaged-3"));
 }
 
 TEST(Boot, AFailedSaveDoesNotBlockAChangeOfScene) {

@@ -99,5 +99,15 @@ const Tour quitUnsaved("quit_unsaved", {}, [](PlayDriver& game, const Look& look
     game.Wait(0.5f);
 });
 
+/// What the player is told of a save that has lost a part, with no whole save before it.
+const Tour savePartial("save_partial", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    GameHost::Get().ShowDialog(LocalizedDialog("save_partial_title", "save_partial_description", "ok_key", [] {}));
+    game.Wait(0.5f);
+    look("save_partial");
+    game.TapText("ok_key");
+    game.Wait(0.5f);
+});
+
 }  // namespace
 }  // namespace Testing
