@@ -44,6 +44,7 @@ std::string FailureDescription(std::string_view stem, std::error_code error) {
     switch (Files::FailureOf(error)) {
     case Files::WriteFailure::NoSpace: return Format("{0}_description", stem);
     case Files::WriteFailure::NotAllowed: return Format("{0}_not_allowed_description", stem);
+    case Files::WriteFailure::Held: return Format("{0}_held_description", stem);
     case Files::WriteFailure::Other: break;
     }
     return Format("{0}_other_description", stem);
@@ -57,14 +58,20 @@ void SharedLogicOwner::InitializeLocal() {
 
     LoadProblem last = LoadProblem::None, previous = LoadProblem::None;
     SharedLogic = LoadOrSetAside(GetSavePath(), last);
+    bool fromPrevious = false;
     // A save from a newer version is whole: going on from an older one would split the player's progress in two.
     if (!SharedLogic && last != LoadProblem::Newer) {
         SharedLogic = LoadOrSetAside(GetPreviousSavePath(), previous);
-        if (SharedLogic)
+        fromPrevious = SharedLogic != nullptr;
+        if (fromPrevious && last == LoadProblem::None)
+            Log::Warning("There is no save.bin beside the previous save, so the game goes on from that one");
+        else if (fromPrevious)
             Log::Warning("The game goes on from the previous save");
     }
     if (SharedLogic) {
-        _loadProblem = last == LoadProblem::None ? LoadProblem::None : LoadProblem::Restored;
+        _loadProblem = !fromPrevious               ? LoadProblem::None
+                       : last == LoadProblem::None ? LoadProblem::Missing
+                                                   : LoadProblem::Restored;
     } else {
         _loadProblem = last != LoadProblem::None ? last : previous;
         if (_loadProblem != LoadProblem::None)
@@ -109,6 +116,7 @@ void SharedLogicOwner::ReportSetAsideSave() {
         switch (_loadProblem) {
         case LoadProblem::Newer: return {"save_newer_title", "save_newer_description"};
         case LoadProblem::Restored: return {"save_restored_title", "save_restored_description"};
+        case LoadProblem::Missing: return {"save_restored_title", "save_missing_description"};
         default: return {"save_damaged_title", "save_damaged_description"};
         }
     }();
@@ -202,8 +210,9 @@ void SharedLogicOwner::DeleteSave() {
 
 void SharedLogicOwner::DeleteLocalSave() const {
     PrintSavePath();
-    std::filesystem::remove(GetSavePath());
+    // The previous first: a stop between the two then leaves the last save alone, which is told of at no start.
     std::filesystem::remove(GetPreviousSavePath());
+    std::filesystem::remove(GetSavePath());
 }
 
 std::filesystem::path SharedLogicOwner::GetSavePath() const {

@@ -232,45 +232,48 @@ TEST_F(LocalSave, OnlyWhenNeitherGenerationReadsDoesANewGameStart) {
     const struct {
         const char* what;
         std::optional<Bytes> last, before;
-        std::string dialog;
+        std::string told;  ///< the description of the dialog
         bool progressBack;
         std::set<std::string> files;  ///< after the start
     } cases[] = {
         {"the last reads", whole, damaged, "", true, {"save.bin", "save.bin.previous"}},
-        {"the last is gone", none, whole, "", true, {"save.bin.previous"}},
+        {"the last is gone", none, whole, "save_missing_description", true, {"save.bin.previous"}},
         {"the last is damaged",
          damaged,
          whole,
-         "save_restored_title",
+         "save_restored_description",
          true,
          {"save.bin.damaged-1", "save.bin.previous"}},
         {"both are damaged",
          damaged,
          damaged,
-         "save_damaged_title",
+         "save_damaged_description",
          false,
          {"save.bin.damaged-1", "save.bin.previous.damaged-1"}},
         {"the last is gone, the previous damaged",
          none,
          damaged,
-         "save_damaged_title",
+         "save_damaged_description",
          false,
          {"save.bin.previous.damaged-1"}},
         // A newer save is whole, and the previous does not take its place.
-        {"the last is newer", newer, whole, "save_newer_title", false, {"save.bin.newer-1", "save.bin.previous"}},
+        {"the last is newer", newer, whole, "save_newer_description", false, {"save.bin.newer-1", "save.bin.previous"}},
     };
     ExpectError("The save cannot be used");
-    for (const auto& [what, last, before, dialog, progressBack, files] : cases) {
+    for (const auto& [what, last, before, told, progressBack, files] : cases) {
         SCOPED_TRACE(what);
         Clear();
         if (last)
             Files::WriteDurably(path, *last);
         if (before)
             Files::WriteDurably(previous, *before);
+        const int missingLogged = CountLogged("There is no save.bin beside the previous save");
         SharedLogicOwner owner(app);
         EXPECT_EQ(Progress(owner) == progress, progressBack);
+        EXPECT_EQ(CountLogged("There is no save.bin beside the previous save") - missingLogged,
+                  told == "save_missing_description");
         owner.ReportSetAsideSave();
-        EXPECT_EQ(app.DialogTitle(), dialog);
+        EXPECT_EQ(app.dialog ? app.dialog->description : "", told);
         if (app.dialog)
             app.PressYes();
         std::set<std::string> found;
