@@ -365,6 +365,7 @@ TEST_F(LocalSave, ClosingAsksWhetherToQuitUnsavedAndSaysWhyItCannotSave) {
     const std::pair<int, std::string> cases[] = {
         {ENOSPC, "quit_unsaved_description"},
         {EROFS, "quit_unsaved_not_allowed_description"},
+        {EWOULDBLOCK, "quit_unsaved_held_description"},
         {EIO, "quit_unsaved_other_description"},
     };
     for (const auto& [error, description] : cases) {
