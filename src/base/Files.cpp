@@ -132,10 +132,10 @@ Descriptor WritableFolder(const std::filesystem::path& folder) {
     return Descriptor(folder, O_RDONLY | O_DIRECTORY);
 }
 
-/// Writes a new file `name` in the folder, which `path` names in failures. Whatever stood there goes first, so that
-/// a stale name never leads the write into another file.
-void WriteSynced(const Descriptor& folder, const std::string& name, const std::filesystem::path& path,
-                 std::span<const uint8_t> bytes) {
+/// Writes a new file at `path`, reached through its folder. Whatever stood there goes first, so that a stale name
+/// never leads the write into another file.
+void WriteSynced(const Descriptor& folder, const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    const std::string name = path.filename();
     ::unlinkat(folder.Number(), name.c_str(), 0);
     const Descriptor file(folder.Number(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL);
     if (file.Number() < 0 || Fails(WriteStep::Open))
@@ -174,7 +174,7 @@ bool KeepUnderSecondName(const Descriptor& folder, const std::string& name, cons
     const Reading<Bytes> old = ReadAs<Bytes>(folder.Number(), name.c_str(), path, LargestFile);
     if (old.outcome != ReadOutcome::Read)
         return false;
-    WriteSynced(folder, kept, path, old.content);
+    WriteSynced(folder, FolderOf(path) / kept, old.content);
     return true;
 }
 
@@ -190,7 +190,7 @@ void Replace(const std::filesystem::path& path, const std::filesystem::path* pre
     const std::string kept = previous ? previous->filename().string() + ".tmp" : std::string();
     bool keeps = false;
     try {
-        WriteSynced(entries, temporary, path, bytes);
+        WriteSynced(entries, folder / temporary, bytes);
         keeps = previous && KeepUnderSecondName(entries, name, kept, path);
         if (Fails(WriteStep::Rename) ||
             ::renameat(entries.Number(), temporary.c_str(), entries.Number(), name.c_str()) != 0)
