@@ -197,7 +197,7 @@ void Replace(const std::filesystem::path& path, const std::filesystem::path* pre
             Fail("replace", path);
     } catch (const std::system_error&) {
         ::unlinkat(entries.Number(), temporary.c_str(), 0);
-        if (keeps)
+        if (previous)
             ::unlinkat(entries.Number(), kept.c_str(), 0);
         throw;
     }

@@ -171,6 +171,21 @@ TEST(Files, ThePreviousFileIsKeptWholeBesideTheNewOne) {
         // Each is a file of its own.
         EXPECT_FALSE(std::filesystem::equivalent(path, previous));
     }
+
+    // Where the copy that stands for a link fails, nothing of it is left.
+    Files::WriteDurably(previous, "second");
+    Files::WriteDurably(path, "third");
+    Files::FailWritesWhen(
+        [linked = false](Files::WriteStep now) mutable {
+            linked = linked || now == LinkPrevious;
+            return now == LinkPrevious || (linked && now == Write);
+        },
+        EPERM);
+    EXPECT_THROW(write("fourth"), std::system_error);
+    Files::FailWritesWhen({});
+    EXPECT_EQ(Files::ReadText(path), "third");
+    EXPECT_EQ(Files::ReadText(previous), "second");
+    EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"save.bin", "save.bin.previous"}));
 }
 
 TEST(Files, AWriteEndedAfterAnyChangeOfNameLeavesBothNamesWhole) {
