@@ -89,7 +89,8 @@ set_tests_properties(Window.MainRoadInARealWindow PROPERTIES ENVIRONMENT
     "WRACKHOLT_DRIVER_WINDOW=1;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0;DBUS_SESSION_BUS_ADDRESS=disabled:"
     TIMEOUT 300)
 
-# The real program killed while it boots, quits or plays, each time that it may be saving: every start finds a whole save.
+# The real program killed while it boots, quits or plays, each time that it may be saving, and right after each change
+# of a save file's name: every start finds a whole save.
 # `tests/play/kill_while_saving PROGRAM 200` runs the long form.
 add_test(NAME Window.KilledWhileSavingKeepsAWholeSave
     COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill_while_saving $<TARGET_FILE:wrackholt> 20)

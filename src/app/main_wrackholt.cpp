@@ -4,10 +4,10 @@
 #include <random>
 
 #include "base/DamagedFile.h"
+#include "base/FolderLock.h"
 #include "content/Content.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
-#include "engine/platform/FolderLock.h"
 #include "engine/platform/OpeningWindow.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Display.h"
@@ -27,7 +27,7 @@ int main() {
         // One copy of the game at a time may use the player's folder. Another is told so, and reads and writes
         // nothing there.
         const std::filesystem::path dataFolder = Window::DataFolder("wrackholt");
-        const std::optional<FolderLock> lock = FolderLock::Take(dataFolder);
+        const std::optional<Toolkit::FolderLock> lock = Toolkit::FolderLock::Take(dataFolder);
         if (!lock)
             std::fprintf(stderr,
                          "Wrackholt is already running on the data folder %s. Only one copy can use it at a time, so "

@@ -40,7 +40,7 @@ bool Told() {
 
 TEST(Saving, EachFailedStepLeavesTheOldSaveOrTheNewOneWhole) {
     using enum Files::WriteStep;
-    for (const Files::WriteStep step : {Open, Write, Sync, KeepPrevious, Rename, FolderSync}) {
+    for (const Files::WriteStep step : {Open, Write, Sync, LinkPrevious, Rename, KeepPrevious, FolderSync}) {
         SCOPED_TRACE(static_cast<int>(step));
         PlayDriver game;
         game.Start();
@@ -48,8 +48,12 @@ TEST(Saving, EachFailedStepLeavesTheOldSaveOrTheNewOneWhole) {
         const int64_t old = Coins();
         GetModule<MoneyModule>().AddMoney(7);
         Files::FailWritesWhen([step](Files::WriteStep now) { return now == step; });
-        ExpectError("could not be saved");
-        ExpectError("cannot ");
+        // Once the new save has taken the old one's place, only the folder's sync fails the save.
+        const bool written = step == KeepPrevious || step == FolderSync;
+        if (step != KeepPrevious) {
+            ExpectError("could not be saved");
+            ExpectError("cannot ");
+        }
         game.GoTo(SceneNames::HomeScene);
         game.Quit();
         Files::FailWritesWhen({});
@@ -57,14 +61,13 @@ TEST(Saving, EachFailedStepLeavesTheOldSaveOrTheNewOneWhole) {
         PlayDriver next;
         CopyFolder(game.DataFolder(), next.DataFolder());
         next.Start();
-        // Only the folder's sync comes after the new save has taken the old one's place.
-        EXPECT_EQ(Coins(), step == FolderSync ? old + 7 : old);
+        EXPECT_EQ(Coins(), written ? old + 7 : old);
         EXPECT_EQ(CountLogged("cannot be used"), 0);
         EXPECT_FALSE(std::filesystem::exists(next.DataFolder() / "save.bin.tmp"));
 
         GetModule<MoneyModule>().AddMoney(1);
         next.Restart();
-        EXPECT_EQ(Coins(), (step == FolderSync ? old + 7 : old) + 1);
+        EXPECT_EQ(Coins(), (written ? old + 7 : old) + 1);
     }
 }
 

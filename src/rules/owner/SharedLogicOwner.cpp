@@ -77,6 +77,7 @@ std::string FailureDescription(std::string_view stem, std::error_code error) {
     switch (Files::FailureOf(error)) {
     case Files::WriteFailure::NoSpace: return Format("{0}_description", stem);
     case Files::WriteFailure::NotAllowed: return Format("{0}_not_allowed_description", stem);
+    case Files::WriteFailure::Held: return Format("{0}_held_description", stem);
     case Files::WriteFailure::Other: break;
     }
     return Format("{0}_other_description", stem);
@@ -106,19 +107,24 @@ void SharedLogicOwner::InitializeLocal() {
     } else if (last != LoadProblem::Newer) {
         // A save from a newer version is whole: going on from an older one would split the player's progress in two.
         SharedLogic = LoadOrSetAside(GetPreviousSavePath(), previous);
-        if (SharedLogic) {
+        if (SharedLogic && last == LoadProblem::None) {
+            last = LoadProblem::Missing;
+            Log::Warning("There is no save.bin beside the previous save, so the game goes on from that one");
+        } else if (SharedLogic) {
             Log::Warning("The game goes on from the previous save");
-            if (HasLostEntries(GetPreviousSavePath(), *SharedLogic, nullptr)) {
-                GoOnWithoutLostEntries(GetPreviousSavePath(), *SharedLogic, nullptr);
-                previous = LoadProblem::Partial;
-            }
+        }
+        if (SharedLogic && HasLostEntries(GetPreviousSavePath(), *SharedLogic, nullptr)) {
+            GoOnWithoutLostEntries(GetPreviousSavePath(), *SharedLogic, nullptr);
+            previous = LoadProblem::Partial;
         }
     }
     if (SharedLogic) {
         if (last == LoadProblem::Partial || previous == LoadProblem::Partial)
             _loadProblem = LoadProblem::Partial;
+        else if (last == LoadProblem::None || last == LoadProblem::Missing)
+            _loadProblem = last;
         else
-            _loadProblem = last == LoadProblem::None ? LoadProblem::None : LoadProblem::Restored;
+            _loadProblem = LoadProblem::Restored;
     } else {
         _loadProblem = last != LoadProblem::None ? last : previous;
         if (_loadProblem != LoadProblem::None)
@@ -207,6 +213,7 @@ void SharedLogicOwner::ReportSetAsideSave() {
         case LoadProblem::Newer: return {"save_newer_title", "save_newer_description"};
         case LoadProblem::Restored: return {"save_restored_title", "save_restored_description"};
         case LoadProblem::Partial: return {"save_partial_title", "save_partial_description"};
+        case LoadProblem::Missing: return {"save_restored_title", "save_missing_description"};
         default: return {"save_damaged_title", "save_damaged_description"};
         }
     }();

@@ -89,6 +89,7 @@ private:
         Damaged,   ///< and a new game started
         Newer,     ///< and a new game started
         Restored,  ///< the last save was damaged, and the game goes on from the previous one
+        Missing,   ///< the last save was not there, and the game goes on from the previous one
         Partial,   ///< the save that the game goes on from had lost parts, which start anew
     };
 

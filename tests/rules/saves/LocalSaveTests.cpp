@@ -279,66 +279,71 @@ TEST_F(LocalSave, OnlyWhenNeitherGenerationReadsDoesANewGameStart) {
     const struct {
         const char* what;
         std::optional<Bytes> last, before;
-        std::string dialog;
+        std::string told;  ///< the description of the dialog
         const std::string& progress;
         std::set<std::string> files;  ///< after the start
     } cases[] = {
         {"the last reads", whole, damaged, "", progress, {"save.bin", "save.bin.previous"}},
-        {"the last is gone", none, whole, "", progress, {"save.bin.previous"}},
+        {"the last is gone", none, whole, "save_missing_description", progress, {"save.bin.previous"}},
         {"the last is damaged",
          damaged,
          whole,
-         "save_restored_title",
+         "save_restored_description",
          progress,
          {"save.bin.damaged-1", "save.bin.previous"}},
         {"both are damaged",
          damaged,
          damaged,
-         "save_damaged_title",
+         "save_damaged_description",
          newGame,
          {"save.bin.damaged-1", "save.bin.previous.damaged-1"}},
         {"the last is gone, the previous damaged",
          none,
          damaged,
-         "save_damaged_title",
+         "save_damaged_description",
          newGame,
          {"save.bin.previous.damaged-1"}},
         // A newer save is whole, and the previous does not take its place.
-        {"the last is newer", newer, whole, "save_newer_title", newGame, {"save.bin.newer-1", "save.bin.previous"}},
+        {"the last is newer",
+         newer,
+         whole,
+         "save_newer_description",
+         newGame,
+         {"save.bin.newer-1", "save.bin.previous"}},
         // What is left of a save with a damaged key is more than a new game: it stays, and a copy is kept.
         {"the last's key is damaged, the previous damaged",
          keyDamaged,
          damaged,
-         "save_partial_title",
+         "save_partial_description",
          withoutCoins,
          {"save.bin", "save.bin.damaged-1", "save.bin.previous.damaged-1"}},
         {"both keys are damaged",
          keyDamaged,
          keyDamaged,
-         "save_partial_title",
+         "save_partial_description",
          withoutCoins,
          {"save.bin", "save.bin.damaged-1", "save.bin.previous.damaged-1"}},
         {"the last has lost a part, the previous is damaged within",
          Without(whole, ModuleKey<MoneyModule>),
          badCoins,
-         "save_partial_title",
+         "save_partial_description",
          withoutCoins,
          {"save.bin", "save.bin.damaged-1", "save.bin.previous.damaged-1"}},
         {"the last is damaged, the previous's key",
          damaged,
          keyDamaged,
-         "save_partial_title",
+         "save_partial_description",
          withoutCoins,
          {"save.bin.damaged-1", "save.bin.previous", "save.bin.previous.damaged-1"}},
         {"the last is gone, the previous's key is damaged",
          none,
          keyDamaged,
-         "save_partial_title",
+         "save_partial_description",
          withoutCoins,
          {"save.bin.previous", "save.bin.previous.damaged-1"}},
     };
     ExpectError("The save cannot be used");
-    for (const auto& [what, last, before, dialog, expected, files] : cases) {
+    for (const auto& [what, last, before, told, expected, files] : cases) {
         SCOPED_TRACE(what);
         Clear();
         if (last)
@@ -346,10 +351,13 @@ TEST_F(LocalSave, OnlyWhenNeitherGenerationReadsDoesANewGameStart) {
         if (before)
             Files::WriteDurably(previous, *before);
         {
+            const int missingLogged = CountLogged("There is no save.bin beside the previous save");
             SharedLogicOwner owner(app);
             EXPECT_EQ(Progress(owner), expected);
+            EXPECT_EQ(CountLogged("There is no save.bin beside the previous save") - missingLogged,
+                      !last && told != "save_damaged_description");
             owner.ReportSetAsideSave();
-            EXPECT_EQ(app.DialogTitle(), dialog);
+            EXPECT_EQ(app.dialog ? app.dialog->description : "", told);
             if (app.dialog)
                 app.PressYes();
             EXPECT_EQ(Files(), files);
@@ -442,6 +450,7 @@ TEST_F(LocalSave, ClosingAsksWhetherToQuitUnsavedAndSaysWhyItCannotSave) {
     const std::pair<int, std::string> cases[] = {
         {ENOSPC, "quit_unsaved_description"},
         {EROFS, "quit_unsaved_not_allowed_description"},
+        {EWOULDBLOCK, "quit_unsaved_held_description"},
         {EIO, "quit_unsaved_other_description"},
     };
     for (const auto& [error, description] : cases) {
