@@ -5,6 +5,7 @@
 
 #include "core/EventManager.h"
 #include "core/ModuleType.h"
+#include "core/StoredStates.h"
 #include "formats/SaveDocument.h"
 
 namespace SharedLogic {
@@ -58,9 +59,10 @@ public:
     static constexpr uint16_t CurrentVersion = 5;
     static constexpr uint16_t FirstMethodIndex = 1;
 
-    /// Migrates `states` and encodes them once. Without maps, makes them over the sorted types.
+    /// Migrates `states`, checks the ids that they store with `checkIds`, and encodes them once. Without maps, makes
+    /// them over the sorted types.
     SharedLogicCore(ModuleTypes types, std::shared_ptr<const SharedLogicHashMaps> hashMaps, SaveDocument states,
-                    Migration migrate);
+                    Migration migrate, StoredStates::Check checkIds = nullptr);
     SharedLogicCore(const SharedLogicCore&) = delete;
     SharedLogicCore& operator=(const SharedLogicCore&) = delete;
     ~SharedLogicCore();
