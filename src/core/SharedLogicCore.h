@@ -49,8 +49,8 @@ struct CommandData {
 /// One game: its modules, their event bus and their save document.
 ///
 /// A module is created when it is first asked for and then stays, at the same address, as long as the core. Entries of
-/// modules that nobody asked for, and entries under unknown keys, pass through every save byte for byte. A core belongs
-/// to one thread.
+/// modules that nobody asked for, and entries under unknown keys, pass through every save byte for byte, unless the
+/// check of stored ids that runs as the core is built had to change them. A core belongs to one thread.
 class SharedLogicCore {
 public:
     /// Brings a document up to `CurrentVersion`, in place, before any other module reads it.

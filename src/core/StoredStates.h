@@ -50,8 +50,10 @@ public:
 private:
     struct Entry {
         std::shared_ptr<void> state;
-        Bytes before;  ///< its encoding as it was decoded
+        const Bytes* saved = nullptr;  ///< in the document; null when it holds none
         Bytes (*encode)(const void*) = nullptr;
+        /// The encoding of the state as it was before the checks: that of the saved bytes decoded, or of a new record.
+        Bytes (*encodeUnchecked)(const Bytes*) = nullptr;
     };
 
     StoredStates(SharedLogicCore& core, SaveDocument& document) : _core(core), _document(document) {}
@@ -67,10 +69,13 @@ private:
                 _decoded.erase(entry);
                 throw;
             }
+            entry->second.saved = saved;
             entry->second.encode = [](const void* state) {
                 return Serializer::Serialize(*static_cast<const State*>(state));
             };
-            entry->second.before = entry->second.encode(entry->second.state.get());
+            entry->second.encodeUnchecked = [](const Bytes* saved) {
+                return Serializer::Serialize(saved ? StateLoader::Load<State>(*saved) : State());
+            };
         }
         return *static_cast<State*>(entry->second.state.get());
     }
