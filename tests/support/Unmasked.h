@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <bit>
 #include <map>
 #include <stdexcept>
@@ -143,6 +145,15 @@ inline std::map<std::string, std::string> UnmaskedStates(SharedLogic::SharedLogi
             Unmasked(bytes);
     }
     return states;
+}
+
+/// Compares two such sets of states module by module, so that a failure names the module.
+inline void ExpectSameStates(const std::map<std::string, std::string>& expected,
+                             const std::map<std::string, std::string>& actual) {
+    for (const auto& [module, state] : actual)
+        EXPECT_EQ(expected.contains(module) ? expected.at(module) : "none", state) << module;
+    for (const auto& [module, state] : expected)
+        EXPECT_TRUE(actual.contains(module)) << module;
 }
 
 }  // namespace Testing

@@ -18,13 +18,6 @@ namespace {
 using namespace ConcreteSharedLogic;
 using namespace Testing;
 
-/// Every roll starts from the same seed, whichever module takes one first.
-class OneSeedHost : public ShippedDataHost {
-public:
-    OneSeedHost() : ShippedDataHost(ProjectFolder()) {}
-    uint64_t NextSeed() override { return 7; }
-};
-
 int FabriqueOf(SharedLogicCore& core, std::string_view furniture) {
     for (const auto& [id, fabrique] : core.Get<FabriquesModule>().State.Fabriques)
         if (fabrique->FactoryId == furniture)
@@ -84,7 +77,7 @@ std::map<std::string, std::string> Outcome(const Bytes& save, const std::functio
 // The modules that read one another's states when a save loads, and those whose states they read: whatever the game
 // asks for first, a command gives the same game.
 TEST(FirstAfterLoad, ACommandDoesWhatItDoesAfterEveryModuleWasMade) {
-    const OneSeedHost host;
+    const OneSeedHost host(ProjectFolder());
     const LateGame game;
     const struct {
         const char* command;
@@ -162,11 +155,7 @@ TEST(FirstAfterLoad, ACommandDoesWhatItDoesAfterEveryModuleWasMade) {
     };
     for (const auto& [command, run] : cases) {
         SCOPED_TRACE(command);
-        const auto first = Outcome(game.save, run, false);
-        const auto last = Outcome(game.save, run, true);
-        for (const auto& [module, state] : last)
-            EXPECT_EQ(first.contains(module) ? first.at(module) : "none", state) << module;
-        EXPECT_EQ(first.size(), last.size());
+        ExpectSameStates(Outcome(game.save, run, false), Outcome(game.save, run, true));
     }
 }
 
