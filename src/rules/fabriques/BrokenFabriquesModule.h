@@ -13,7 +13,7 @@ public:
     static constexpr std::string_view FullName = "SharedLogic.ConcreteSharedLogic.src.Modules.BrokenFabriquesModule";
     using ModuleBase::ModuleBase;
 
-    /// Leaves out a repair whose trade the save does not hold.
+    /// Leaves out a repair whose trade the save does not hold, and makes the two directions of the rest agree.
     static void DropUnknownIds(StoredStates& states);
 
     /// `fabriqueNameId` is its furniture id, for which the game data must have a `PreBuilds` row.
