@@ -23,13 +23,19 @@ std::vector<const ModuleCommand*> ModuleType::GetSharedMethods() const {
 }
 
 SharedLogicCore::SharedLogicCore(ModuleTypes types, std::shared_ptr<const SharedLogicHashMaps> hashMaps,
-                                 SaveDocument states, Migration migrate)
+                                 SaveDocument states, Migration migrate, StoredStates::Check checkIds)
     : _availableTypes(std::move(types)), _hashMaps(std::move(hashMaps)), _savedSates(std::move(states)) {
     std::ranges::sort(_availableTypes, std::greater(), &ModuleType::Hash);
     if (!_hashMaps)
         _hashMaps = std::make_shared<SharedLogicHashMaps>(CalcMaps(_availableTypes));
     if (migrate)
         migrate(*this, _savedSates);
+    for (const auto& [hash, state] : _savedSates)
+        _loadedStates.insert(hash);
+    // Once, over the whole document, before anything can ask for a module: a module made in the middle of an operation
+    // would take its half-done state for damage.
+    if (checkIds)
+        StoredStates::Run(*this, _savedSates, checkIds);
     UpdateSerializedState();
 }
 
@@ -85,7 +91,7 @@ void SharedLogicCore::CheckSavedStates() const {
         try {
             type->CheckState(saved->second);
         } catch (const std::exception& error) {
-            throw FormatError(Format("the state of {0}: {1}", type->Name(), error.what()));
+            throw StoredStates::UndecodableState(type->FullName, error);
         }
     }
 }

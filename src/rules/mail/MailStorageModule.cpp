@@ -7,6 +7,7 @@
 #include "core/SharedTime.h"
 #include "rules/GameEvents.h"
 #include "rules/definitions/Definitions.h"
+#include "rules/definitions/UnknownIds.h"
 #include "rules/economy/BlackMarkModule.h"
 #include "rules/economy/MoneyModule.h"
 #include "rules/items/PlayerInventoryModule.h"
@@ -28,14 +29,11 @@ std::shared_ptr<MailObject> MakeEntry(std::string_view itemId, int count, int64_
 
 }  // namespace
 
-void MailStorageModule::DropUnknownIds() {
+void MailStorageModule::DropUnknownIds(StoredStates& states) {
     // A lootbox in the mail is an item too.
-    std::erase_if(State.MailObjects, [](const std::shared_ptr<MailObject>& mail) {
-        const bool known = Definitions::TryGet(mail->ItemId) != nullptr;
-        if (!known)
-            Log::Warning("The save holds mail of {0}, which the game does not have; it is left out", mail->ItemId);
-        return !known;
-    });
+    if (MailStorageObject* mail = states.Find<MailStorageModule>())
+        DropUnknownItems(mail->MailObjects, "The mail",
+                         [](const std::shared_ptr<MailObject>& entry) -> std::string_view { return entry->ItemId; });
 }
 
 void MailStorageModule::MakeDefaultStateProtected() {

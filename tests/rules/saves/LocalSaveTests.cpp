@@ -7,6 +7,7 @@
 #include "rules/economy/MoneyModule.h"
 #include "rules/economy/SkillpointsModule.h"
 #include "rules/items/PlayerInventoryModule.h"
+#include "rules/items/StoragesModule.h"
 #include "rules/owner/SharedLogicOwner.h"
 #include "rules/player/ExperienceModule.h"
 #include "rules/tutorial/TutorialModule.h"
@@ -241,6 +242,24 @@ TEST_F(LocalSave, DamageThatStillDecodesIsDamageAndTheGameGoesOnFromThePreviousS
     // Each part that starts anew is named.
     for (const auto& [name, key] : parts)
         EXPECT_EQ(CountLogged(Format("{0} starts anew: the damaged save holds no state of it", name)), 1) << name;
+}
+
+// The check of stored ids makes anew the storages that the workshops need when the save has none: that must not hide
+// that the save lost them.
+TEST_F(LocalSave, APartThatTheCheckMakesAnewIsStillLost) {
+    const std::string progress = SaveProgress();
+    {
+        SharedLogicOwner owner(app);
+        ASSERT_FALSE(owner.SharedLogic->Get<StoragesModule>().State.Storages.empty());
+        owner.SharedLogic->Get<MoneyModule>().AddMoney(5);
+        owner.Save();
+    }
+    const Bytes lost = Without(Files::Read(path).value(), ModuleKey<StoragesModule>);
+    ASSERT_FALSE(ConcreteSLCreater::CreateNewSharedLogic(lost)->Get<StoragesModule>().State.Storages.empty());
+    Files::WriteDurably(path, lost);
+    ExpectError("The save cannot be used");
+    EXPECT_EQ(StartAndSave(), std::pair(progress, std::string("save_restored_title")));
+    EXPECT_EQ(Files::Read(Beside("save.bin.damaged-1")), lost);
 }
 
 TEST_F(LocalSave, WhatIsNoPlainFileIsADamagedSaveAndIsSetAsideAsItIs) {
