@@ -13,6 +13,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Texture.h"
 #include "engine/render/frame/SkyShapes.h"
+#include "engine/scene/Guarded.h"
 #include "engine/ui/Sprite.h"
 
 int main() {
@@ -22,7 +23,12 @@ int main() {
         // First of all: the connection may fork a helper of the desktop's (a session bus, where none runs), and a child
         // forked while another thread holds a lock that it then takes, as a sanitizer's allocator, hangs on it.
         Window::ConnectDisplay(settings);
-        Content::DecodeFirstPictures();
+        try {
+            Content::DecodeFirstPictures();
+        } catch (const Toolkit::DamagedFile& error) {
+            // Told in the window, once it is open.
+            ReportDamagedLater(error);
+        }
         SkyShapes::BuildAhead();
         // One copy of the game at a time may use the player's folder. Another is told so, and reads and writes
         // nothing there.
@@ -45,9 +51,13 @@ int main() {
         Audio::OpenDeviceAhead();
         Window& window =
             machine.Open(settings, runtime, Display::Prepare, lock ? Content::StartGame : Content::TellAlreadyRunning);
-        if (const SpritePtr icon = Sprite::Load("Sprites/window_icon"))
-            window.SetIcon({icon->GetTexture()->Width(), icon->GetTexture()->Height()},
-                           &icon->GetTexture()->Pixels().front().r);
+        try {
+            const SpritePtr icon = Sprite::Load("Sprites/window_icon");
+            const Texture& picture = *icon->GetTexture();
+            window.SetIcon({picture.Width(), picture.Height()}, &picture.Pixels().front().r);
+        } catch (const Toolkit::DamagedFile& error) {
+            ReportDamagedLater(error);
+        }
         window.Run(runtime);
         return lock ? 0 : 1;
     } catch (const Toolkit::DamagedFile& error) {

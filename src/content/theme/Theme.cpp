@@ -93,10 +93,7 @@ void BuildOptionList(SceneObject& root) {
 
 SpritePtr ThemeSprite(std::string_view name) {
     const std::string path = (name.find('/') == std::string_view::npos ? "Sprites/" : "") + std::string(name);
-    SpritePtr sprite = Sprite::Load(path);
-    if (!sprite)
-        throw std::runtime_error(Format("The picture {0}.png is missing", path));
-    return sprite;
+    return Sprite::Load(path);
 }
 
 void Screen(SceneObject& root, std::vector<Node> children) {
