@@ -839,15 +839,8 @@ public:
             const std::string item = entry->ItemId;
             const int held = Pockets().Count(item);
             const int count = entry->Count.Value();
-            SceneObject* row = nullptr;
-            for (MailShopObject* shown : SceneObject::FindAll<MailShopObject>())
-                if (shown->Object().IsActive() && shown->_itemName->Text() == Localize(item + "_key") &&
-                    shown->_getButton->Object().IsActive())
-                    row = &shown->GetButton().Object();
+            SceneObject* row = ScrollToMailOf(item);
             ASSERT_TRUE(row) << "a row offers " << item;
-            ScrollIntoView(
-                *row,
-                *SceneObject::FindFirst<ShopManagerUI>()->GetShopContents().GetShopContent(ShopType::Mail).Parent());
             _game.Tap(*row);
             _game.Wait(0.3f);
             EXPECT_EQ(Pockets().Count(item), held + count) << item;
@@ -862,6 +855,24 @@ public:
 
 private:
     /// Drags a list by its free part until the widget in it can be touched.
+    /// Scrolls the mail, down and then up, until a row offers the item to be taken, and answers its button. Rows are
+    /// made only for what is in view, and show other entries as the list moves.
+    SceneObject* ScrollToMailOf(const std::string& item) {
+        SceneObject& list =
+            *SceneObject::FindFirst<ShopManagerUI>()->GetShopContents().GetShopContent(ShopType::Mail).Parent();
+        for (int drags = 0; drags < 40; ++drags) {
+            for (MailShopObject* shown : SceneObject::FindAll<MailShopObject>())
+                if (shown->Object().IsActive() && shown->_itemName->Text() == Localize(item + "_key") &&
+                    shown->_getButton->Object().IsActive() && _game.CanTouch(shown->GetButton().Object()))
+                    return &shown->GetButton().Object();
+            // The list follows the finger: up shows what lies below.
+            const Vec2 middle = _game.CenterOf(list);
+            _game.Drag(middle, middle + Vec2(0, drags < 20 ? 200 : -200), 12);
+            _game.Wait(0.5f);
+        }
+        return nullptr;
+    }
+
     void ScrollIntoView(SceneObject& widget, SceneObject& list) {
         for (int drags = 0; drags < 10 && !_game.CanTouch(widget); ++drags) {
             const Vec2 middle = _game.CenterOf(list);
