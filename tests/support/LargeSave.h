@@ -28,22 +28,25 @@ inline void AddMail(SharedLogic::SharedLogicCore& core, int count) {
     }
 }
 
-/// The encoded save of a late game grown by `grow(core, count)` to just under the largest that the game reads.
-inline SharedLogic::Bytes LargestSave(void (*grow)(SharedLogic::SharedLogicCore&, int count) = AddMail) {
+/// The encoded save of a late game whose mail fills it to just under the largest that the game reads.
+inline SharedLogic::Bytes LargestSave() {
     const auto core = ConcreteSharedLogic::ConcreteSLCreater::CreateNewSharedLogic();
     MakeLateGame(*core);
     const auto size = [&] {
         core->UpdateSerializedState();
-        return core->SerializedState().size();
+        return static_cast<double>(core->SerializedState().size());
     };
-    const size_t late = size();
-    constexpr int sample = 1000;
-    grow(*core, sample);
-    const size_t sampled = size();
-    const double perEntry = static_cast<double>(sampled - late) / sample;
-    constexpr size_t target = ConcreteSharedLogic::SharedLogicOwner::LargestSave / 100 * 99;
-    grow(*core, static_cast<int>(static_cast<double>(target - sampled) / perEntry));
-    if (size() > ConcreteSharedLogic::SharedLogicOwner::LargestSave)
+    constexpr auto limit = static_cast<double>(ConcreteSharedLogic::SharedLogicOwner::LargestSave);
+    const double late = size();
+    AddMail(*core, 1000);
+    double added = 1000;
+    // In steps, each measured: an entry's size grows with the numbers in it.
+    for (double now = size(); now < limit * 0.985; now = size()) {
+        const double step = (limit * 0.99 - now) / ((now - late) / added);
+        AddMail(*core, static_cast<int>(step * 0.9) + 1);
+        added += static_cast<int>(step * 0.9) + 1;
+    }
+    if (size() > limit)
         throw std::logic_error("the largest save is larger than the game reads");
     return core->SerializedState();
 }

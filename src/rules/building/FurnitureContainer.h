@@ -76,7 +76,13 @@ struct FurnitureContainer {
 using FurnitureContainerList = std::vector<std::shared_ptr<FurnitureContainer>>;
 
 struct FurnitureContainers {
+    /// Every piece cuts the home island's walkable graph, which has room for 4,096 cuts, as building pieces do.
+    static constexpr size_t MostPieces = 4096;
+
     Nilable<FurnitureContainerList> Containers;
+
+    /// Raises for more than `MostPieces`.
+    void OnLoaded() const;
 
     static auto Members(auto& r) { return std::tie(r.Containers); }
 };
