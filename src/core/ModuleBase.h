@@ -20,7 +20,9 @@ class ModuleBase : public IInternalModule {
 public:
     explicit ModuleBase(SharedLogicCore& sharedLogic) : SharedLogic(sharedLogic) {}
 
-    static void CheckState(ByteView state) { StateLoader::Load<TState>(state); }
+    static std::shared_ptr<void> CheckState(ByteView state) {
+        return std::make_shared<TState>(StateLoader::Load<TState>(state));
+    }
 
     TState State;
 
@@ -41,6 +43,10 @@ protected:
 private:
     void SetState(ByteView state) final {
         State = StateLoader::Load<TState>(state);
+        DropUnknownIds();
+    }
+    void SetCheckedState(std::shared_ptr<void> state) final {
+        State = std::move(*std::static_pointer_cast<TState>(state));
         DropUnknownIds();
     }
     void MakeDefaultState() final { MakeDefaultStateProtected(); }

@@ -77,8 +77,9 @@ public:
     const ModuleTypes& AvailableTypes() const { return _availableTypes; }
 
     /// Decodes the saved state of every known module and reads its masked numbers, creating no module. A save that
-    /// passes cannot fail to decode later, in the middle of play.
-    void CheckSavedStates() const;
+    /// passes cannot fail to decode later, in the middle of play. The states are kept for the modules to take, so that
+    /// none is decoded twice: a long-played save may hold hundreds of thousands of records.
+    void CheckSavedStates();
 
     /// Writes the state of every created module into the document and encodes it.
     void UpdateSerializedState();
@@ -110,6 +111,8 @@ private:
     ModuleTypes _availableTypes;
     std::shared_ptr<const SharedLogicHashMaps> _hashMaps;
     SaveDocument _savedSates;
+    /// By hash: states that `CheckSavedStates` decoded and no module has taken yet.
+    std::map<int32_t, std::shared_ptr<void>> _checkedStates;
 
     /// In order of creation.
     InsertionMap<int32_t, std::unique_ptr<IInternalModule>> _modulesByHash;

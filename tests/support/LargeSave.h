@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SharedTime.h"
+#include "rules/building/FurnitureModule.h"
 #include "rules/mail/MailStorageModule.h"
 #include "rules/owner/SharedLogicOwner.h"
 #include "support/LateGame.h"
@@ -28,10 +29,34 @@ inline void AddMail(SharedLogic::SharedLogicCore& core, int count) {
     }
 }
 
-/// The encoded save of a late game whose mail fills it to just under the largest that the game reads.
+/// Builds the house up to the most pieces and furniture that a save may hold: copies of its own pieces, each on what
+/// its original stands on, and barrels round it.
+inline void FillTheHouse(SharedLogic::SharedLogicCore& core) {
+    using namespace ConcreteSharedLogic;
+    auto& build = core.Get<BuildModule>();
+    BuildContainerList pieces = build.GetContainers();
+    for (size_t i = 0; pieces.size() < BuildContainers::MostPieces; ++i) {
+        pieces.push_back(std::make_shared<BuildContainer>(*pieces[i]));
+        pieces.back()->BuildID = static_cast<int32_t>(pieces.size());
+    }
+    build.SetContainers(std::move(pieces));
+
+    auto& furniture = core.Get<FurnitureModule>();
+    FurnitureContainerList placed = furniture.GetContainers();
+    const SharedVector3 corner = placed.front()->LocalPosition;
+    for (int i = 0; placed.size() < FurnitureContainers::MostPieces; ++i)
+        placed.push_back(std::make_shared<FurnitureContainer>(FurnitureContainer{
+            SharedVector3{corner.X + static_cast<float>(i % 40), corner.Y, corner.Z - 4 - static_cast<float>(i / 40)},
+            static_cast<uint8_t>(FurnIDEnum::decor_barrel), SharedVector3{}, 0}));
+    furniture.SetContainers(std::move(placed));
+}
+
+/// The encoded save of a late game with the fullest house that a save may hold, whose mail fills it to just under the
+/// largest that the game reads.
 inline SharedLogic::Bytes LargestSave() {
     const auto core = ConcreteSharedLogic::ConcreteSLCreater::CreateNewSharedLogic();
     MakeLateGame(*core);
+    FillTheHouse(*core);
     const auto size = [&] {
         core->UpdateSerializedState();
         return static_cast<double>(core->SerializedState().size());

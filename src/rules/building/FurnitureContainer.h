@@ -76,8 +76,8 @@ struct FurnitureContainer {
 using FurnitureContainerList = std::vector<std::shared_ptr<FurnitureContainer>>;
 
 struct FurnitureContainers {
-    /// Every piece cuts the home island's walkable graph, which has room for 4,096 cuts, as building pieces do.
-    static constexpr size_t MostPieces = 4096;
+    /// Half the cuts of the home island's walkable graph, as for building pieces (`BuildContainers::MostPieces`).
+    static constexpr size_t MostPieces = 2048;
 
     Nilable<FurnitureContainerList> Containers;
 
