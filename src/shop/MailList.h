@@ -20,6 +20,8 @@ public:
     /// Shows the entries in this order, from where the list is scrolled to, in rows made from `row` and set up by
     /// `setUp`. Everything that the content held before goes.
     void Show(std::vector<std::shared_ptr<MailObject>> entries, const Template<>& row, SetUp setUp);
+    /// The entries, in the order shown.
+    const std::vector<std::shared_ptr<MailObject>>& Entries() const { return _entries; }
     /// The position of the entry that the first row shows.
     size_t FirstShown() const { return _first; }
     /// The rows, from the top.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -40,6 +42,7 @@
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
 #include "shop/LootboxWindows.h"
+#include "shop/MailList.h"
 #include "shop/ShopCards.h"
 #include "shop/ShopManagerUI.h"
 #include "shop/SpecialOffers.h"
@@ -855,19 +858,31 @@ public:
 
 private:
     /// Drags a list by its free part until the widget in it can be touched.
-    /// Scrolls the mail, down and then up, until a row offers the item to be taken, and answers its button. Rows are
-    /// made only for what is in view, and show other entries as the list moves.
+    /// Scrolls the mail until the row of the latest entry of the item can be touched, and answers its take button. The
+    /// list makes rows only round what is in view, and sets them up with other entries as it scrolls, so the row is
+    /// looked for again after each drag.
     SceneObject* ScrollToMailOf(const std::string& item) {
-        SceneObject& list =
-            *SceneObject::FindFirst<ShopManagerUI>()->GetShopContents().GetShopContent(ShopType::Mail).Parent();
-        for (int drags = 0; drags < 40; ++drags) {
-            for (MailShopObject* shown : SceneObject::FindAll<MailShopObject>())
-                if (shown->Object().IsActive() && shown->_itemName->Text() == Localize(item + "_key") &&
-                    shown->_getButton->Object().IsActive() && _game.CanTouch(shown->GetButton().Object()))
-                    return &shown->GetButton().Object();
-            // The list follows the finger: up shows what lies below.
-            const Vec2 middle = _game.CenterOf(list);
-            _game.Drag(middle, middle + Vec2(0, drags < 20 ? 200 : -200), 12);
+        SceneObject& content =
+            SceneObject::FindFirst<ShopManagerUI>()->GetShopContents().GetShopContent(ShopType::Mail);
+        const MailList& rows = content.Require<MailList>();
+        SceneObject& list = *content.Parent();
+        for (int drags = 0; drags < 20; ++drags) {
+            const auto& shown = rows.Entries();
+            const auto latest = std::ranges::find_if(shown | std::views::reverse,
+                                                     [&](const auto& entry) { return entry->ItemId == item; });
+            if (latest == (shown | std::views::reverse).end())
+                return nullptr;
+            const auto at = static_cast<size_t>(std::distance(latest, (shown | std::views::reverse).end()) - 1);
+            float off = at < rows.FirstShown() ? 200 : -200;
+            if (at >= rows.FirstShown() && at < rows.FirstShown() + rows.Rows().size()) {
+                SceneObject& button = rows.Rows()[at - rows.FirstShown()]->GetButton().Object();
+                if (_game.CanTouch(button))
+                    return &button;
+                off = _game.CenterOf(button).y - _game.CenterOf(list).y;
+            }
+            // The list follows the finger.
+            const Vec2 from = _game.CenterOf(list);
+            _game.Drag(from, from - Vec2(0, std::clamp(off, -200.f, 200.f)), 12);
             _game.Wait(0.5f);
         }
         return nullptr;
