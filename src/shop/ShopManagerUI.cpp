@@ -1,6 +1,6 @@
 #include "shop/ShopManagerUI.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -277,8 +277,9 @@ void ShopManagerUI::MailItemsUpdate() {
     const std::vector<std::shared_ptr<MailObject>>& mailed = mail.GetAllItems();
     std::vector<std::shared_ptr<MailObject>> entries;
     entries.reserve(mailed.size());
-    std::ranges::copy_if(mailed | std::views::reverse, std::back_inserter(entries), &MailObject::IsLootBox);
-    std::ranges::remove_copy_if(mailed, std::back_inserter(entries), &MailObject::IsLootBox);
+    const auto isLootbox = [](const std::shared_ptr<MailObject>& entry) { return entry->IsLootBox; };
+    std::copy_if(mailed.rbegin(), mailed.rend(), std::back_inserter(entries), isLootbox);
+    std::ranges::remove_copy_if(mailed, std::back_inserter(entries), isLootbox);
     SceneObject& content = _shopContents->GetShopContent(ShopType::Mail);
     const Ref<ShopManagerUI> self = this;
     content.Require<MailList>().Show(std::move(entries), _mailObject, [self](MailShopObject& row, const auto& entry) {

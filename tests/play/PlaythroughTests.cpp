@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -868,11 +868,11 @@ private:
         SceneObject& list = *content.Parent();
         for (int drags = 0; drags < 20; ++drags) {
             const auto& shown = rows.Entries();
-            const auto latest = std::ranges::find_if(shown | std::views::reverse,
-                                                     [&](const auto& entry) { return entry->ItemId == item; });
-            if (latest == (shown | std::views::reverse).end())
+            const auto latest =
+                std::find_if(shown.rbegin(), shown.rend(), [&](const auto& entry) { return entry->ItemId == item; });
+            if (latest == shown.rend())
                 return nullptr;
-            const auto at = static_cast<size_t>(std::distance(latest, (shown | std::views::reverse).end()) - 1);
+            const auto at = static_cast<size_t>(shown.rend() - latest - 1);
             float off = at < rows.FirstShown() ? 200 : -200;
             if (at >= rows.FirstShown() && at < rows.FirstShown() + rows.Rows().size()) {
                 SceneObject& button = rows.Rows()[at - rows.FirstShown()]->GetButton().Object();
