@@ -31,7 +31,9 @@ public:
 
     explicit ModuleBase(SharedLogicCore& sharedLogic) : SharedLogic(sharedLogic) {}
 
-    static void CheckState(ByteView state) { StateLoader::Load<TState>(state); }
+    static std::shared_ptr<void> CheckState(ByteView state) {
+        return std::make_shared<TState>(StateLoader::Load<TState>(state));
+    }
 
     TState State;
 
@@ -47,6 +49,9 @@ protected:
 
 private:
     void SetState(ByteView state) final { State = StateLoader::Load<TState>(state); }
+    void SetCheckedState(std::shared_ptr<void> state) final {
+        State = std::move(*std::static_pointer_cast<TState>(state));
+    }
     void MakeDefaultState() final { MakeDefaultStateProtected(); }
     void AfterStateSetted() final { AfterSetState(); }
     void BeforeGetState() final { BeforeSerialize(); }

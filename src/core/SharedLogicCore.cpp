@@ -69,7 +69,9 @@ IInternalModule& SharedLogicCore::CreateModule(const ModuleType& type) {
     try {
         // Registered before it has its state: making a default state pushes events, whose handlers ask for the module.
         module = _modulesByHash.emplace(hash, type.Create(*this)).first->second.get();
-        if (const auto saved = _savedSates.find(hash); saved != _savedSates.end())
+        if (auto checked = _checkedStates.extract(hash))
+            module->SetCheckedState(std::move(checked.mapped()));
+        else if (const auto saved = _savedSates.find(hash); saved != _savedSates.end())
             module->SetState(saved->second);
         else
             module->MakeDefaultState();
@@ -83,13 +85,14 @@ IInternalModule& SharedLogicCore::CreateModule(const ModuleType& type) {
     return *module;
 }
 
-void SharedLogicCore::CheckSavedStates() const {
+void SharedLogicCore::CheckSavedStates() {
     for (const ModuleType* type : _availableTypes) {
         const auto saved = _savedSates.find(type->Hash());
-        if (saved == _savedSates.end())
+        // A module made already has its state; its bytes are only written now.
+        if (saved == _savedSates.end() || _modulesByHash.contains(type->Hash()))
             continue;
         try {
-            type->CheckState(saved->second);
+            _checkedStates[type->Hash()] = type->CheckState(saved->second);
         } catch (const std::exception& error) {
             throw StoredStates::UndecodableState(type->FullName, error);
         }

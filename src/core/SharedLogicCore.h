@@ -80,8 +80,9 @@ public:
     const ModuleTypes& AvailableTypes() const { return _availableTypes; }
 
     /// Decodes the saved state of every known module and reads its masked numbers, creating no module. A save that
-    /// passes cannot fail to decode later, in the middle of play.
-    void CheckSavedStates() const;
+    /// passes cannot fail to decode later, in the middle of play. The states are kept for the modules to take, so that
+    /// none is decoded twice: a long-played save may hold hundreds of thousands of records.
+    void CheckSavedStates();
 
     /// Whether the document held a state for the module type of this hash once migrated, before the check of stored ids
     /// could make one anew.
@@ -124,6 +125,8 @@ private:
     SaveDocument _savedSates;
     /// The keys of `_savedSates` as loaded and migrated.
     std::set<int32_t> _loadedStates;
+    /// By hash: states that `CheckSavedStates` decoded and no module has taken yet.
+    std::map<int32_t, std::shared_ptr<void>> _checkedStates;
 
     /// In order of creation.
     InsertionMap<int32_t, std::unique_ptr<IInternalModule>> _modulesByHash;

@@ -1,8 +1,15 @@
 #include "rules/building/BuildModule.h"
 
 #include "base/Log.h"
+#include "base/Text.h"
+#include "formats/MessagePack.h"
 
 namespace ConcreteSharedLogic {
+
+void BuildContainers::OnLoaded() const {
+    if (Containers.size() > MostPieces)
+        throw FormatError(Format("{0} building pieces, more than a house can have", Containers.size()));
+}
 
 namespace {
 

@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/Text.h"
+#include "formats/MessagePack.h"
 
 #include "rules/definitions/Definitions.h"
 #include "rules/fabriques/FabriquesModule.h"
 #include "rules/items/StoragesModule.h"
 
 namespace ConcreteSharedLogic {
+
+void FurnitureContainers::OnLoaded() const {
+    if (Containers.size() > MostPieces)
+        throw FormatError(Format("{0} pieces of furniture, more than a house can have", Containers.size()));
+}
 
 namespace {
 

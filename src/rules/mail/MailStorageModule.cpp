@@ -115,15 +115,13 @@ void MailStorageModule::RemoveObject(const std::shared_ptr<MailObject>& mailObje
 }
 
 void MailStorageModule::CheckAllItems() {
-    const auto isExpired = [](const auto& entry) { return !entry->IsFromShop && GetTimeLeft(*entry) <= 0; };
-    // Searched afresh each time: a subscriber of the event may sweep the mailbox too.
-    while (true) {
-        const auto expired = std::ranges::find_if(State.MailObjects, isExpired);
-        if (expired == State.MailObjects.end())
-            return;
-        State.MailObjects.erase(expired);
+    // In one pass, and told once: a mailbox kept for years holds hundreds of thousands of entries, and each telling
+    // has the shop list them all again.
+    const size_t expired = std::erase_if(State.MailObjects, [](const std::shared_ptr<MailObject>& entry) {
+        return !entry->IsFromShop && GetTimeLeft(*entry) <= 0;
+    });
+    if (expired > 0)
         OnMailStorageUpdate();
-    }
 }
 
 int64_t MailStorageModule::GetTimeLeft(const MailObject& mailObject) {
@@ -131,7 +129,7 @@ int64_t MailStorageModule::GetTimeLeft(const MailObject& mailObject) {
 }
 
 int64_t MailStorageModule::GetTimeLeft(int64_t startTime, int64_t itemDurationSec) {
-    return std::max<int64_t>(0, startTime + itemDurationSec * 1000 - SharedTime::GetTimestamp()) / 1000;
+    return SharedTime::SecondsLeft(startTime, itemDurationSec);
 }
 
 void MailStorageModule::OnMailStorageUpdate() {

@@ -4,6 +4,8 @@
 #include <csignal>
 #include <set>
 
+#include "rules/building/BuildModule.h"
+#include "rules/building/FurnitureModule.h"
 #include "rules/economy/MoneyModule.h"
 #include "rules/economy/SkillpointsModule.h"
 #include "rules/items/PlayerInventoryModule.h"
@@ -177,6 +179,22 @@ TEST_F(LocalSave, DamageThatStillDecodesIsDamageAndTheGameGoesOnFromThePreviousS
         change(damaged);
         return damaged;
     };
+    // More of a collection than the rules allow: each piece would cut the island's walkable graph.
+    const auto withState = [&](int32_t key, const Bytes& state) {
+        SaveDocument document = DecodeSaveDocument(save);
+        document[key] = state;
+        return Serializer::Serialize(document);
+    };
+    BuildContainers pieces;
+    pieces.Containers.assign(BuildContainers::MostPieces + 1, std::make_shared<BuildContainer>(BuildContainer{
+                                                                  .Stability = 99.9f,
+                                                                  .BuildPath = 1,
+                                                                  .Level = 1,
+                                                              }));
+    FurnitureContainers furniture;
+    furniture.Containers.assign(
+        FurnitureContainers::MostPieces + 1,
+        std::make_shared<FurnitureContainer>(FurnitureContainer{.ID = static_cast<uint8_t>(FurnIDEnum::decor_barrel)}));
     struct Case {
         std::string what;
         Bytes bytes;
@@ -186,6 +204,10 @@ TEST_F(LocalSave, DamageThatStillDecodesIsDamageAndTheGameGoesOnFromThePreviousS
         bool keptAside = true;
     };
     std::vector<Case> cases = {
+        {"more building pieces than a house can have",
+         withState(ModuleKey<BuildModule>, Serializer::Serialize(pieces))},
+        {"more furniture than a house can have",
+         withState(ModuleKey<FurnitureModule>, Serializer::Serialize(furniture))},
         {"bit 4 of byte 2 flipped", with([](Bytes& b) { b[2] ^= 0x10; })},
         {"the lowest bit of the entry count cleared", with([](Bytes& b) { b[2] &= b[2] - 1; })},
         {"one entry fewer", with([](Bytes& b) { --b[2]; })},
