@@ -68,10 +68,11 @@ add_test(NAME Window.ASecondCopyIsToldAndTouchesNothing
     COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/play/second_copy $<TARGET_FILE:wrackholt>)
 set_tests_properties(Window.ASecondCopyIsToldAndTouchesNothing PROPERTIES TIMEOUT 300)
 
-# The real program beside a copy of its resources with one file damaged, in each of several ways: the player is told
-# which file and to reinstall, the game quits, and the save is untouched.
+# The real program beside a copy of its resources with one file damaged, for every kind of file that it reads, at
+# whatever moment it reads it: the player is told which file and to reinstall, the game quits, and the save is
+# untouched. The script starts displays of its own, a few cases at a time.
 add_test(NAME Window.DamagedGameDataIsToldAndKeepsTheSave
-    COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/play/damaged_data $<TARGET_FILE:wrackholt>)
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/play/damaged_data $<TARGET_FILE:wrackholt>)
 set_tests_properties(Window.DamagedGameDataIsToldAndKeepsTheSave PROPERTIES TIMEOUT 600)
 
 # The real program with a pipe, a device, a folder or an over-large file in the place of the save or the preferences:
@@ -89,7 +90,8 @@ set_tests_properties(Window.MainRoadInARealWindow PROPERTIES ENVIRONMENT
     "WRACKHOLT_DRIVER_WINDOW=1;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0;DBUS_SESSION_BUS_ADDRESS=disabled:"
     TIMEOUT 300)
 
-# The real program killed while it boots, quits or plays, each time that it may be saving: every start finds a whole save.
+# The real program killed while it boots, quits or plays, each time that it may be saving, and right after each change
+# of a save file's name: every start finds a whole save.
 # `tests/play/kill_while_saving PROGRAM 200` runs the long form.
 add_test(NAME Window.KilledWhileSavingKeepsAWholeSave
     COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill_while_saving $<TARGET_FILE:wrackholt> 20)

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cstring>
+#include <stdexcept>
 
+#include "base/FolderLock.h"
 #include "base/Global.h"
+#include "base/Log.h"
 #include "base/Text.h"
 
 namespace Toolkit::Files {
@@ -37,7 +40,10 @@ bool Fails(WriteStep step) {
 
 class Descriptor {
 public:
-    Descriptor(const std::filesystem::path& path, int flags) : _number(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    explicit Descriptor(int number) : _number(number) {}
+    Descriptor(const std::filesystem::path& path, int flags) : Descriptor(AT_FDCWD, path.c_str(), flags) {}
+    /// Of `name` in the folder of `folder`, or of a path where that is AT_FDCWD.
+    Descriptor(int folder, const char* name, int flags) : _number(::openat(folder, name, flags | O_CLOEXEC, 0600)) {}
     Descriptor(const Descriptor&) = delete;
     ~Descriptor() {
         if (_number >= 0)
@@ -50,10 +56,11 @@ private:
     int _number;
 };
 
+/// Reads the file `name` in `folder`; `path` names it in failures.
 template <typename Container>
-Reading<Container> ReadAs(const std::filesystem::path& path, size_t limit) {
+Reading<Container> ReadAs(int folder, const char* name, const std::filesystem::path& path, size_t limit) {
     // Opening a named pipe waits for a writer unless it does not block; a regular file reads the same either way.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    const Descriptor file(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (file.Number() < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return {ReadOutcome::Missing, {}};
@@ -87,6 +94,11 @@ Reading<Container> ReadAs(const std::filesystem::path& path, size_t limit) {
 }
 
 template <typename Container>
+Reading<Container> ReadAs(const std::filesystem::path& path, size_t limit) {
+    return ReadAs<Container>(AT_FDCWD, path.c_str(), path, limit);
+}
+
+template <typename Container>
 std::optional<Container> ReadAny(const std::filesystem::path& path) {
     Reading<Container> reading = ReadAs<Container>(path, LargestFile);
     switch (reading.outcome) {
@@ -98,18 +110,34 @@ std::optional<Container> ReadAny(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
-void SyncFolder(const std::filesystem::path& folder) {
-    const Descriptor entries(folder, O_RDONLY | O_DIRECTORY);
+void SyncFolder(const Descriptor& entries, const std::filesystem::path& folder) {
     if (entries.Number() < 0 || ::fsync(entries.Number()) != 0 || Fails(WriteStep::FolderSync))
         Fail("sync", folder);
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    SyncFolder(Descriptor(folder, O_RDONLY | O_DIRECTORY), folder);
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : ".";
 }
 
-void WriteSynced(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+/// The folder to write in, made when it is missing, and locked again when it lies in one that a `FolderLock` holds.
+/// The descriptor is none when it cannot be opened.
+Descriptor WritableFolder(const std::filesystem::path& folder) {
+    if (const int held = FolderLock::PrepareWriting(folder); held >= 0)
+        return Descriptor(held);
+    MakeFolder(folder);
+    return Descriptor(folder, O_RDONLY | O_DIRECTORY);
+}
+
+/// Writes a new file at `path`, reached through its folder. Whatever stood there goes first, so that a stale name
+/// never leads the write into another file.
+void WriteSynced(const Descriptor& folder, const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    const std::string name = path.filename();
+    ::unlinkat(folder.Number(), name.c_str(), 0);
+    const Descriptor file(folder.Number(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL);
     if (file.Number() < 0 || Fails(WriteStep::Open))
         Fail("create", path);
     while (!bytes.empty()) {
@@ -126,22 +154,62 @@ void WriteSynced(const std::filesystem::path& path, std::span<const uint8_t> byt
         Fail("sync", path);
 }
 
-/// Writes a new file in the place of the one at `path`, first giving that one the name `previous` when it is given.
+/// Gives the file `name` a second name, `kept`, by a link, or by a copy where the file system has no links. Answers
+/// false when there is no file to keep.
+bool KeepUnderSecondName(const Descriptor& folder, const std::string& name, const std::string& kept,
+                         const std::filesystem::path& path) {
+    ::unlinkat(folder.Number(), kept.c_str(), 0);
+    if (!Fails(WriteStep::LinkPrevious) &&
+        ::linkat(folder.Number(), name.c_str(), folder.Number(), kept.c_str(), 0) == 0)
+        return true;
+    switch (errno) {
+    case ENOENT: return false;
+    case EPERM:
+    case EMLINK:
+    case EOPNOTSUPP:
+    case ENOSYS:
+    case EXDEV: break;
+    default: Fail("keep", path);
+    }
+    const Reading<Bytes> old = ReadAs<Bytes>(folder.Number(), name.c_str(), path, LargestFile);
+    if (old.outcome != ReadOutcome::Read)
+        return false;
+    WriteSynced(folder, FolderOf(path) / kept, old.content);
+    return true;
+}
+
+/// Writes a new file in the place of the one at `path`, keeping that one as `previous` when it is given.
 void Replace(const std::filesystem::path& path, const std::filesystem::path* previous, std::span<const uint8_t> bytes) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    MakeFolder(FolderOf(path));
+    const std::filesystem::path folder = FolderOf(path);
+    if (previous && FolderOf(*previous) != folder)
+        throw std::invalid_argument(Format("{0} is not beside {1}", previous->string(), path.string()));
+    const Descriptor entries = WritableFolder(folder);
+    if (entries.Number() < 0)
+        Fail("open the folder", folder);
+    const std::string name = path.filename(), temporary = name + ".tmp";
+    const std::string kept = previous ? previous->filename().string() + ".tmp" : std::string();
+    bool keeps = false;
     try {
-        WriteSynced(temporary, bytes);
-        if (previous &&
-            (Fails(WriteStep::KeepPrevious) || (std::rename(path.c_str(), previous->c_str()) != 0 && errno != ENOENT)))
-            Fail("keep", path);
-        if (Fails(WriteStep::Rename) || std::rename(temporary.c_str(), path.c_str()) != 0)
+        WriteSynced(entries, folder / temporary, bytes);
+        keeps = previous && KeepUnderSecondName(entries, name, kept, path);
+        if (Fails(WriteStep::Rename) ||
+            ::renameat(entries.Number(), temporary.c_str(), entries.Number(), name.c_str()) != 0)
             Fail("replace", path);
     } catch (const std::system_error&) {
-        ::unlink(temporary.c_str());
+        ::unlinkat(entries.Number(), temporary.c_str(), 0);
+        if (previous)
+            ::unlinkat(entries.Number(), kept.c_str(), 0);
         throw;
     }
-    SyncFolder(FolderOf(path));
+    // The new file is in place: a failure here leaves the one before the old under `previous`, and is no failure to
+    // write.
+    if (keeps && (Fails(WriteStep::KeepPrevious) ||
+                  ::renameat(entries.Number(), kept.c_str(), entries.Number(), previous->filename().c_str()) != 0)) {
+        Log::Warning("{0} keeps the file before the last, as it cannot take the last: {1}", previous->string(),
+                     std::strerror(errno));
+        ::unlinkat(entries.Number(), kept.c_str(), 0);
+    }
+    SyncFolder(entries, folder);
 }
 
 }  // namespace
@@ -196,21 +264,66 @@ WriteFailure FailureOf(std::error_code error) {
     if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
         error == std::error_code(EDQUOT, std::generic_category()))
         return WriteFailure::NoSpace;
+    if (error == std::errc::resource_unavailable_try_again)
+        return WriteFailure::Held;
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
         error == std::errc::read_only_file_system)
         return WriteFailure::NotAllowed;
     return WriteFailure::Other;
 }
 
-std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view label) {
+namespace {
+
+/// The first "<name>.<label>-<n>" that is free in the folder.
+std::string FreeAsideName(const Descriptor& entries, const std::filesystem::path& path, std::string_view label) {
     for (int number = 1;; ++number) {
-        std::filesystem::path aside = Format("{0}.{1}-{2}", path.string(), label, number);
+        std::string aside = Format("{0}.{1}-{2}", path.filename().string(), label, number);
         // A link there counts, even one that leads nowhere.
-        if (!std::filesystem::exists(std::filesystem::symlink_status(aside))) {
-            std::filesystem::rename(path, aside);
-            return aside;
-        }
+        struct stat status {};
+        if (::fstatat(entries.Number(), aside.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+            continue;
+        if (errno != ENOENT)
+            Fail("set aside", path);
+        return aside;
     }
+}
+
+void RequireOpen(const Descriptor& entries, const std::filesystem::path& folder) {
+    if (entries.Number() < 0)
+        Fail("open the folder", folder);
+}
+
+}  // namespace
+
+std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view label) {
+    const Descriptor entries = WritableFolder(FolderOf(path));
+    RequireOpen(entries, FolderOf(path));
+    const std::string name = path.filename(), aside = FreeAsideName(entries, path, label);
+    if (::renameat(entries.Number(), name.c_str(), entries.Number(), aside.c_str()) != 0)
+        Fail("set aside", path);
+    return FolderOf(path) / aside;
+}
+
+std::filesystem::path CopyAside(const std::filesystem::path& path, std::string_view label) {
+    const std::optional<Bytes> bytes = Read(path);
+    if (!bytes)
+        Fail("copy what is not there:", path, ENOENT);
+    const Descriptor entries = WritableFolder(FolderOf(path));
+    RequireOpen(entries, FolderOf(path));
+    std::filesystem::path aside = FolderOf(path) / FreeAsideName(entries, path, label);
+    WriteDurably(aside, *bytes);
+    return aside;
+}
+
+void Remove(const std::filesystem::path& path) {
+    const Descriptor entries = WritableFolder(FolderOf(path));
+    RequireOpen(entries, FolderOf(path));
+    if (Fails(WriteStep::Remove))
+        Fail("delete", path);
+    if (::unlinkat(entries.Number(), path.filename().c_str(), 0) == 0)
+        SyncFolder(entries, FolderOf(path));
+    else if (errno != ENOENT && errno != ENOTDIR)
+        Fail("delete", path);
 }
 
 }  // namespace Toolkit::Files

@@ -44,20 +44,24 @@ std::optional<std::string> ReadText(const std::filesystem::path& path);
 
 /// Replaces the file so that, whenever the program or the machine stops, it is either the old one or the new one:
 /// temporary file, sync, rename, folder sync. Only its owner may read it. A missing folder is made again, for the
-/// owner alone.
+/// owner alone, and locked again first where a `FolderLock` holds it. Every name is reached through the one folder
+/// that was opened, so the write lands in that folder, whatever happens to its path meanwhile.
 void WriteDurably(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 void WriteDurably(const std::filesystem::path& path, std::string_view text);
 
-/// `WriteDurably`, keeping the file that it replaces under the name `previous`, in place of the one kept there before.
-/// The new file is written and synced first, and then the two renames follow. So whenever the program or the machine
-/// stops, each name holds a whole file or none: `path` the old or the new one, `previous` the one before the old or the
-/// old one; and `path` is missing only while `previous` holds the old one. Where there is no file at `path` yet,
-/// `previous` stays as it is. Each name has its own file, so damage to one leaves the other.
+/// `WriteDurably`, keeping the file that it replaces under the name `previous` beside it, in place of the one kept
+/// there before. The new file is written and synced first; the old one then gets a second name, "<previous>.tmp", by
+/// a hard link, or by a synced copy where the file system has no links; the new file is renamed over `path`, and that
+/// second name over `previous`. So whenever the program or the machine stops, `path` is a whole file, the old or the
+/// new one, and `previous` is whole too, the one before the old or the old one. Where there is no file at `path`
+/// yet, `previous` stays as it is. After the write each name has its own file, so damage to one leaves the other; a
+/// failure to take the old file as `previous` once the new one is in place is logged, and leaves the one before.
 void WriteDurablyKeepingPrevious(const std::filesystem::path& path, const std::filesystem::path& previous,
                                  std::span<const uint8_t> bytes);
 
-/// The steps of the durable writes, in their order. Only `WriteDurablyKeepingPrevious` keeps the previous file.
-enum class WriteStep { Open, Write, Sync, KeepPrevious, Rename, FolderSync };
+/// The steps of the durable writes, in their order, and the durable removal. Only `WriteDurablyKeepingPrevious` takes
+/// the two that keep the previous file: the second name of the old file, and its rename to `previous`.
+enum class WriteStep { Open, Write, Sync, LinkPrevious, Rename, KeepPrevious, FolderSync, Remove };
 
 /// For tests: while set, it is asked before each step of a durable write, and a true answer makes that step fail as
 /// the system would, with `error`. A failed write has written half of what was left. Each run of the game clears it.
@@ -67,6 +71,7 @@ void FailWritesWhen(std::function<bool(WriteStep)> fail, int error = EIO);
 enum class WriteFailure {
     NoSpace,     ///< the device or the user's share of it is full
     NotAllowed,  ///< the folder is read-only, or the program may not write there
+    Held,        ///< another process holds the folder (`FolderLock`)
     Other,       ///< the device's error, or anything else
 };
 WriteFailure FailureOf(std::error_code error);
@@ -74,8 +79,15 @@ WriteFailure FailureOf(std::error_code error);
 /// Makes the folder and those above it that are missing, for the owner alone, so that they last.
 void MakeFolder(const std::filesystem::path& folder);
 
-/// Renames the file to "<name>.<label>-<n>" with the first number that is free, and answers that path.
+/// Renames the file to "<name>.<label>-<n>" with the first number that is free, and answers that path. It writes in
+/// the folder as `WriteDurably` does.
 std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view label);
+/// Writes a copy of the file, durably, under the name that `SetAside` would give it, and answers that path. The file
+/// itself stays where it is.
+std::filesystem::path CopyAside(const std::filesystem::path& path, std::string_view label);
+
+/// Deletes the file, when there is one, and syncs its folder, so that the deletion lasts before anything that follows.
+void Remove(const std::filesystem::path& path);
 
 }  // namespace Files
 

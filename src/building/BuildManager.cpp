@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Toggle.h"
 #include "player/controls/CustomInput.h"
+#include "rules/building/BuildModule.h"
 #include "rules/definitions/Definitions.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/statistics/StatisticModule.h"
@@ -141,6 +142,10 @@ void BuildManager::OnUpdate() {
     BuildUnit& piece = _actualObject->Require<BuildUnit>();
     if (piece.GetStability() <= piece.GetStabilityUnit().GetMinStability())
         return;
+    if (GetModule<BuildModule>().GetContainers().size() >= BuildContainers::MostPieces) {
+        Notifications::Notify(Localize("BuildingUI_LimitReached"));
+        return;
+    }
     auto& inventory = GetModule<PlayerInventoryModule>();
     for (const auto& [item, count] : _actualResources) {
         if (inventory.Count(item) < count) {

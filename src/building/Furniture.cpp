@@ -389,7 +389,8 @@ void FurnManager::OnUpdate() {
     auto& unit = _actualObject->Require<FurnUnit>();
     const int count = _furnitureModule->GetContainersCount(unit.GetFurnIDByte());
     const int limit = FurnitureLimit(unit.GetID());
-    if (limit != -1 && count >= limit) {
+    if ((limit != -1 && count >= limit) ||
+        _furnitureModule->GetContainers().size() >= FurnitureContainers::MostPieces) {
         Notifications::Notify(Localize("BuildingUI_LimitReached"));
         return;
     }

@@ -1,6 +1,6 @@
 #include "building/Savers.h"
 
-#include <set>
+#include <unordered_map>
 
 #include "building/Furniture.h"
 #include "engine/navigation/Navigation.h"
@@ -24,27 +24,38 @@ std::optional<E> Member(int value) {
     return names[static_cast<size_t>(value)].value;
 }
 
-/// The records whose chain of parents runs round in a circle, by index.
-std::vector<bool> FindCycles(const BuildContainerList& containers) {
-    std::map<int32_t, size_t> byId;
+/// The first restorable record of each building id, by index.
+std::unordered_map<int32_t, size_t> IndexById(const BuildContainerList& containers) {
+    std::unordered_map<int32_t, size_t> byId;
     for (size_t i = 0; i < containers.size(); ++i)
         if (containers[i] && containers[i]->Level != 0)
             byId.emplace(containers[i]->BuildID, i);
+    return byId;
+}
+
+/// The records whose chain of parents runs round in a circle, by index. Each record is walked once: a save may hold
+/// pieces by the hundred thousand, in chains as long.
+std::vector<bool> FindCycles(const BuildContainerList& containers, const std::unordered_map<int32_t, size_t>& byId) {
+    enum class Walk : uint8_t { NotYet, OnThisWalk, Done };
+    std::vector<Walk> walked(containers.size(), Walk::NotYet);
     std::vector<bool> inCycle(containers.size(), false);
-    for (size_t i = 0; i < containers.size(); ++i) {
-        if (!containers[i] || containers[i]->Level == 0)
-            continue;
-        std::set<size_t> seen{i};
-        for (auto parent = byId.find(containers[i]->BuildParentID); parent != byId.end();
-             parent = byId.find(containers[parent->second]->BuildParentID)) {
-            if (parent->second == i) {
-                inCycle[i] = true;
+    std::vector<size_t> path;
+    for (size_t start = 0; start < containers.size(); ++start) {
+        path.clear();
+        for (std::optional<size_t> at = start; at && walked[*at] == Walk::NotYet;) {
+            if (!containers[*at] || containers[*at]->Level == 0)
                 break;
-            }
-            // A chain that runs into someone else's circle ends there.
-            if (!seen.insert(parent->second).second)
-                break;
+            walked[*at] = Walk::OnThisWalk;
+            path.push_back(*at);
+            const auto parent = byId.find(containers[*at]->BuildParentID);
+            at = parent == byId.end() ? std::nullopt : std::optional(parent->second);
+            // Back on this walk: the records from there on run round. A chain that runs into an earlier walk ends.
+            if (at && walked[*at] == Walk::OnThisWalk)
+                for (auto member = std::ranges::find(path, *at); member != path.end(); ++member)
+                    inCycle[*member] = true;
         }
+        for (const size_t member : path)
+            walked[member] = Walk::Done;
     }
     return inCycle;
 }
@@ -95,18 +106,30 @@ BuildUnit* BuildSaver::GetStabByID(int id, std::span<const Ref<BuildUnit>> stabs
 }
 
 void BuildSaver::Load(const BuildContainerList& containers) {
-    const std::vector<bool> inCycle = FindCycles(containers);
+    const std::unordered_map<int32_t, size_t> byId = IndexById(containers);
+    const std::vector<bool> inCycle = FindCycles(containers, byId);
     std::vector<Ref<BuildUnit>> pieces(containers.size());
     for (size_t i = 0; i < containers.size(); ++i)
         if (containers[i] && containers[i]->Level != 0)
             pieces[i] = Restore(*containers[i], inCycle[i], Object());
+    // The first piece of each id, as `GetStabByID` finds it, without a search for each piece; and each piece's own
+    // fixed turns, taken before pieces hang under it.
+    std::unordered_map<int32_t, BuildUnit*> restored;
+    std::vector<PermanentRotation*> turns;
+    for (const Ref<BuildUnit>& piece : pieces)
+        if (piece) {
+            restored.emplace(piece->GetBuildID(), piece.Get());
+            std::ranges::copy(piece->Object().GetAllInChildren<PermanentRotation>(Search::IncludeInactive),
+                              std::back_inserter(turns));
+        }
 
     for (size_t i = 0; i < containers.size(); ++i) {
         if (!pieces[i])
             continue;
         const BuildContainer& record = *containers[i];
         SceneObject& object = pieces[i]->Object();
-        BuildUnit* carrier = GetStabByID(record.BuildParentID, pieces);
+        const auto found = restored.find(record.BuildParentID);
+        BuildUnit* carrier = found == restored.end() ? nullptr : found->second;
         SceneObject& parent = carrier && carrier != pieces[i].Get() ? carrier->Object() : Object();
         if (!HangUnder(object, &parent)) {
             Log::Error("Building piece {0} cannot hang under {1}; it stays on the site", record.BuildID,
@@ -115,9 +138,9 @@ void BuildSaver::Load(const BuildContainerList& containers) {
         }
         object.SetLocalPosition({record.LocalPositionX, record.LocalPositionY, record.LocalPositionZ});
         object.SetLocalEulerAngles({record.LocalRotationX, record.LocalRotationY, record.LocalRotationZ});
-        for (PermanentRotation* rotation : object.GetAllInChildren<PermanentRotation>(Search::IncludeInactive))
-            rotation->SetAngle();
     }
+    for (PermanentRotation* turn : turns)
+        turn->SetAngle();
 }
 
 void BuildSaver::Save() {

@@ -25,6 +25,8 @@ public:
 class IInternalModule : public ISharedModule {
 public:
     virtual void SetState(ByteView state) = 0;
+    /// The same, with the state that `ModuleType::CheckState` decoded from the saved bytes.
+    virtual void SetCheckedState(std::shared_ptr<void> state) = 0;
     virtual void MakeDefaultState() = 0;
     virtual void AfterStateSetted() = 0;
     virtual void BeforeGetState() = 0;
@@ -48,8 +50,9 @@ struct ModuleCommand {
 struct ModuleType {
     std::string_view FullName;
     std::unique_ptr<IInternalModule> (*Create)(SharedLogicCore&) = nullptr;
-    /// Raises what creating the module from this state would raise while decoding it.
-    void (*CheckState)(ByteView) = nullptr;
+    /// Raises what creating the module from this state would raise while decoding it, and answers the decoded state,
+    /// which the module takes when it is created.
+    std::shared_ptr<void> (*CheckState)(ByteView) = nullptr;
     std::vector<ModuleCommand> Commands;
 
     int32_t Hash() const { return HashHelper::ComputeHash(FullName); }

@@ -21,7 +21,7 @@ struct OwnerDialog {
     std::function<void()> noAction;
 };
 
-/// What the core's owner and the server channel need of the application, beyond what the rules get from `IHost`.
+/// What the core's owner and the server channel need of the application. The rules have their own view of it, `IHost`.
 class IOwnerHost {
 public:
     virtual ~IOwnerHost() = default;
@@ -36,9 +36,16 @@ public:
     virtual void DeletePreference(std::string_view key) = 0;
     /// Why the last write of the preferences failed, until a write succeeds; no error while they are written.
     virtual std::error_code PreferencesWriteError() = 0;
+    /// Writes the preferences that wait, also those that a failed write left, and the file again if it has gone.
+    virtual void RetryPreferences() = 0;
 
+    /// The text of a localisation key in the player's language.
+    virtual std::string Localize(std::string_view key) = 0;
     /// Answers whether it is shown: it is not while another dialog is open.
     virtual bool ShowDialog(OwnerDialog dialog) = 0;
+    /// Shows it in front of the open dialog, if there is one, which is hidden until this one has closed and then comes
+    /// back as it was. Answers whether it is shown, or one with the same texts is open already.
+    virtual bool ShowDialogInFront(OwnerDialog dialog) = 0;
     /// Closes the open dialog at once, also from inside its own button's action.
     virtual void DestroyCurrentDialog() = 0;
     /// Lets the player choose between two saves. `serverData` is gone when the call returns.

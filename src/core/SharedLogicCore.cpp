@@ -23,13 +23,19 @@ std::vector<const ModuleCommand*> ModuleType::GetSharedMethods() const {
 }
 
 SharedLogicCore::SharedLogicCore(ModuleTypes types, std::shared_ptr<const SharedLogicHashMaps> hashMaps,
-                                 SaveDocument states, Migration migrate)
+                                 SaveDocument states, Migration migrate, StoredStates::Check checkIds)
     : _availableTypes(std::move(types)), _hashMaps(std::move(hashMaps)), _savedSates(std::move(states)) {
     std::ranges::sort(_availableTypes, std::greater(), &ModuleType::Hash);
     if (!_hashMaps)
         _hashMaps = std::make_shared<SharedLogicHashMaps>(CalcMaps(_availableTypes));
     if (migrate)
         migrate(*this, _savedSates);
+    for (const auto& [hash, state] : _savedSates)
+        _loadedStates.insert(hash);
+    // Once, over the whole document, before anything can ask for a module: a module made in the middle of an operation
+    // would take its half-done state for damage.
+    if (checkIds)
+        StoredStates::Run(*this, _savedSates, checkIds);
     UpdateSerializedState();
 }
 
@@ -63,7 +69,9 @@ IInternalModule& SharedLogicCore::CreateModule(const ModuleType& type) {
     try {
         // Registered before it has its state: making a default state pushes events, whose handlers ask for the module.
         module = _modulesByHash.emplace(hash, type.Create(*this)).first->second.get();
-        if (const auto saved = _savedSates.find(hash); saved != _savedSates.end())
+        if (auto checked = _checkedStates.extract(hash))
+            module->SetCheckedState(std::move(checked.mapped()));
+        else if (const auto saved = _savedSates.find(hash); saved != _savedSates.end())
             module->SetState(saved->second);
         else
             module->MakeDefaultState();
@@ -77,17 +85,30 @@ IInternalModule& SharedLogicCore::CreateModule(const ModuleType& type) {
     return *module;
 }
 
-void SharedLogicCore::CheckSavedStates() const {
+void SharedLogicCore::CheckSavedStates() {
     for (const ModuleType* type : _availableTypes) {
         const auto saved = _savedSates.find(type->Hash());
-        if (saved == _savedSates.end())
+        // A module made already has its state; its bytes are only written now.
+        if (saved == _savedSates.end() || _modulesByHash.contains(type->Hash()))
             continue;
         try {
-            type->CheckState(saved->second);
+            _checkedStates[type->Hash()] = type->CheckState(saved->second);
         } catch (const std::exception& error) {
-            throw FormatError(Format("the state of {0}: {1}", type->Name(), error.what()));
+            throw StoredStates::UndecodableState(type->FullName, error);
         }
     }
+}
+
+std::vector<int32_t> SharedLogicCore::UnknownSavedStates() const {
+    std::vector<int32_t> unknown;
+    for (const auto& [hash, state] : _savedSates)
+        if (!FindType(hash))
+            unknown.push_back(hash);
+    return unknown;
+}
+
+void SharedLogicCore::ForgetUnknownSavedStates() {
+    std::erase_if(_savedSates, [this](const auto& entry) { return !FindType(entry.first); });
 }
 
 void SharedLogicCore::UpdateSerializedState() {

@@ -5,6 +5,7 @@
 
 #include "core/EventManager.h"
 #include "core/ModuleType.h"
+#include "core/StoredStates.h"
 #include "formats/SaveDocument.h"
 
 namespace SharedLogic {
@@ -48,7 +49,8 @@ struct CommandData {
 /// One game: its modules, their event bus and their save document.
 ///
 /// A module is created when it is first asked for and then stays, at the same address, as long as the core. Entries of
-/// modules that nobody asked for, and entries under unknown keys, pass through every save byte for byte. A core belongs
+/// modules that nobody asked for, and entries under unknown keys, pass through every save byte for byte, unless the
+/// check of stored ids that runs as the core is built had to change them, or the latter are forgotten. A core belongs
 /// to one thread.
 class SharedLogicCore {
 public:
@@ -58,9 +60,10 @@ public:
     static constexpr uint16_t CurrentVersion = 5;
     static constexpr uint16_t FirstMethodIndex = 1;
 
-    /// Migrates `states` and encodes them once. Without maps, makes them over the sorted types.
+    /// Migrates `states`, checks the ids that they store with `checkIds`, and encodes them once. Without maps, makes
+    /// them over the sorted types.
     SharedLogicCore(ModuleTypes types, std::shared_ptr<const SharedLogicHashMaps> hashMaps, SaveDocument states,
-                    Migration migrate);
+                    Migration migrate, StoredStates::Check checkIds = nullptr);
     SharedLogicCore(const SharedLogicCore&) = delete;
     SharedLogicCore& operator=(const SharedLogicCore&) = delete;
     ~SharedLogicCore();
@@ -77,8 +80,18 @@ public:
     const ModuleTypes& AvailableTypes() const { return _availableTypes; }
 
     /// Decodes the saved state of every known module and reads its masked numbers, creating no module. A save that
-    /// passes cannot fail to decode later, in the middle of play.
-    void CheckSavedStates() const;
+    /// passes cannot fail to decode later, in the middle of play. The states are kept for the modules to take, so that
+    /// none is decoded twice: a long-played save may hold hundreds of thousands of records.
+    void CheckSavedStates();
+
+    /// Whether the document held a state for the module type of this hash once migrated, before the check of stored ids
+    /// could make one anew.
+    bool HasSavedState(int32_t hash) const { return _loadedStates.contains(hash); }
+    /// The keys of the document, once migrated, that belong to no module type. No module type is ever taken out of the
+    /// game, so in a document that the game wrote such a key is a damaged one.
+    std::vector<int32_t> UnknownSavedStates() const;
+    /// Takes the entries under keys of no module type out of the document, so that no later save writes them.
+    void ForgetUnknownSavedStates();
 
     /// Writes the state of every created module into the document and encodes it.
     void UpdateSerializedState();
@@ -110,6 +123,10 @@ private:
     ModuleTypes _availableTypes;
     std::shared_ptr<const SharedLogicHashMaps> _hashMaps;
     SaveDocument _savedSates;
+    /// The keys of `_savedSates` as loaded and migrated.
+    std::set<int32_t> _loadedStates;
+    /// By hash: states that `CheckSavedStates` decoded and no module has taken yet.
+    std::map<int32_t, std::shared_ptr<void>> _checkedStates;
 
     /// In order of creation.
     InsertionMap<int32_t, std::unique_ptr<IInternalModule>> _modulesByHash;

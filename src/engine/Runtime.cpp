@@ -39,6 +39,7 @@ Runtime::~Runtime() {
 void Runtime::Step(float seconds, const std::function<void()>& afterDrawing) {
     Time::BeginFrame(seconds);
     DebugDraw::Clear();
+    Guarded(typeid(Runtime), RaiseDamagedReportedLater);
 
     // Input and finished requests.
     Input::BeginFrame();
@@ -77,7 +78,7 @@ void Runtime::Step(float seconds, const std::function<void()>& afterDrawing) {
         Model::ForgetUnused();
         malloc_trim(0);
     }
-    Preferences::Save();
+    Preferences::EndFrame();
 }
 
 void Runtime::Paint() {

@@ -10,7 +10,8 @@ namespace ConcreteSharedLogic {
 std::unique_ptr<SharedLogicCore> ConcreteSLCreater::CreateNewSharedLogic(std::optional<ByteView> serializedsate) {
     return std::make_unique<SharedLogicCore>(
         ConcreteLogicTypes(), ConcretHashMaps(), serializedsate ? DecodeSaveDocument(*serializedsate) : SaveDocument(),
-        [](SharedLogicCore& core, SaveDocument& saves) { core.Get<SavesMigrationModule>().Migrate(saves); });
+        [](SharedLogicCore& core, SaveDocument& saves) { core.Get<SavesMigrationModule>().Migrate(saves); },
+        &CheckStoredIds);
 }
 
 bool ConcreteSLCreater::CheckIsCorrect(ByteView bytes) {

@@ -12,6 +12,10 @@ public:
     /// that are no document, and `DeprecatedClientExcepton` for one from a newer version.
     static std::unique_ptr<SharedLogicCore> CreateNewSharedLogic(std::optional<ByteView> serializedsate = std::nullopt);
 
+    /// Leaves out or makes anew what a loaded document names but the game, or the rest of the document, does not have.
+    /// Every core runs it once, before any of its modules exists.
+    static void CheckStoredIds(StoredStates& states);
+
     /// Whether the bytes decode as a document. The states inside it are not looked at.
     static bool CheckIsCorrect(ByteView bytes);
 

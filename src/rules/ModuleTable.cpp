@@ -171,4 +171,28 @@ ModuleTypes ConcreteSLCreater::GetConcreteLogicTypes() {
     return types;
 }
 
+void ConcreteSLCreater::CheckStoredIds(StoredStates& states) {
+    // Each of these looks at its own state alone.
+    PlayerInventoryModule::DropUnknownIds(states);
+    EquipmentModule::DropUnknownIds(states);
+    StoragesModule::DropUnknownIds(states);
+    MailStorageModule::DropUnknownIds(states);
+    CraftModule::DropUnknownIds(states);
+    RaftTravelModule::DropUnknownIds(states);
+    RandomIslandsGeneratorModule::DropUnknownIds(states);
+    DailyRewardsModule::DropUnknownIds(states);
+    BuildModule::DropUnknownIds(states);
+    QuestModule::DropUnknownIds(states);
+    ShopModule::DropUnknownIds(states);
+    SpecialOfferModule::DropUnknownIds(states);
+    ItemsTradeModule::DropUnknownIds(states);
+    // Each of these reads the states of those before it, as they have left them: the trades, which may close one that
+    // is left with no line; the fabriques, which leave out those of unknown workshops with their storages.
+    BrokenFabriquesModule::DropUnknownIds(states);
+    TradeIslandModule::DropUnknownIds(states);
+    FabriquesModule::DropUnknownIds(states);
+    FurnitureModule::DropUnknownIds(states);
+    IslandObjectsModule::DropUnknownIds(states);
+}
+
 }  // namespace ConcreteSharedLogic

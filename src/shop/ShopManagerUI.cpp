@@ -1,5 +1,7 @@
 #include "shop/ShopManagerUI.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -15,6 +17,7 @@
 #include "shop/BuyWindowUI.h"
 #include "shop/CurrencyPacks.h"
 #include "shop/LootboxWindows.h"
+#include "shop/MailList.h"
 #include "shop/ShopCards.h"
 
 namespace Core {
@@ -270,25 +273,25 @@ void ShopManagerUI::MailItemsUpdate() {
     }
     _isSweepingMail = false;
 
+    // Lootboxes first, the latest on top, and then the rest in the order in which they came.
+    const std::vector<std::shared_ptr<MailObject>>& mailed = mail.GetAllItems();
+    std::vector<std::shared_ptr<MailObject>> entries;
+    entries.reserve(mailed.size());
+    const auto isLootbox = [](const std::shared_ptr<MailObject>& entry) { return entry->IsLootBox; };
+    std::copy_if(mailed.rbegin(), mailed.rend(), std::back_inserter(entries), isLootbox);
+    std::ranges::remove_copy_if(mailed, std::back_inserter(entries), isLootbox);
     SceneObject& content = _shopContents->GetShopContent(ShopType::Mail);
-    content.DestroyChildren();
-    const std::vector<std::shared_ptr<MailObject>> entries = mail.GetAllItems();
     const Ref<ShopManagerUI> self = this;
-    for (const std::shared_ptr<MailObject>& entry : entries) {
-        auto& row = _mailObject.Instantiate(&content).Require<MailShopObject>();
+    content.Require<MailList>().Show(std::move(entries), _mailObject, [self](MailShopObject& row, const auto& entry) {
         row.InitItem(entry, [self] {
             if (self)
                 self->MailItemsUpdate();
         });
-        if (entry->IsLootBox)
-            row.Object().SetAsFirstSibling();
-        else
-            row.Object().SetAsLastSibling();
-    }
-    if (entries.empty() && _emptyMailObject)
+    });
+    if (mailed.empty() && _emptyMailObject)
         _emptyMailObject.Instantiate(&content);
-    _mailNotificationObject->SetActive(!entries.empty());
-    _mailNotificationCounter->SetText(Format("{0}", entries.size()));
+    _mailNotificationObject->SetActive(!mailed.empty());
+    _mailNotificationCounter->SetText(Format("{0}", mailed.size()));
 }
 
 }  // namespace Core

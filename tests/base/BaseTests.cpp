@@ -106,13 +106,25 @@ TEST(Files, AMissingFolderIsMadeAgainForTheOwnerAlone) {
     EXPECT_EQ(std::filesystem::status(path.parent_path()).permissions(), std::filesystem::perms::owner_all);
 }
 
+/// Writes `text` in place of the file at `path`, keeping the old one as `previous`.
+void WriteKeepingPrevious(const std::filesystem::path& path, const std::filesystem::path& previous,
+                          std::string_view text) {
+    Files::WriteDurablyKeepingPrevious(path, previous,
+                                       std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+/// The names in the folder.
+std::set<std::string> Names(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
 TEST(Files, ThePreviousFileIsKeptWholeBesideTheNewOne) {
     const Testing::TemporaryFolder folder;
     const auto path = folder.Path() / "save.bin", previous = folder.Path() / "save.bin.previous";
-    const auto write = [&](std::string_view text) {
-        Files::WriteDurablyKeepingPrevious(path, previous,
-                                           std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-    };
+    const auto write = [&](std::string_view text) { WriteKeepingPrevious(path, previous, text); };
     write("first");
     EXPECT_FALSE(std::filesystem::exists(previous));
     write("second");
@@ -120,30 +132,100 @@ TEST(Files, ThePreviousFileIsKeptWholeBesideTheNewOne) {
     EXPECT_EQ(Files::ReadText(path), "third");
     EXPECT_EQ(Files::ReadText(previous), "second");
 
-    // The new file takes its place only after it is whole, so a step that fails leaves a whole file under each name,
-    // or the last one under the previous name alone.
+    // The new file takes its place only after it is whole, and the old one is kept before that, so a step that fails
+    // leaves a whole file under each name. Once the new one is in place, the write has not failed.
     using enum Files::WriteStep;
     const struct {
         Files::WriteStep step;
-        std::optional<std::string> last, before;
+        int error;
+        bool fails;
+        std::string last, before;
     } cases[] = {
-        {Open, "third", "second"},         {Write, "third", "second"},      {Sync, "third", "second"},
-        {KeepPrevious, "third", "second"}, {Rename, std::nullopt, "third"}, {FolderSync, "fourth", "third"},
+        {Open, EIO, true, "third", "second"},
+        {Write, EIO, true, "third", "second"},
+        {Sync, EIO, true, "third", "second"},
+        {LinkPrevious, EIO, true, "third", "second"},
+        {LinkPrevious, ENOSPC, true, "third", "second"},
+        {Rename, EIO, true, "third", "second"},
+        {KeepPrevious, EIO, false, "fourth", "second"},
+        {FolderSync, EIO, true, "fourth", "third"},
+        // A file system without hard links gets a copy.
+        {LinkPrevious, EPERM, false, "fourth", "third"},
+        {LinkPrevious, EOPNOTSUPP, false, "fourth", "third"},
     };
-    for (const auto& [failing, last, before] : cases) {
+    for (const auto& [failing, error, fails, last, before] : cases) {
         const Files::WriteStep step = failing;
+        SCOPED_TRACE(testing::Message() << static_cast<int>(step) << " " << error);
         Files::WriteDurably(previous, "second");
         Files::WriteDurably(path, "third");
-        Files::FailWritesWhen([step](Files::WriteStep now) { return now == step; });
-        EXPECT_THROW(write("fourth"), std::system_error) << static_cast<int>(step);
+        Files::FailWritesWhen([step](Files::WriteStep now) { return now == step; }, error);
+        if (fails)
+            EXPECT_THROW(write("fourth"), std::system_error);
+        else
+            write("fourth");
         Files::FailWritesWhen({});
-        EXPECT_EQ(Files::ReadText(path), last) << static_cast<int>(step);
-        EXPECT_EQ(Files::ReadText(previous), before) << static_cast<int>(step);
+        EXPECT_EQ(Files::ReadText(path), last);
+        EXPECT_EQ(Files::ReadText(previous), before);
+        EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"save.bin", "save.bin.previous"}))
+            << "no temporary name is left";
+        // Each is a file of its own.
+        EXPECT_FALSE(std::filesystem::equivalent(path, previous));
     }
-    std::set<std::filesystem::path> left;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-        left.insert(entry.path());
-    EXPECT_EQ(left, (std::set{path, previous})) << "no temporary file is left";
+
+    // Where the copy that stands for a link fails, nothing of it is left.
+    Files::WriteDurably(previous, "second");
+    Files::WriteDurably(path, "third");
+    Files::FailWritesWhen(
+        [linked = false](Files::WriteStep now) mutable {
+            linked = linked || now == LinkPrevious;
+            return now == LinkPrevious || (linked && now == Write);
+        },
+        EPERM);
+    EXPECT_THROW(write("fourth"), std::system_error);
+    Files::FailWritesWhen({});
+    EXPECT_EQ(Files::ReadText(path), "third");
+    EXPECT_EQ(Files::ReadText(previous), "second");
+    EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"save.bin", "save.bin.previous"}));
+}
+
+TEST(Files, AWriteEndedAfterAnyChangeOfNameLeavesBothNamesWhole) {
+    const Testing::TemporaryFolder folder;
+    const auto path = folder.Path() / "save.bin", previous = folder.Path() / "save.bin.previous";
+    // As a kill or a power cut would: the write stops before the step, and cleans nothing up.
+    struct Ended {};
+    using enum Files::WriteStep;
+    const struct {
+        Files::WriteStep before;
+        std::string last, kept;
+    } cases[] = {
+        {LinkPrevious, "third", "second"},   // the new file is written under its temporary name
+        {Rename, "third", "second"},         // and the old one has its second name
+        {KeepPrevious, "fourth", "second"},  // and the new one is in place
+        {FolderSync, "fourth", "third"},     // and the old one is the previous
+    };
+    for (const auto& [before, last, kept] : cases) {
+        const Files::WriteStep step = before;
+        SCOPED_TRACE(static_cast<int>(step));
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            std::filesystem::remove(entry.path());
+        WriteKeepingPrevious(path, previous, "second");
+        WriteKeepingPrevious(path, previous, "third");
+        Files::FailWritesWhen([step](Files::WriteStep now) {
+            if (now == step)
+                throw Ended();
+            return false;
+        });
+        EXPECT_THROW(WriteKeepingPrevious(path, previous, "fourth"), Ended);
+        Files::FailWritesWhen({});
+        EXPECT_EQ(Files::ReadText(path), last);
+        EXPECT_EQ(Files::ReadText(previous), kept);
+
+        // The next write passes over what the ended one left, and writes through no second name of another file.
+        WriteKeepingPrevious(path, previous, "fifth");
+        EXPECT_EQ(Files::ReadText(path), "fifth");
+        EXPECT_EQ(Files::ReadText(previous), last);
+        EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"save.bin", "save.bin.previous"}));
+    }
 }
 
 }  // namespace

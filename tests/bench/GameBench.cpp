@@ -33,7 +33,9 @@
 #include "shell/boot/PrivacyPolicy.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/minimap/MiniMap.h"
+#include "support/LargeSave.h"
 #include "support/LateGame.h"
+#include "support/ShippedDataHost.h"
 #include "worldmap/island/IslandMapTool.h"
 
 namespace Testing {
@@ -241,6 +243,8 @@ double WalkFrame(PlayDriver& game, int quality) {
 /// From the start of the program to the first drawn frame of the home island, with the agreement given and a save.
 double LaunchSeconds(const std::string& program, const std::filesystem::path& dataFolder) {
     const std::filesystem::path log = dataFolder / "launch.log";
+    // The last start's log, which may end with the line awaited, goes before the clock starts.
+    std::filesystem::remove(log);
     const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -307,13 +311,17 @@ double PeakResidentMegabytesOfAPlayer() {
     return megabytes;
 }
 
-double LaunchRatio() {
-    // A returning player: the agreement was given, and the first start below leaves a save.
-    const TemporaryFolder folder;
-    const std::filesystem::path data = folder.Path();
+/// A returning player's data folder: the agreement was given. The first start in it leaves a save.
+std::filesystem::path ReturningPlayer(const std::filesystem::path& data) {
     const int version = AgreementConfig::FromJson(Resources::LoadText("Configs/PrivacyPolicy")).Version;
     std::filesystem::create_directories(data / "wrackholt");
     std::ofstream(data / "wrackholt/preferences.json") << "{\"PrivacyPolicyVersion\": " << version << "}\n";
+    return data;
+}
+
+double LaunchRatio() {
+    const TemporaryFolder folder;
+    const std::filesystem::path data = ReturningPlayer(folder.Path());
     // The first of each also warms the disk cache.
     LaunchSeconds("build/release/wrackholt", data);
     LaunchSeconds("build/release/bare_window", data);
@@ -325,6 +333,38 @@ double LaunchRatio() {
     const double ratio = Median(game) / Median(bare);
     std::cout << "launch: " << Median(game) << " s, a bare window " << Median(bare) << " s\n";
     return ratio;
+}
+
+/// The start from a save just under the largest that the game reads, against the start from a usual one, in turns.
+double LargestSaveRatio() {
+    const TemporaryFolder folder;
+    const std::filesystem::path usual = ReturningPlayer(folder.Path() / "usual");
+    const std::filesystem::path large = ReturningPlayer(folder.Path() / "large");
+    const std::filesystem::path largest = folder.Path() / "largest.bin";
+    // Made by a process of its own, whose rules have a host of their own.
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/proc/self/exe", "game_bench", "--largest-save", largest.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    waitpid(child, nullptr, 0);
+    // Each start sweeps the mail and saves as it quits, so each begins from the same file.
+    const auto launchLarge = [&] {
+        std::filesystem::copy_file(largest, large / "wrackholt/save.bin",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(large / "wrackholt/save.bin.previous");
+        return LaunchSeconds("build/release/wrackholt", large);
+    };
+    LaunchSeconds("build/release/wrackholt", usual);
+    launchLarge();
+    std::vector<double> usualStarts, largeStarts;
+    for (int run = 0; run < 5; ++run) {
+        largeStarts.push_back(launchLarge());
+        usualStarts.push_back(LaunchSeconds("build/release/wrackholt", usual));
+    }
+    std::cout << "launch: from a save of " << std::filesystem::file_size(largest) << " bytes " << Median(largeStarts)
+              << " s, from a usual one " << Median(usualStarts) << " s\n";
+    return Median(largeStarts) / Median(usualStarts);
 }
 
 }  // namespace
@@ -340,11 +380,19 @@ int main(int argc, char** argv) {
         std::ofstream(argv[2]) << VisitEveryIsland() << '\n';
         return 0;
     }
+    if (argc == 3 && argv[1] == std::string_view("--largest-save")) {
+        // On the game's clock, so that the mail that is to be fresh is.
+        ShippedDataHost host(".");
+        host.now = SharedTime::UnixEpoch + SystemTimer::GetUnixTimeMs();
+        Toolkit::Files::WriteDurably(argv[2], LargestSave());
+        return 0;
+    }
     nlohmann::ordered_json results;
 
     PlayDriver game;
     game.Start();
     results["launch_ratio"] = LaunchRatio();
+    results["largest_save_ratio"] = LargestSaveRatio();
     const std::vector<std::string> scenes = IslandScenes();
 
     // A change of scene from the map to the largest island.
@@ -404,7 +452,7 @@ int main(int argc, char** argv) {
     results["save_ms"] = Median(saves);
 
     for (const auto& [key, value] : results.items())
-        std::cout << std::left << std::setw(18) << key << value.dump() << '\n';
+        std::cout << std::left << std::setw(20) << key << value.dump() << '\n';
     Toolkit::Files::WriteDurably("build/bench.json", results.dump(2) + "\n");
     return 0;
 }

@@ -80,21 +80,30 @@ TEST(Placing, AFloorIsPaidForRaisedAndStoredTwoFramesLater) {
     EXPECT_NE(&Preview(), built);
 }
 
-TEST(Placing, IsRefusedWithoutSupportOrMaterials) {
+TEST(Placing, IsRefusedWithoutSupportOrMaterialsOrRoomInTheStore) {
     const struct {
         const char* name;
         int wood;
         Vec3 aim;
-        bool isNoticed;
+        const char* notice;  ///< none for a refusal without a word
+        size_t stored = 0;   ///< pieces in the store, when more than the house's
     } cases[] = {
-        {"no wood", 0, FreeCellGround, true},
-        {"floating", 5, {-20, 6, 30}, false},
+        {"no wood", 0, FreeCellGround, "buildingUI_NotEnought"},
+        {"floating", 5, {-20, 6, 30}, nullptr},
+        {"a full store", 5, FreeCellGround, "BuildingUI_LimitReached", BuildContainers::MostPieces},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlayDriver game;
         game.Start();
         GetModule<PlayerInventoryModule>().Add("res_wood", c.wood);
+        if (c.stored > 0) {
+            // Only the store is filled: the scene keeps the house, which the next save would store again.
+            BuildContainerList pieces = GetModule<BuildModule>().GetContainers();
+            while (pieces.size() < c.stored)
+                pieces.push_back(std::make_shared<BuildContainer>(*pieces.front()));
+            GetModule<BuildModule>().SetContainers(std::move(pieces));
+        }
         OpenBuildMode(game);
         ChooseEntry(game, "Found_1_icon");
         StandAndLook(game, Yard, c.aim);
@@ -102,7 +111,11 @@ TEST(Placing, IsRefusedWithoutSupportOrMaterials) {
 
         Use(game, "Build");
         game.Step(3);
-        EXPECT_EQ(Notified(game, "buildingUI_NotEnought"), c.isNoticed);
+        const std::string_view notice = c.notice ? c.notice : "";
+        EXPECT_EQ(Notified(game, "buildingUI_NotEnought"), notice == "buildingUI_NotEnought");
+        if (!notice.empty()) {
+            EXPECT_TRUE(Notified(game, notice));
+        }
         EXPECT_EQ(Held("res_wood"), c.wood);
         EXPECT_EQ(Built("build_found_1"), 0);
         EXPECT_EQ(Site().GetAllInChildren<BuildUnit>().size(), pieces);

@@ -43,9 +43,16 @@ struct Circular : ModuleBase<EmptyState> {
     explicit Circular(SharedLogicCore& core) : ModuleBase(core) { core.Get<Circular>(); }
 };
 
-SharedLogicCore MakeCore(SaveDocument states = {}) {
+SharedLogicCore MakeCore(SaveDocument states = {}, StoredStates::Check checkIds = nullptr) {
     static const ModuleType types[] = {ModuleType::Of<Plain>(), ModuleType::Of<Meddler>(), ModuleType::Of<Circular>()};
-    return {{&types[0], &types[1], &types[2]}, nullptr, std::move(states), nullptr};
+    return {{&types[0], &types[1], &types[2]}, nullptr, std::move(states), nullptr, checkIds};
+}
+
+/// Takes a stored 7 for damage and makes it 8 once every check has looked; reads the meddler's state, which it keeps.
+void MendSevens(StoredStates& states) {
+    states.Get<Meddler>();
+    if (Counter* counter = states.Find<Plain>(); counter && counter->value == 7)
+        states.Later([counter] { counter->value = 8; });
 }
 
 std::string SavedEntry(SharedLogicCore& core, int32_t key) {
@@ -72,6 +79,22 @@ TEST(SharedLogicCore, EntriesThatNobodyAskedForPassThroughByteForByte) {
     core.Get<Plain>();
     EXPECT_EQ(SavedEntry(core, ModuleKey<Plain>), "91 07");
     EXPECT_EQ(SavedEntry(core, 5), "C1");
+}
+
+TEST(SharedLogicCore, ItsIdCheckRunsBeforeAnyModuleAndReencodesOnlyWhatItChanged) {
+    const struct {
+        std::string saved;  ///< with a surplus member, which encoding anew leaves out
+        std::string checked;
+    } cases[] = {{"92 07 C3", "91 08"}, {"92 05 C3", "92 05 C3"}};
+    for (const auto& [saved, checked] : cases) {
+        SharedLogicCore core =
+            MakeCore({{ModuleKey<Plain>, FromHex(saved)}, {ModuleKey<Meddler>, FromHex("91 C3")}}, MendSevens);
+        EXPECT_EQ(SavedEntry(core, ModuleKey<Plain>), checked);
+        EXPECT_EQ(SavedEntry(core, ModuleKey<Meddler>), "91 C3");
+        EXPECT_EQ(core.Get<Plain>().hooks, "after ") << "made from the checked state, and only when asked for";
+    }
+    EXPECT_EQ(ToHex(MakeCore({}, MendSevens).SerializedState()), "80") << "a check adds no state that it leaves alone";
+    EXPECT_THROW(MakeCore({{ModuleKey<Plain>, FromHex("91 A0")}}, MendSevens), FormatError);
 }
 
 TEST(SharedLogicCore, AModuleThatASavingHookCreatesIsPartOfThatSave) {

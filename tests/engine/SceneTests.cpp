@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Guarded.h"
+#include "engine/scene/Listed.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Tween.h"
 #include "support/EngineTest.h"
@@ -44,6 +45,8 @@ struct Probe : Component {
 
 struct Idle : Component {};
 
+struct Counted : Listed<Counted> {};
+
 class Scene : public Testing::EngineTest {
 protected:
     Scene() { trace.clear(); }
@@ -67,6 +70,30 @@ TEST_F(Scene, CallbacksRunInTheirOrder) {
     Step();
     EXPECT_EQ(Taken(), "a.destroy b.destroy ");
     EXPECT_FALSE(a);
+}
+
+TEST_F(Scene, AListOfAKindKeepsTheOrderOfEnablingWhateverLeavesIt) {
+    std::vector<Ref<Counted>> all;
+    for (int i = 0; i < 5; ++i)
+        all.push_back(
+            Template<>("Counted", [](SceneObject& root) { root.Add<Counted>(); }).Instantiate().Get<Counted>());
+    const auto listed = [&] {
+        std::vector<int> places;
+        for (const Counted* one : Counted::All())
+            places.push_back(static_cast<int>(std::ranges::find(all, one, &Ref<Counted>::Get) - all.begin()));
+        return places;
+    };
+    all[1]->SetEnabled(false);
+    all[3]->Object().SetActive(false);
+    EXPECT_EQ(listed(), (std::vector{0, 2, 4}));
+    all[1]->SetEnabled(true);
+    all[0]->SetEnabled(false);
+    all[4]->SetEnabled(false);
+    all[4]->SetEnabled(true);
+    EXPECT_EQ(listed(), (std::vector{2, 1, 4}));
+    all[2]->Object().Destroy();
+    all[3]->Object().SetActive(true);
+    EXPECT_EQ(listed(), (std::vector{1, 4, 3}));
 }
 
 TEST_F(Scene, StartWaitsUntilAComponentStaysEnabled) {
@@ -302,7 +329,7 @@ TEST_F(Scene, PreferencesWhoseFolderWentAreWrittenAgainAtTheNextRetry) {
     EXPECT_EQ(Preferences::GetInt("level"), 5);
 }
 
-TEST_F(Scene, PreferencesThatCannotBeWrittenWaitForTheNextChangeOrARetry) {
+TEST_F(Scene, PreferencesThatCannotBeWrittenWaitForTheNextChangeASaveOrARetry) {
     Testing::ExpectError("preferences were not saved");
     int writes = 0;
     Files::FailWritesWhen([&](Files::WriteStep step) {
@@ -317,6 +344,10 @@ TEST_F(Scene, PreferencesThatCannotBeWrittenWaitForTheNextChangeOrARetry) {
     Step();
     Preferences::Retry();
     EXPECT_EQ(writes, 3);
+    Preferences::Save();
+    EXPECT_EQ(writes, 4) << "a save tries what a failed write left";
+    Step();
+    EXPECT_EQ(writes, 4);
 
     Files::FailWritesWhen({});
     Step();

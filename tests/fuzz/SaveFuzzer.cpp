@@ -1,6 +1,8 @@
-// Loads any bytes as a save the way the game does. They may be refused while they are decoded, migrated and checked.
-// Once they have passed nothing may fail to decode, every id that the save holds must name what the game has, the
-// screens may ask what they ask every frame, and what is saved again must pass again.
+// Loads any bytes as a save the way the game does when there is no save before it. They may be refused while they are
+// decoded, migrated and checked; states under keys of no module are damage that the game leaves out. Once they have
+// passed nothing may fail to decode, every id that the save holds must name what the game has, the modules made in the
+// opposite order must hold the same game, the screens may ask what they ask every frame, and what is saved again must
+// pass again, with nothing left out.
 
 #include <cstdio>
 
@@ -21,6 +23,7 @@
 #include "rules/travel/RaftTravelModule.h"
 #include "support/ShippedDataHost.h"
 #include "support/StoredIds.h"
+#include "support/Unmasked.h"
 
 using namespace ConcreteSharedLogic;
 
@@ -67,22 +70,44 @@ void Play(SharedLogicCore& core) {
         AllowingRuleErrors(step);
 }
 
+/// The game that the bytes load as, with every module made, forwards or backwards; none when they are refused. Sets
+/// `contradicted` when the rules raised while a module was made.
+std::unique_ptr<SharedLogicCore> Load(ByteView bytes, bool backwards, bool& contradicted) {
+    std::unique_ptr<SharedLogicCore> core;
+    try {
+        core = ConcreteSLCreater::CreateNewSharedLogic(bytes);
+        core->CheckSavedStates();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    core->ForgetUnknownSavedStates();
+    ModuleTypes types = core->AvailableTypes();
+    if (backwards)
+        std::ranges::reverse(types);
+    for (const ModuleType* type : types)
+        try {
+            core->GetByHash(type->Hash());
+        } catch (const FormatError&) {
+            throw;
+        } catch (const std::exception& error) {
+            Log::Warning(error.what());
+            contradicted = true;
+        }
+    return core;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Testing::ShippedDataHost host(".");
+    // Every roll of a game starts from the same seed, whichever module takes one first.
+    static Testing::OneSeedHost host(".");
     host.analytics.clear();
     Log::Redirect([](LogLevel /*level*/, std::string_view /*message*/) {});
+    bool contradicted = false;
 
-    std::unique_ptr<SharedLogicCore> core;
-    try {
-        core = ConcreteSLCreater::CreateNewSharedLogic(ByteView(data, size));
-        core->CheckSavedStates();
-    } catch (const std::exception&) {
+    const std::unique_ptr<SharedLogicCore> core = Load(ByteView(data, size), false, contradicted);
+    if (!core)
         return 0;
-    }
-    for (const ModuleType* type : core->AvailableTypes())
-        AllowingRuleErrors([&] { core->GetByHash(type->Hash()); });
     AllowingRuleErrors([&] {
         // What the scenes look up as they start, which would stop them.
         for (const std::string& field : Testing::UnresolvedIds(*core)) {
@@ -90,8 +115,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         }
     });
+
+    // Whichever module is made first, the save is the same game.
+    const std::unique_ptr<SharedLogicCore> backwards = Load(ByteView(data, size), true, contradicted);
+    AllowingRuleErrors([&] {
+        core->UpdateSerializedState();
+        backwards->UpdateSerializedState();
+        if (contradicted)
+            return;
+        const auto forwardStates = Testing::UnmaskedStates(*core);
+        for (const auto& [module, state] : Testing::UnmaskedStates(*backwards))
+            if (!forwardStates.contains(module) || forwardStates.at(module) != state) {
+                std::fprintf(stderr, "Made in another order, a loaded save holds another %s\n", module.c_str());
+                std::abort();
+            }
+    });
+
     Play(*core);
-    AllowingRuleErrors([&] { core->UpdateSerializedState(); });
-    ConcreteSLCreater::CreateNewSharedLogic(core->SerializedState())->CheckSavedStates();
+    bool saved = false;
+    AllowingRuleErrors([&] {
+        core->UpdateSerializedState();
+        saved = true;
+    });
+    const auto again = ConcreteSLCreater::CreateNewSharedLogic(core->SerializedState());
+    again->CheckSavedStates();
+    if (saved && !again->UnknownSavedStates().empty()) {
+        std::fprintf(stderr, "A save that the game wrote holds a state under a key of no module\n");
+        std::abort();
+    }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/mail/MailStorageModule.h"
 #include "rules/travel/EnergyModule.h"
+#include "support/DamagedSaves.h"
 #include "support/Hex.h"
 #include "support/LateGame.h"
 #include "support/ShippedDataHost.h"
@@ -62,6 +63,9 @@ void WriteSaves(const std::filesystem::path& folder) {
     Testing::MakeLateGame(*late);
     late->UpdateSerializedState();
     Files::WriteDurably(folder / "late", late->SerializedState());
+    // And with a part's key damaged, which leaves that part out.
+    Files::WriteDurably(folder / "late_key_damaged",
+                        Testing::WithKeyFlipped(late->SerializedState(), ModuleKey<PlayerInventoryModule>));
     int spoilt = 0;
     for (const Testing::SpoiltId& id : Testing::SpoiltIds())
         Files::WriteDurably(folder / Format("spoilt{0}", spoilt++),

@@ -5,6 +5,7 @@
 
 #include "base/Files.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Model.h"
 #include "engine/scene/World.h"
 #include "play/driver/PlayDriver.h"
@@ -39,7 +40,7 @@ bool Told() {
 
 TEST(Saving, EachFailedStepLeavesTheOldSaveOrTheNewOneWhole) {
     using enum Files::WriteStep;
-    for (const Files::WriteStep step : {Open, Write, Sync, KeepPrevious, Rename, FolderSync}) {
+    for (const Files::WriteStep step : {Open, Write, Sync, LinkPrevious, Rename, KeepPrevious, FolderSync}) {
         SCOPED_TRACE(static_cast<int>(step));
         PlayDriver game;
         game.Start();
@@ -47,8 +48,12 @@ TEST(Saving, EachFailedStepLeavesTheOldSaveOrTheNewOneWhole) {
         const int64_t old = Coins();
         GetModule<MoneyModule>().AddMoney(7);
         Files::FailWritesWhen([step](Files::WriteStep now) { return now == step; });
-        ExpectError("could not be saved");
-        ExpectError("cannot ");
+        // Once the new save has taken the old one's place, only the folder's sync fails the save.
+        const bool written = step == KeepPrevious || step == FolderSync;
+        if (step != KeepPrevious) {
+            ExpectError("could not be saved");
+            ExpectError("cannot ");
+        }
         game.GoTo(SceneNames::HomeScene);
         game.Quit();
         Files::FailWritesWhen({});
@@ -56,14 +61,13 @@ TEST(Saving, EachFailedStepLeavesTheOldSaveOrTheNewOneWhole) {
         PlayDriver next;
         CopyFolder(game.DataFolder(), next.DataFolder());
         next.Start();
-        // Only the folder's sync comes after the new save has taken the old one's place.
-        EXPECT_EQ(Coins(), step == FolderSync ? old + 7 : old);
+        EXPECT_EQ(Coins(), written ? old + 7 : old);
         EXPECT_EQ(CountLogged("cannot be used"), 0);
         EXPECT_FALSE(std::filesystem::exists(next.DataFolder() / "save.bin.tmp"));
 
         GetModule<MoneyModule>().AddMoney(1);
         next.Restart();
-        EXPECT_EQ(Coins(), (step == FolderSync ? old + 7 : old) + 1);
+        EXPECT_EQ(Coins(), (written ? old + 7 : old) + 1);
     }
 }
 
@@ -109,8 +113,9 @@ TEST(Saving, AFailureIsToldOnceInThePlayersLanguageAndTheNextSavePointTriesAgain
     FailWrites(false);
 }
 
-// Closing the window saves first. On a full disk it asks, in the player's language and over the message already shown,
-// whether to quit unsaved: going back keeps playing and counts as told, quitting ends the game with the old save whole.
+// Closing the window saves first. On a full disk it asks, in the player's language and in front of the message already
+// shown, whether to quit unsaved: going back finds the message as it was and counts as told, quitting ends the game
+// with the old save whole.
 TEST(Saving, ClosingTheWindowOnAFullDiskAsksBeforeTheGameEndsUnsaved) {
     PlayDriver game({.language = "es"});
     game.Start();
@@ -129,13 +134,16 @@ TEST(Saving, ClosingTheWindowOnAFullDiskAsksBeforeTheGameEndsUnsaved) {
     game.Wait(0.5f);
     EXPECT_FALSE(Application::IsQuitting());
     ASSERT_TRUE(asked());
-    EXPECT_FALSE(PlayDriver::FindText("save_failed_title")) << "the question takes the message's place";
+    EXPECT_FALSE(Told()) << "the question stands in front of the message";
     EXPECT_TRUE(Localize("quit_unsaved_title").starts_with("¿Salir sin guardar"));
 
     game.TapText("quit_unsaved_back");
     game.Wait(1);
     EXPECT_FALSE(Application::IsQuitting());
     EXPECT_FALSE(asked());
+    EXPECT_TRUE(Told()) << "the message is back as it was";
+    game.TapText("ok_key");
+    game.Wait(1);
     EXPECT_FALSE(game.WaitUntil(Told, 2)) << "the player was told already";
 
     Application::AskToClose();
@@ -145,6 +153,38 @@ TEST(Saving, ClosingTheWindowOnAFullDiskAsksBeforeTheGameEndsUnsaved) {
     game.Quit();
     EXPECT_EQ(Files::Read(save), old);
     FailWrites(false);
+}
+
+// The question's own advice works: once there is room again, the next close writes the save and the preferences that
+// had failed, and ends the game at once, with the question still open.
+TEST(Saving, ClosingAgainOnceThereIsRoomWritesEverythingAndEnds) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo(SceneNames::HomeScene);
+    const auto asked = [] { return PlayDriver::FindText("quit_unsaved_title") != nullptr; };
+
+    ExpectError("could not be saved");
+    ExpectError("preferences were not saved");
+    FailWrites(true);
+    SettingsController::SetSettingsByType(SettingsController::SettingsType::Sensetivity, 7);
+    GetModule<MoneyModule>().AddMoney(7);
+    Application::AskToClose();
+    game.Wait(0.5f);
+    ASSERT_TRUE(asked());
+    ASSERT_TRUE(Engine::Preferences::LastWriteError());
+
+    FailWrites(false);
+    game.Wait(1);
+    EXPECT_TRUE(Engine::Preferences::LastWriteError()) << "held until a save point, not tried once a frame";
+    Application::AskToClose();
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_FALSE(Engine::Preferences::LastWriteError());
+    EXPECT_EQ(ConcreteSLCreater::CreateNewSharedLogic(Files::Read(game.DataFolder() / "save.bin"))
+                  ->Get<MoneyModule>()
+                  .GetMoneyAmount(),
+              Coins());
+    const std::string preferences = Files::ReadText(game.DataFolder() / "preferences.json").value();
+    EXPECT_NE(preferences.find(R"("Sensetivity_preset": 7)"), std::string::npos);
 }
 
 TEST(Saving, ClosingTheWindowWithRoomSavesAndEndsAtOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -40,6 +42,7 @@
 #include "shell/screens/SimpleUI.h"
 #include "shell/screens/YesNoDialog.h"
 #include "shop/LootboxWindows.h"
+#include "shop/MailList.h"
 #include "shop/ShopCards.h"
 #include "shop/ShopManagerUI.h"
 #include "shop/SpecialOffers.h"
@@ -850,15 +853,8 @@ public:
             const std::string item = entry->ItemId;
             const int held = Pockets().Count(item);
             const int count = entry->Count.Value();
-            SceneObject* row = nullptr;
-            for (MailShopObject* shown : SceneObject::FindAll<MailShopObject>())
-                if (shown->Object().IsActive() && shown->_itemName->Text() == Localize(item + "_key") &&
-                    shown->_getButton->Object().IsActive())
-                    row = &shown->GetButton().Object();
+            SceneObject* row = ScrollToMailOf(item);
             ASSERT_TRUE(row) << "a row offers " << item;
-            ScrollIntoView(
-                *row,
-                *SceneObject::FindFirst<ShopManagerUI>()->GetShopContents().GetShopContent(ShopType::Mail).Parent());
             _game.Tap(*row);
             _game.Wait(0.3f);
             EXPECT_EQ(Pockets().Count(item), held + count) << item;
@@ -873,6 +869,36 @@ public:
 
 private:
     /// Drags a list by its free part until the widget in it can be touched.
+    /// Scrolls the mail until the row of the latest entry of the item can be touched, and answers its take button. The
+    /// list makes rows only round what is in view, and sets them up with other entries as it scrolls, so the row is
+    /// looked for again after each drag.
+    SceneObject* ScrollToMailOf(const std::string& item) {
+        SceneObject& content =
+            SceneObject::FindFirst<ShopManagerUI>()->GetShopContents().GetShopContent(ShopType::Mail);
+        const MailList& rows = content.Require<MailList>();
+        SceneObject& list = *content.Parent();
+        for (int drags = 0; drags < 20; ++drags) {
+            const auto& shown = rows.Entries();
+            const auto latest =
+                std::find_if(shown.rbegin(), shown.rend(), [&](const auto& entry) { return entry->ItemId == item; });
+            if (latest == shown.rend())
+                return nullptr;
+            const auto at = static_cast<size_t>(shown.rend() - latest - 1);
+            float off = at < rows.FirstShown() ? 200 : -200;
+            if (at >= rows.FirstShown() && at < rows.FirstShown() + rows.Rows().size()) {
+                SceneObject& button = rows.Rows()[at - rows.FirstShown()]->GetButton().Object();
+                if (_game.CanTouch(button))
+                    return &button;
+                off = _game.CenterOf(button).y - _game.CenterOf(list).y;
+            }
+            // The list follows the finger.
+            const Vec2 from = _game.CenterOf(list);
+            _game.Drag(from, from - Vec2(0, std::clamp(off, -200.f, 200.f)), 12);
+            _game.Wait(0.5f);
+        }
+        return nullptr;
+    }
+
     void ScrollIntoView(SceneObject& widget, SceneObject& list) {
         for (int drags = 0; drags < 10 && !_game.CanTouch(widget); ++drags) {
             const Vec2 middle = _game.CenterOf(list);

@@ -28,6 +28,7 @@
 #include "shell/settings/SettingsController.h"
 #include "shell/settings/SettingsUI.h"
 #include "shell/singletons/DelayedActionManager.h"
+#include "support/DamagedSaves.h"
 #include "worldmap/regions/EventIslands.h"
 
 namespace Testing {
@@ -88,6 +89,22 @@ TEST(Boot, ADamagedSaveIsKeptAndThePlayerIsTold) {
     EXPECT_TRUE(game.CanTouch(game.Find("YesButton")));
     EXPECT_EQ(Coins(), 30);
     EXPECT_EQ(Files::ReadText(game.DataFolder() / "save.bin.damaged-1"), "\x82\x01");
+    game.TapText("ok_key");
+
+    // One that has lost a part, with no whole save before it: the rest plays on, and a copy is kept.
+    GetModule<MoneyModule>().AddMoney(5);
+    game.Quit();
+    std::filesystem::remove(game.DataFolder() / "save.bin.previous");
+    const Bytes damaged = WithKeyFlipped(Files::Read(game.DataFolder() / "save.bin").value(), ModuleKey<MoneyModule>);
+    Files::WriteDurably(game.DataFolder() / "save.bin", damaged);
+    game.Start();
+    EXPECT_TRUE(game.FindText("save_partial_title"));
+    EXPECT_EQ(Coins(), 30);
+    EXPECT_EQ(Files::Read(game.DataFolder() / "save.bin.damaged-2"), damaged);
+    game.TapText("ok_key");
+    game.Restart();
+    EXPECT_FALSE(*YesNoDialog::instance);
+    EXPECT_FALSE(std::filesystem::exists(game.DataFolder() / "save.bin.damaged-3"));
 }
 
 TEST(Boot, AFailedSaveDoesNotBlockAChangeOfScene) {
@@ -242,6 +259,44 @@ TEST(Dialogs, ASecondQuestionIsDroppedUntilTheFirstHasGone) {
     game.Wait(0.6f);
     YesNoDialog::Show("Third", "", "Yes");
     EXPECT_TRUE(game.FindText("Third"));
+}
+
+// A question put in front of an open dialog hides it until the question has ended, and then the dialog is back as it
+// was. One that has been answered already goes on to its end beneath, and ending the open one ends all.
+TEST(Dialogs, OneInFrontHidesTheOpenOneUntilItHasEnded) {
+    PlayDriver game;
+    game.Start();
+    std::string answers;
+    YesNoDialog::Show("Notice", "", "OK", [&] { answers += "notice "; });
+    game.Wait(0.5f);
+    EXPECT_TRUE(YesNoDialog::ShowInFront("Question", "", "Yes", {}, "Back", [&] { answers += "back "; }));
+    EXPECT_TRUE(YesNoDialog::ShowInFront("Question", "", "Yes", {}, "Back", {})) << "the same one is not shown twice";
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.FindText("Notice"));
+    game.TapText("Back");
+    EXPECT_FALSE(YesNoDialog::Show("Another", "", "OK")) << "while the question is closing";
+    game.Wait(1);
+    EXPECT_TRUE(game.FindText("Notice"));
+    EXPECT_FALSE(game.FindText("Question"));
+    game.TapText("OK");
+    EXPECT_EQ(answers, "back notice ");
+
+    game.Wait(1);
+    YesNoDialog::ShowWithFade("Fading", "", "Yes", [&] { answers += "faded "; }, "", {});
+    game.Wait(0.5f);
+    game.TapText("Yes");
+    YesNoDialog::ShowInFront("Question", "", "Yes", {}, "Back", {});
+    game.Wait(1.5f);
+    EXPECT_EQ(answers, "back notice faded ");
+    EXPECT_TRUE(game.FindText("Question"));
+
+    YesNoDialog::DestroyCurrent();
+    ASSERT_TRUE(YesNoDialog::Show("Notice", "", "OK"));
+    YesNoDialog::ShowInFront("Question", "", "Yes", {}, "Back", {});
+    YesNoDialog::DestroyCurrent();
+    game.Wait(1);
+    EXPECT_FALSE(game.FindText("Notice") || game.FindText("Question"));
+    EXPECT_TRUE(YesNoDialog::Show("Another", "", "OK"));
 }
 
 // A window that only ever opens itself, closed with every screen at a death or a change of scene, opens again.

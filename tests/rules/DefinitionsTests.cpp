@@ -125,8 +125,11 @@ TEST_F(GameData, NamesPicturesAndReportsMissingOnes) {
     EXPECT_EQ(common.LoadRarityIcon(), "");
     EXPECT_EQ(GameItem::RarityComparer(rare, common, -1), -1);
 
+    // The screens may ask for it in every frame, and it is logged the first time only.
     Testing::ExpectError("sprite with name ore_icon is null");
     EXPECT_EQ(common.LoadIcon(), "");
+    EXPECT_EQ(common.LoadIcon(), "");
+    EXPECT_EQ(Testing::CountLogged("ore_icon"), 1);
 }
 
 TEST_F(GameData, IslandMapsAreReadOnceAndBadOnesNever) {

@@ -132,9 +132,15 @@ TEST_F(Mailbox, EntriesExpireWhenSweptUnlessTheyComeFromTheShop) {
     Mail().CheckAllItems();
     EXPECT_EQ(Mail().GetItemCountByID("ore"), 2);
 
+    // One sweep tells once, however much it takes away: the shop lists the whole mailbox again at each telling.
     Reload(MailStorageModule::ThirtyDays * 1000);
-    core->EventManager.SubscribeTo<MailStorageUpdatedEvent>(*this, [&](const auto&) { Mail().CheckAllItems(); });
+    int told = 0;
+    core->EventManager.SubscribeTo<MailStorageUpdatedEvent>(*this, [&](const auto&) {
+        ++told;
+        Mail().CheckAllItems();
+    });
     Mail().CheckAllItems();
+    EXPECT_EQ(told, 1);
     ASSERT_EQ(Mail().GetAllItems().size(), 1u);
     EXPECT_EQ(Mail().GetTimeLeft(*Mail().GetAllItems()[0]), -1);
 }

@@ -9,6 +9,7 @@
 #include "rules/player/ExperienceModule.h"
 #include "rules/player/PlayerStatsModule.h"
 #include "rules/trade/ItemsTradeModule.h"
+#include "support/LateGame.h"
 
 namespace ConcreteSharedLogic {
 namespace {
@@ -287,13 +288,26 @@ TEST_F(Workshop, ATradeRepairsABrokenOne) {
         Get<ItemsTradeModule>().AddItemsFromPlayerInvetory(trade, slot);
     EXPECT_EQ(Slots(0), "ore:1 res_wood:2");
 
+    // The first thing after a load, before anything has asked for the fabriques.
     Reload();
     Hear<ItemsTradeChangeEvent>("change");
     Hear<FabriqueStateChangeEvent>("repaired");
     EXPECT_TRUE(Get<ItemsTradeModule>().CompleteTrade(trade));
     EXPECT_EQ(heard, (Texts{"change", "repaired", "change"}));
-    EXPECT_EQ(Fabriques().GetConcreteFabriqueinfo(smelter)->StateOfFabrique, FabriqueState::Normal);
     EXPECT_EQ(Counted(ActionType::PrebuildRecovery, "furniture_smelter"), 1);
+    EXPECT_FALSE(Get<ItemsTradeModule>().Exist(trade)) << "no new repair takes the number of the one completed";
+    // Gone for good, whatever the next load asks for first.
+    for (const bool everyModuleFirst : {false, true, false}) {
+        SCOPED_TRACE(everyModuleFirst);
+        EXPECT_EQ(Fabriques().GetConcreteFabriqueinfo(smelter)->StateOfFabrique, FabriqueState::Normal);
+        const BrokenFabriquesState& repairs = Get<BrokenFabriquesModule>().State;
+        EXPECT_FALSE(repairs.Contracts.contains(smelter));
+        EXPECT_FALSE(
+            std::ranges::any_of(repairs.ReversedContracts, [&](const auto& pair) { return pair.second == smelter; }));
+        Reload();
+        if (everyModuleFirst)
+            Testing::CreateEveryModule(*core);
+    }
 }
 
 TEST_F(Workshop, ATradeSumsARepeatedItemAndAFailedRollLeavesNone) {

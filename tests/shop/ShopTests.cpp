@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "play/driver/PlayDriver.h"
 #include "rules/definitions/Definitions.h"
 #include "rules/economy/BlackMarkModule.h"
@@ -422,6 +423,68 @@ TEST_F(ShopTest, TheCountsOfAllMailRowsStandInLine) {
     ASSERT_EQ(lefts.size(), 4u);
     for (const float left : lefts)
         EXPECT_NEAR(left, lefts.front(), 0.5f);
+}
+
+// A mailbox kept for years holds more entries than rows could be made for while the player waits: rows stand only
+// where the list can be seen, and as it scrolls they show the entries there, in the mail's order.
+TEST_F(ShopTest, ALongMailHasRowsOnlyWhereTheListIsSeen) {
+    auto& mail = GetModule<MailStorageModule>();
+    for (const auto& entry : std::vector(mail.GetAllItems()))
+        mail.RemoveObject(entry);
+    constexpr int entries = 5000;
+    for (int i = 1; i <= entries; ++i) {
+        auto entry = std::make_shared<MailObject>();
+        entry->ItemId = "res_stone";
+        entry->Count.SetValue(i);
+        entry->lifeTime = 3600;
+        mail.AddItem(entry);
+    }
+    mail.AddLootbox("lootbox_common", 2, "LootboxFromShop", true, MailStorageModule::NeverExpires);
+    game.Tap(PlayDriver::Find("ShopTab_Mail"));
+    game.Step();
+
+    ScrollView& list = *Shop().GetShopContents().GetToggleObject(ShopType::Mail).ScrollContent;
+    RectTransform& viewport = list.content->Object().Parent()->Require<RectTransform>();
+    // The counts of the rows whose middle can be seen, from the top.
+    const auto shown = [&] {
+        std::vector<std::string> counts;
+        for (const SceneObject* card : Shop().GetShopContents().GetShopContent(ShopType::Mail).Children())
+            if (const auto* row = card->Get<MailShopObject>();
+                row && card->IsActive() && viewport.ContainsScreenPoint(card->Require<RectTransform>().ScreenCenter()))
+                counts.push_back(row->_itemCounter->Text());
+        return counts;
+    };
+    EXPECT_LT(CountCards<MailShopObject>(ShopType::Mail), 20);
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(shown().front(), "2");  // the lootbox stands first
+    EXPECT_EQ(shown().at(1), "1");
+
+    list.SetVerticalPosition(0);
+    game.Step();
+    game.Step();
+    EXPECT_LT(CountCards<MailShopObject>(ShopType::Mail), 20);
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(shown().back(), Format("{0}", entries));
+
+    list.SetVerticalPosition(0.5f);
+    game.Step();
+    game.Step();
+    ASSERT_FALSE(shown().empty());
+    EXPECT_NEAR(std::stoi(shown().front()), entries / 2, entries / 100);
+
+    // A row taken from the middle takes its own entry; what does not fit comes back as an entry of its own.
+    auto& inventory = GetModule<PlayerInventoryModule>();
+    const int pocketed = inventory.Count("res_stone");
+    const std::string first = shown().front();
+    for (MailShopObject* row : SceneObject::FindAll<MailShopObject>())
+        if (row->_itemCounter->Text() == first) {
+            game.Tap(row->GetButton().Object());
+            break;
+        }
+    game.Wait(0.3f);
+    EXPECT_GT(inventory.Count("res_stone"), pocketed);
+    EXPECT_TRUE(std::ranges::none_of(mail.GetAllItems(),
+                                     [&](const auto& entry) { return Format("{0}", entry->Count.Value()) == first; }));
 }
 
 }  // namespace

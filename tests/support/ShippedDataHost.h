@@ -13,4 +13,11 @@ public:
     }
 };
 
+/// The same, on which every roll starts from the same seed, whichever module takes one first.
+class OneSeedHost : public ShippedDataHost {
+public:
+    using ShippedDataHost::ShippedDataHost;
+    uint64_t NextSeed() override { return seed; }
+};
+
 }  // namespace Testing

@@ -65,8 +65,12 @@ inline std::vector<std::string> UnresolvedIds(SharedLogicCore& core) {
 
     const auto& repairs = core.Get<BrokenFabriquesModule>().State;
     const auto& trades = core.Get<ItemsTradeModule>();
-    for (const auto& [fabrique, trade] : repairs.Contracts)
+    for (const auto& [fabrique, trade] : repairs.Contracts) {
         expect(trades.Exist(trade), "BrokenFabriquesModule.Contracts");
+        const auto reversed = repairs.ReversedContracts.find(trade);
+        expect(reversed != repairs.ReversedContracts.end() && reversed->second == fabrique,
+               "BrokenFabriquesModule.ReversedContracts");
+    }
     for (const auto& [id, fabrique] : core.Get<FabriquesModule>().State.Fabriques) {
         const FurnituresItems* kind = fabrique->FurnitureItem();
         expect(kind && (kind->Type == FurnitureType::oven || kind->Type == FurnitureType::factory),
@@ -281,6 +285,13 @@ inline const std::vector<SpoiltId>& SpoiltIds() {
              auto& repairs = core.template Get<BrokenFabriquesModule>().State;
              for (auto contract = repairs.Contracts.begin(); contract != repairs.Contracts.end(); ++contract)
                  contract.value() = 4444;
+         }},
+        {"BrokenFabriquesModule.ReversedContracts",
+         [](auto& core) {
+             auto& repairs = core.template Get<BrokenFabriquesModule>().State;
+             const auto [trade, fabrique] = repairs.ReversedContracts.front();
+             repairs.ReversedContracts.erase(trade);
+             repairs.ReversedContracts.emplace(4444, fabrique);
          }},
         {"IslandObjectsModule.DieInfo.IslandName",
          [](auto& core) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "content/theme/Theme.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerRouter.h"
 #include "play/driver/PlayDriver.h"
 #include "rules/islands/RandomIslandsGeneratorModule.h"
@@ -12,6 +15,7 @@
 #include "worldmap/markers/IslandMarkers.h"
 #include "worldmap/markers/MapPointers.h"
 #include "worldmap/panels/GlobalMapUI.h"
+#include "worldmap/panels/StartTripUI.h"
 #include "worldmap/regions/AreaIsland.h"
 #include "worldmap/regions/AreaManager.h"
 #include "worldmap/travel/CameraMover.h"
@@ -229,6 +233,100 @@ TEST(MapPanels, APickedIslandAndTheRaftsArrivalComeIntoView) {
         EXPECT_TRUE(IsShown("IslandButton")) << Where(screen, "after the trip");
         EXPECT_TRUE(IsShown("Icon_region1_copper_ridge (Copy)")) << Where(screen, "after the trip");
         CheckTheSea(screen, "after the trip");
+    }
+}
+
+// The button ashore is the most important thing on the sea, and a widget that the layout knows nothing of comes last,
+// wherever it stands among the others.
+TEST(MapPanels, TheButtonAshoreComesFirstAndAStrangerLast) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo(SceneNames::WorldMap);
+    SimpleUI::Instance()->CloseAll();
+    game.Wait(1);
+    SceneObject& shore = game.Find("IslandButton");
+    const Template<> picture("Stranger", [](SceneObject& root) { Content::Image("round").Size(300).BuildOn(root); });
+    SceneObject& stranger = GlobalMapUI::Get().AddBeneath(picture);
+    stranger.SetPosition(shore.Position());
+    game.Wait(0.5f);
+    ASSERT_FALSE(DrawnArea(stranger).Intersection(DrawnArea(shore)).IsEmpty());
+    EXPECT_TRUE(IsShown("IslandButton"));
+    EXPECT_FALSE(OnMapLayout::IsShown(stranger));
+}
+
+/// The pixels that an island's model is drawn on.
+Area IslandArea(const char* id) {
+    Bounds bounds;
+    for (const Renderer* renderer : TravelManager::Get().GetIslandByName(id)._islandModel->GetAllInChildren<Renderer>())
+        bounds.Include(renderer->WorldBounds());
+    std::optional<Area> area;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z);
+        const Vec2 pixel = MapToScreen(point);
+        area = area ? Area{glm::min(area->min, pixel), glm::max(area->max, pixel)} : Area{pixel, pixel};
+    }
+    return area.value();
+}
+
+/// The island and its name are drawn wholly on the screen, clear of what covers the sea.
+void ExpectInView(const char* id, const std::string& where) {
+    const Area whole{{0, 0}, Application::ScreenSize()};
+    const SceneObject& name = *GlobalMapUI::Get().GetOnMapUiTransform().FindChild(Format("Icon_{0} (Copy)", id));
+    EXPECT_TRUE(OnMapLayout::IsShown(name)) << id << "'s name is hidden" << where;
+    for (const auto& [what, area] : {std::pair{"island", IslandArea(id)}, std::pair{"name", DrawnArea(name)}}) {
+        EXPECT_EQ(area.Intersection(whole), area) << id << "'s " << what << " is cut by the edge" << where;
+        for (const Area& cover : GlobalMapUI::Get().CoveringAreas())
+            EXPECT_TRUE(area.Intersection(cover).IsEmpty()) << id << "'s " << what << " is under a panel" << where;
+    }
+}
+
+// A picked island comes with its name into the part of the screen that its trip panel leaves free, and stays there
+// when the window changes its shape; the panel never covers the buttons of the corner. With the panel closed, the
+// island that the raft is moored at stays in view whatever the shape.
+TEST(MapPanels, APickedIslandAndTheMooredOneStayInViewAtEveryShapeOfScreen) {
+    const glm::ivec2 shapes[] = {{800, 480}, {800, 600}, {1024, 768}, {1280, 720}, {1680, 720}, {2560, 1080}};
+    const char* const islands[] = {"region1_palm_cove",  "region1_copper_ridge", "region1_smugglers_bay",
+                                   "region1_lighthouse", "region2_iron_fang",    "region2_ashen_crown"};
+    PlayDriver game({.screen = shapes[0]});
+    game.Start();
+    GetModule<GlobalMapRegionModule>().ActivateDeactivateRegion("SecondRegion", true);
+    game.GoTo(SceneNames::WorldMap);
+    SimpleUI::Instance()->CloseAll();
+    game.Wait(1);
+    const auto expectCornerInReach = [&](const std::string& where) {
+        const Area panel = DrawnArea(*GlobalMapUI::Get()._startTripUi->_tripWindow);
+        for (const char* button : {"FindRaftButton", "BackpackButton"})
+            EXPECT_TRUE(DrawnArea(game.Find(button)).Intersection(panel).IsEmpty())
+                << "the panel covers the " << button << where;
+    };
+
+    for (size_t i = 0; i < std::size(shapes); ++i) {
+        game.Resize(shapes[i]);
+        const glm::ivec2 other = shapes[(i + 3) % std::size(shapes)];
+        for (const char* island : islands) {
+            // As a tap on its name does, wherever that is.
+            game.Find(Format("Icon_{0} (Copy)", island)).Require<IslandMarker>().OnButtonClick();
+            game.Wait(3);
+            ASSERT_TRUE(game.Find("TripPanel").IsActive()) << island << Where(shapes[i], "picked");
+            ExpectInView(island, Where(shapes[i], "picked"));
+            expectCornerInReach(Where(shapes[i], island));
+            game.Resize(other);
+            game.Wait(3);
+            ExpectInView(island, Where(other, Format("picked at {0} x {1}", shapes[i].x, shapes[i].y)));
+            game.Resize(shapes[i]);
+            game.Wait(3);
+        }
+        game.Tap(GlobalMapUI::Get()._startTripUi->_closeTripButton->Object());
+        game.Wait(0.5f);
+        game.Tap(game.Find("FindRaftButton"));
+        game.Wait(3);
+        ExpectInView("region1_home", Where(shapes[i], "moored"));
+        EXPECT_TRUE(IsShown("IslandButton")) << Where(shapes[i], "moored");
+        game.Resize(other);
+        game.Wait(1);
+        ExpectInView("region1_home", Where(other, Format("moored, from {0} x {1}", shapes[i].x, shapes[i].y)));
+        EXPECT_TRUE(IsShown("IslandButton")) << Where(other, "moored");
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/DamagedFile.h"
 #include "engine/platform/Resources.h"
 
 namespace Content {
@@ -77,11 +76,7 @@ SceneObject& Placement::AddTo(SceneObject& parent, std::string name) const {
 IslandLayout IslandLayout::Load(const std::string& scene) {
     const std::string path = "Islands/" + scene;
     const std::string text = Resources::LoadText(path);
-    try {
-        return Read(Json::parse(text));
-    } catch (const std::exception& error) {
-        throw DamagedFile(path + ".json", path + ": " + error.what());
-    }
+    return Resources::Reading(path, ".json", [&] { return Read(Json::parse(text)); });
 }
 
 }  // namespace Content

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/building/BuildingContent.h"
 #include "content/islands/Islands.h"
 #include "content/tutorial/TutorialContent.h"
@@ -133,7 +135,14 @@ SceneObject& AddFence(SceneObject& parent, std::string name, const Loop& loop) {
 void RegisterIslands() {
     RegisterIslandObjects();
     RegisterIslandRaft();
-    for (const std::string& scene : Resources::List("Islands", ".json"))
+    // Each island is three files, so that an install that has lost one of them still knows the island, and its
+    // set-up names the file that is missing.
+    std::set<std::string> scenes;
+    for (const auto& [folder, extension] :
+         {std::pair{"Islands", ".json"}, {"Islands", ".graph"}, {"Models/Islands", ".glb"}})
+        for (std::string& scene : Resources::List(folder, extension))
+            scenes.insert(std::move(scene));
+    for (const std::string& scene : scenes)
         Scenes::Register(scene, [scene](SceneObject& root) { BuildIsland(root, scene); });
 
     InteractableIslandObject::OnVanished->Add([] { foamCamera::NeedUpdate = true; });

@@ -1,5 +1,6 @@
 #include "content/map/MapContent.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "content/map/MapScreens.h"
@@ -30,11 +31,35 @@ constexpr const char* Lighthouse = "region1_lighthouse";
 
 /// The graph ends with every scene, so it can be loaded only once this one is active.
 class SeaGraph : public Component {
-    void OnCreate() override { Navigation::Load(Resources::LoadText("Map/sea", ".graph")); }
+    void OnCreate() override {
+        const std::string graph = Resources::LoadText("Map/sea", ".graph");
+        Resources::Reading("Map/sea", ".graph", [&] { Navigation::Load(graph); });
+    }
+};
+
+/// Where an island lies on the map.
+struct ChartedIsland {
+    Vec3 position;
+    float radius = 0;
+    Vec3 mooring;  ///< where the raft stops
 };
 
 Vec3 OnSea(const nlohmann::json& place) {
     return {place.at(0).get<float>(), 0, place.at(1).get<float>()};
+}
+
+/// Every island of the game, by id, as "Map/chart" places it.
+std::map<std::string, ChartedIsland> ReadChart() {
+    const std::string text = Resources::LoadText("Map/chart");
+    return Resources::Reading("Map/chart", ".json", [&] {
+        const nlohmann::json chart = nlohmann::json::parse(text);
+        std::map<std::string, ChartedIsland> islands;
+        for (const Island* island : Definitions::GetAll<Island>()) {
+            const nlohmann::json& charted = chart.at("Islands").at(island->Id);
+            islands[island->Id] = {OnSea(charted.at("Position")), charted.at("Radius"), OnSea(charted.at("Mooring"))};
+        }
+        return islands;
+    });
 }
 
 void AddArrow(SceneObject& node, SceneObject& holder, const char* icon) {
@@ -67,9 +92,9 @@ AreaIsland& MakeRegularIsland(SceneObject& node, const Island& island, Vec3 plat
     return area;
 }
 
-AreaIsland& AddIsland(SceneObject& parent, const Island& island, const nlohmann::json& charted) {
-    const float radius = charted.at("Radius");
-    SceneObject& node = parent.AddChild(island.Id, OnSea(charted.at("Position")));
+AreaIsland& AddIsland(SceneObject& parent, const Island& island, const ChartedIsland& charted) {
+    const float radius = charted.radius;
+    SceneObject& node = parent.AddChild(island.Id, charted.position);
     node.SetTag(std::string(AreaIsland::Tag));
     node.Add<BoxCollider>(Vec3(radius * 1.6f, 3, radius * 1.6f));
     SceneObject& model = AddModel(node, "Models/Map/" + island.Id);
@@ -84,7 +109,7 @@ AreaIsland& AddIsland(SceneObject& parent, const Island& island, const nlohmann:
     area._region = ParseEnum<Areas>(island.Region);
     area._islandModel = model;
     area._onIslandIconOffset = {0, 3.6f, 0};
-    area._swimToPoint = node.AddChild("Mooring", OnSea(charted.at("Mooring")) - node.LocalPosition());
+    area._swimToPoint = node.AddChild("Mooring", charted.mooring - node.LocalPosition());
     return area;
 }
 
@@ -172,10 +197,10 @@ void BuildWorldMap(SceneObject& root) {
     travel._lineRenderer = AddRouteLine(controller);
     controller.Add<GlobalMapEventsController>()._randomIslandGenerator = controller.Add<RandomIslandGenerator>();
 
-    const auto chart = nlohmann::json::parse(Resources::LoadText("Map/chart"));
+    const std::map<std::string, ChartedIsland> chart = ReadChart();
     SceneObject& islands = root.AddChild("Islands");
     for (const Island* island : Definitions::GetAll<Island>())
-        travel._allIslands.emplace_back(AddIsland(islands, *island, chart.at("Islands").at(island->Id)));
+        travel._allIslands.emplace_back(AddIsland(islands, *island, chart.at(island->Id)));
 
     (*onMapBuilt)(places);
 }

@@ -16,6 +16,8 @@ namespace {
 constexpr int Difficulties = 5;
 
 constexpr float Edge = 16;
+/// The side of the buttons of the raft and the bag, which stand side by side in the lower right corner.
+constexpr float CornerButton = 88;
 
 /// A plate with a pin on its left end, in a rectangle that is tall enough for a thumb.
 Node NamePlate(Node pin, Node text) {
@@ -114,12 +116,20 @@ Node TripPanel(StartTripUI& ui) {
             TripButton(price, ui._energyTravelTime, ui._startFastTripButton, Tone::Gold).Named("FastTripButton")},
     };
     return Stack{Stack{}.Fill().Pressable(ui._backgroundCloseTripButton).Named("TripBackground"),
+                 // Beside the buttons of the corner, which stay in reach while it is open.
                  Window(ui._islandName, {504, 610}, body.Gap(8), ui._closeTripButton)
-                     .At(Anchor::BottomRight, {Edge + 4, 12})
+                     .At(Anchor::BottomRight, {Edge + 2 * (CornerButton + Metrics::Gap) + Metrics::CloseOverhang, Edge})
                      .Bind(ui._tripWindow)}
         .Named("TripPanel")
         .Bind(ui._startTripPanel)
         .Hidden();
+}
+
+/// Side by side, a row's gap apart.
+Node CornerButtons(AimOnPlayerUI& aim, GlobalMapUI& ui) {
+    return Row{IconButton("raft", aim._button, CornerButton).Named("FindRaftButton"),
+               Keyed(IconButton("inventory", ui._backpackButton, CornerButton).Named("BackpackButton"), "Inventory")}
+        .At(Anchor::BottomRight, Vec2(Edge));
 }
 
 void BuildPointer(SceneObject& root) {
@@ -157,6 +167,7 @@ MapPlaces AddMapScreen(SceneObject& root) {
     auto& ui = screen.Add<GlobalMapUI>();
     ui._startTripUi = screen.Add<StartTripUI>();
     auto& shore = screen.Add<OnIslandButtonUI>();
+    ui._buttonOnIsland = shore;
     auto& title = screen.Add<DestinationTitleUI>();
     auto& aim = screen.Add<AimOnPlayerUI>();
     screen.Add<OnMapLayout>();
@@ -176,10 +187,7 @@ MapPlaces AddMapScreen(SceneObject& root) {
                          .Named("OfferIcons")
                          .Bind(offers)
                          .Bind(ui._fixedPanels),
-                     Row{IconButton("raft", aim._button, 88).Named("FindRaftButton"),
-                         Keyed(IconButton("inventory", ui._backpackButton, 88).Named("BackpackButton"), "Inventory")}
-                         .At(Anchor::BottomRight, Vec2(Edge))
-                         .Bind(ui._fixedPanels),
+                     CornerButtons(aim, ui).Bind(ui._fixedPanels),
                      TripPanel(*ui._startTripUi),
                      Stack{}.Named("MapWindows").Bind(windows),
                  });

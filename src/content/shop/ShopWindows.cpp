@@ -6,6 +6,7 @@
 #include "shop/BuyWindowUI.h"
 #include "shop/CurrencyPacks.h"
 #include "shop/LootboxWindows.h"
+#include "shop/MailList.h"
 #include "shop/ShopCards.h"
 #include "shop/ShopManagerUI.h"
 #include "worldmap/panels/ResourceUIElement.h"
@@ -272,7 +273,7 @@ void BuildShop(SceneObject& root) {
                 .Named(Format("ShopTab_{0}", NameOf(Tabs[i].type)))
                 .Holding({std::move(badge)}));
         const bool isMail = Tabs[i].type == ShopType::Mail;
-        Node content = isMail ? Column{}.Gap(Metrics::SmallGap) : Grid(0, CardSize).Gap(Metrics::Gap);
+        Node content = isMail ? Column{}.Gap(Metrics::SmallGap).Add<MailList>() : Grid(0, CardSize).Gap(Metrics::Gap);
         lists.push_back(List(content.Named(Format("ShopContent_{0}", NameOf(Tabs[i].type))), tab.ScrollContent)
                             .Fill()
                             .Named(Format("ShopList_{0}", NameOf(Tabs[i].type))));

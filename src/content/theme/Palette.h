@@ -28,6 +28,7 @@ inline constexpr float Gap = 12;
 inline constexpr float Margin = 24;
 inline constexpr float Touch = 72;  ///< the least side of anything that is pressed
 inline constexpr float Cell = 88;
+inline constexpr float CloseOverhang = 14;  ///< how far a window's close button stands out beyond its right edge
 
 inline constexpr float SmallText = 20;
 inline constexpr float BodyText = 24;

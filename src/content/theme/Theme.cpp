@@ -93,10 +93,7 @@ void BuildOptionList(SceneObject& root) {
 
 SpritePtr ThemeSprite(std::string_view name) {
     const std::string path = (name.find('/') == std::string_view::npos ? "Sprites/" : "") + std::string(name);
-    SpritePtr sprite = Sprite::Load(path);
-    if (!sprite)
-        throw std::runtime_error(Format("The picture {0}.png is missing", path));
-    return sprite;
+    return Sprite::Load(path);
 }
 
 void Screen(SceneObject& root, std::vector<Node> children) {
@@ -194,7 +191,7 @@ Node Keyed(Node button, const char* action) {
 Node Window(Node title, Vec2 size, Node body, Slot<Engine::Button> close) {
     return Window(std::move(title), size, std::move(body))
         .Holding({IconButton("close", close, Metrics::Touch, Tone::Red)
-                      .At(Anchor::TopRight, {-14, -2})
+                      .At(Anchor::TopRight, {-Metrics::CloseOverhang, -2})
                       .Named("Close")
                       .With([](SceneObject& button) {
                           // Escape closes the window, wherever a finger could reach its close button.

@@ -23,7 +23,7 @@ namespace Content {
 /// see-through look of round buttons over the world.
 enum class Tone { Wood, Green, Red, Gold, Blue, Dark };
 
-/// Raises when there is no such picture.
+/// A picture of "Sprites/" by its name, or any by its resource path (`Sprite::Load`).
 SpritePtr ThemeSprite(std::string_view name);
 
 // Roots

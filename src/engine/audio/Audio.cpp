@@ -46,10 +46,12 @@ struct Mixer {
     Group& Folder(const std::string& path) {
         const auto [entry, isNew] = folders.try_emplace(path);
         if (isNew) {
+            // A damaged take raises once, and the group goes on without it.
             for (const std::string& name : Resources::List(path, ".ogg"))
-                entry->second.takes.push_back(Audio::FindClip(path + "/" + name));
+                if (AudioClipPtr take = Audio::FindClip(path + "/" + name))
+                    entry->second.takes.push_back(std::move(take));
             if (entry->second.takes.empty())
-                Log::Warning("there are no sounds in {0}", path);
+                throw Resources::Damaged(path, "", "there are no sounds in it");
         }
         return entry->second;
     }
@@ -149,11 +151,13 @@ float Audio::PlaylistVolume() {
 }
 
 AudioClipPtr Audio::FindClip(std::string_view path) {
-    AudioClipPtr& clip = mixer->clips[std::string(path)];
-    if (!clip)
-        if (auto bytes = Resources::FindText(path, ".ogg"))
-            clip = std::make_shared<AudioClip>(std::string(path), std::move(*bytes));
-    return clip;
+    const auto [entry, isNew] = mixer->clips.try_emplace(std::string(path));
+    if (!isNew)
+        return entry->second;
+    if (auto bytes = Resources::FindText(path, ".ogg"))
+        entry->second = Resources::Reading(
+            path, ".ogg", [&] { return std::make_shared<const AudioClip>(std::string(path), std::move(*bytes)); });
+    return entry->second;
 }
 
 void Audio::OpenDeviceAhead() {

@@ -8,8 +8,9 @@
 namespace Engine {
 
 /// Plays sound groups: the takes in resources/Sounds/<group>/, one at random but never the same twice running. What
-/// is playing is reckoned from the frames' time, so it is the same with a sound device and without. A group that has
-/// no takes is a warning, logged once.
+/// is playing is reckoned from the frames' time, so it is the same with a sound device and without. The sounds come
+/// with the program: a group or a playlist that has no takes, and a take that is no Ogg Vorbis sound, raise a
+/// `DamagedFile` the first time they are played, and are silent from then on.
 namespace Audio {
 
 void Play2D(std::string_view group, float volume = 1);
@@ -30,7 +31,7 @@ float MasterVolume();
 void SetPlaylistVolume(float volume);
 float PlaylistVolume();
 
-/// The resource `path` + ".ogg", read once; none when it is missing.
+/// The resource `path` + ".ogg", read once; none when it is missing. One that is damaged raises the first time.
 AudioClipPtr FindClip(std::string_view path);
 
 /// Opens the sound device on a worker, so that the first sound need not wait for it. Only for a game that plays sound.

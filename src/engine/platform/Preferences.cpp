@@ -53,6 +53,22 @@ T Clamped(const Json& number) {
     return static_cast<T>(std::clamp<double>(number, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
 }
 
+/// Under the guard.
+void Write() {
+    if (!store->changed || store->file.empty())
+        return;
+    try {
+        Files::WriteDurably(store->file, store->values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+        store->changed = false;
+        store->held = false;
+        store->failure.clear();
+    } catch (const std::system_error& error) {
+        Log::Error("The preferences were not saved: {0}", error.what());
+        store->failure = error.code();
+        store->held = true;
+    }
+}
+
 }  // namespace
 
 bool Has(std::string_view key) {
@@ -101,29 +117,22 @@ void Delete(std::string_view key) {
 
 void Save() {
     const std::lock_guard lock(guard);
-    if (!store->changed || store->held || store->file.empty())
-        return;
-    try {
-        Files::WriteDurably(store->file, store->values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
-        store->changed = false;
-        store->failure.clear();
-    } catch (const std::system_error& error) {
-        Log::Error("The preferences were not saved: {0}", error.what());
-        store->failure = error.code();
-        store->held = true;
-    }
+    Write();
+}
+
+void EndFrame() {
+    const std::lock_guard lock(guard);
+    if (!store->held)
+        Write();
 }
 
 void Retry() {
-    {
-        const std::lock_guard lock(guard);
-        store->held = false;
-        // The file may have gone with its folder while the game ran.
-        std::error_code error;
-        if (!store->file.empty() && !store->values.empty() && !std::filesystem::exists(store->file, error))
-            store->changed = true;
-    }
-    Save();
+    const std::lock_guard lock(guard);
+    // The file may have gone with its folder while the game ran.
+    std::error_code error;
+    if (!store->file.empty() && !store->values.empty() && !std::filesystem::exists(store->file, error))
+        store->changed = true;
+    Write();
 }
 
 std::error_code LastWriteError() {

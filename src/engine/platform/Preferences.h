@@ -19,9 +19,11 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
 
-/// Writes the file now, if anything has changed. A failure is logged, and the changes wait for the next change or
-/// the next `Retry`, rather than being tried again at the end of every frame.
+/// Writes the file now, if anything waits to be written, also what a write that failed left. A failure is logged.
 void Save();
+/// For the runtime, at the end of each frame: writes what has changed since the last write was tried. What a failed
+/// write left waits for the next change, `Save` or `Retry`, rather than being tried again at the end of every frame.
+void EndFrame();
 /// Writes what waits, and writes the file again if it has gone, with its folder for instance.
 void Retry();
 /// Why the last write failed, until a write succeeds; no error while the file is written.

@@ -23,6 +23,11 @@ T Required(std::optional<T> content, std::string_view path, std::string_view ext
 
 }  // namespace
 
+DamagedFile Damaged(std::string_view path, std::string_view extension, std::string_view problem) {
+    const std::string file = Format("{0}{1}", path, extension);
+    return {file, Format("The resource {0} is damaged: {1}", file, problem)};
+}
+
 std::filesystem::path FindFolder() {
     const std::unique_ptr<char, void (*)(void*)> base(SDL_GetBasePath(), SDL_free);
     for (std::filesystem::path folder = base ? base.get() : ""; folder.has_relative_path();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "base/DamagedFile.h"
 #include "base/Global.h"
 #include "engine/platform/Resources.h"
 
@@ -41,11 +40,7 @@ ModelPtr Model::Load(std::string_view path) {
         return found->second;
     const std::string key(path);
     const Bytes bytes = Resources::LoadBytes(path, ".glb");
-    try {
-        return (*loaded)[key] = Parse(bytes, key);
-    } catch (const std::runtime_error& error) {
-        throw DamagedFile(key + ".glb", error.what());
-    }
+    return (*loaded)[key] = Resources::Reading(path, ".glb", [&] { return Parse(bytes, key); });
 }
 
 void Model::ForgetUnused() {

@@ -6,8 +6,6 @@ namespace Engine {
 
 void Image::LoadSprite(std::string_view path) {
     _sprite = path.empty() ? nullptr : Sprite::Load(path);
-    if (!_sprite && !path.empty())
-        Log::Error("The picture {0}.png is missing", path);
 }
 
 void Image::DecodeAhead(const SceneObject& root) {

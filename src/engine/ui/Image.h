@@ -19,7 +19,7 @@ public:
 
     const SpritePtr& GetSprite() const { return _sprite; }
     void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
-    /// By resource path. An empty path clears the sprite; so does a missing picture, which is logged as an error.
+    /// By resource path. An empty path clears the sprite; a missing picture is a damaged file (`Sprite::Load`).
     void LoadSprite(std::string_view path);
     /// Starts decoding the pictures of the switched-on images under `root`, for a screen that is about to be shown.
     static void DecodeAhead(const SceneObject& root);

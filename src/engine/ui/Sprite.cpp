@@ -5,7 +5,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "base/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Texture.h"
 
@@ -13,21 +12,44 @@ namespace Engine {
 
 namespace {
 
-const nlohmann::json& FramesOf(const std::filesystem::path& folder) {
-    static std::unordered_map<std::string, nlohmann::json> folders;
+struct Frame {
+    Edges border;
+    float density = 1;
+};
+
+/// The borders and densities that the "sprites.json" of a folder gives its pictures, by name.
+using Frames = std::unordered_map<std::string, Frame>;
+
+Frames ReadFrames(const std::filesystem::path& file, std::string_view path) {
+    const std::optional<std::string> text = Toolkit::Files::ReadText(file);
+    if (!text)
+        return {};
+    return Resources::Reading(path, ".json", [&] {
+        Frames frames;
+        for (const auto& [name, frame] : nlohmann::json::parse(*text).get<nlohmann::json::object_t>()) {
+            const std::array<float, 4> border = frame.at("border");
+            frames[name] = {{border[0], border[1], border[2], border[3]}, frame.at("density")};
+        }
+        return frames;
+    });
+}
+
+// These caches hold what the files say, which does not change while the program runs, so they outlast a run.
+
+/// `path` is the resource path of a picture in the folder.
+const Frames& FramesOf(const std::filesystem::path& folder, std::string_view path) {
+    static std::unordered_map<std::string, Frames> folders;
     const auto [entry, isNew] = folders.try_emplace(folder);
-    if (isNew) {
-        const std::filesystem::path file = folder / "sprites.json";
-        entry->second = nlohmann::json::parse(Toolkit::Files::ReadText(file).value_or("{}"), nullptr, false);
-        if (!entry->second.is_object())
-            Toolkit::Log::Error("{0} is malformed", file.string());
-    }
+    // A damaged table raises once, and its pictures have no frames from then on.
+    if (isNew)
+        entry->second =
+            ReadFrames(folder / "sprites.json", std::string(path.substr(0, path.rfind('/') + 1)) + "sprites");
     return entry->second;
 }
 
 }  // namespace
 
-SpritePtr Sprite::Load(std::string_view path) {
+SpritePtr Sprite::Find(std::string_view path) {
     static std::unordered_map<std::string, SpritePtr> files;
     const std::filesystem::path file = Resources::FileOf(path, ".png");
     if (const auto known = files.find(file); known != files.end())
@@ -38,13 +60,30 @@ SpritePtr Sprite::Load(std::string_view path) {
     const auto sprite = std::make_shared<Sprite>();
     sprite->_name = file.stem();
     sprite->_path = path;
-    const nlohmann::json& frames = FramesOf(file.parent_path());
+    // Known before its frame is read, which may raise.
+    files[file] = sprite;
+    const Frames& frames = FramesOf(file.parent_path(), path);
     if (const auto frame = frames.find(sprite->_name); frame != frames.end()) {
-        const std::array<float, 4> border = frame->at("border");
-        sprite->_border = {border[0], border[1], border[2], border[3]};
-        sprite->_density = frame->at("density");
+        sprite->_border = frame->second.border;
+        sprite->_density = frame->second.density;
     }
-    return files[file] = sprite;
+    return sprite;
+}
+
+SpritePtr Sprite::Load(std::string_view path) {
+    if (SpritePtr found = Find(path))
+        return found;
+    // Raised once: a later request is given a blank picture.
+    static std::unordered_map<std::string, SpritePtr> missing;
+    const auto [entry, isNew] = missing.try_emplace(Resources::FileOf(path, ".png"));
+    if (!isNew)
+        return entry->second;
+    const auto blank = std::make_shared<Sprite>();
+    blank->_name = std::filesystem::path(path).stem();
+    blank->_path = path;
+    blank->_texture = std::make_shared<Texture>(1, 1);
+    entry->second = blank;
+    throw Resources::Damaged(path, ".png", "it is missing");
 }
 
 std::vector<SpritePtr> Sprite::LoadAll(std::string_view folder) {
@@ -57,8 +96,9 @@ std::vector<SpritePtr> Sprite::LoadAll(std::string_view folder) {
 
 void Sprite::DecodeAhead(std::span<const std::string_view> paths) {
     std::vector<SpritePtr> sprites;
+    // A missing one raises where it is loaded to be shown.
     for (const std::string_view path : paths)
-        sprites.push_back(Load(path));
+        sprites.push_back(Find(path));
     DecodeAhead(sprites);
 }
 
@@ -102,13 +142,15 @@ SpritePtr Sprite::Create(TexturePtr texture, std::string name, Edges border) {
 }
 
 const TexturePtr& Sprite::GetTexture() const {
-    if (!_texture && _decoding.valid())
+    if (_texture)
+        return _texture;
+    if (_decoding.valid())
         _texture = _decoding.get();
-    else if (!_texture)
+    else
         _texture = Texture::Decode(Resources::FindText(_path, ".png").value_or(""));
     if (!_texture) {
-        Toolkit::Log::Error("The picture {0}.png cannot be read", _path);
         _texture = std::make_shared<Texture>(1, 1);
+        throw Resources::Damaged(_path, ".png", "it is no picture that can be decoded");
     }
     return _texture;
 }

@@ -17,10 +17,16 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 
 /// A picture for images. Loading one path twice gives the same sprite, and its file is decoded only when the pixels
 /// are first needed, so holding many costs nothing. A "sprites.json" beside the file can give it a nine-slice border.
+///
+/// The pictures come with the program, so one that is missing or does not decode, and a "sprites.json" that cannot be
+/// read, raise a `DamagedFile` when they are first needed. From then on the sprite shows nothing, and the pictures
+/// beside a damaged "sprites.json" have no border, so that the notice that tells of the damage can still be drawn.
 class Sprite {
 public:
-    /// By resource path without the extension. Null when there is no such picture.
+    /// By resource path without the extension.
     static SpritePtr Load(std::string_view path);
+    /// The same, but null when there is no such picture, for a caller that does without it.
+    static SpritePtr Find(std::string_view path);
     /// Every picture of a resource folder, in order of name.
     static std::vector<SpritePtr> LoadAll(std::string_view folder);
     /// Starts decoding the files of these pictures on a few threads of their own, for pictures that are needed soon
@@ -35,7 +41,6 @@ public:
     const std::string& Name() const { return _name; }
     /// The resource path; empty for a sprite from memory.
     const std::string& Path() const { return _path; }
-    /// A file that does not decode is logged once and shows nothing.
     const std::shared_ptr<Texture>& GetTexture() const;
 
     /// In canvas units, as drawn by the artist.

@@ -66,7 +66,14 @@ struct BuildContainer {
 using BuildContainerList = std::vector<std::shared_ptr<BuildContainer>>;
 
 struct BuildContainers {
+    /// Every piece and every piece of furniture cuts the home island's walkable graph, which has room for 4,096 cuts;
+    /// the two stores have half each. A house of more could not stand, so a save that holds more is damaged.
+    static constexpr size_t MostPieces = 2048;
+
     Nilable<BuildContainerList> Containers;
+
+    /// Raises for more than `MostPieces`.
+    void OnLoaded() const;
 
     bool HasPiece(int32_t buildId) const {
         return std::ranges::find(Containers, buildId, &BuildContainer::BuildID) != Containers.end();

@@ -1,8 +1,15 @@
 #include "rules/building/BuildModule.h"
 
 #include "base/Log.h"
+#include "base/Text.h"
+#include "formats/MessagePack.h"
 
 namespace ConcreteSharedLogic {
+
+void BuildContainers::OnLoaded() const {
+    if (Containers.size() > MostPieces)
+        throw FormatError(Format("{0} building pieces, more than a house can have", Containers.size()));
+}
 
 namespace {
 
@@ -82,8 +89,11 @@ void BuildModule::MakeDefaultStateProtected() {
     SetContainers(std::move(pieces));
 }
 
-void BuildModule::DropUnknownIds() {
-    std::erase_if(State.Containers, [](const std::shared_ptr<BuildContainer>& piece) {
+void BuildModule::DropUnknownIds(StoredStates& states) {
+    BuildContainers* building = states.Find<BuildModule>();
+    if (!building)
+        return;
+    std::erase_if(building->Containers, [](const std::shared_ptr<BuildContainer>& piece) {
         if (IsDefined(static_cast<BuildPathBad>(piece->BuildPath)))
             return false;
         Log::Warning("The save holds building piece {0} of a kind that the game does not have ({1}); it is left out",

@@ -12,14 +12,15 @@ public:
     static constexpr std::string_view FullName = "ConcreteSharedLogic.Modules.BuildModule";
     using ModuleBase::ModuleBase;
 
+    /// Leaves out a piece of no known kind. The pieces that stood on it go on the ground, as for any missing parent.
+    static void DropUnknownIds(StoredStates& states);
+
     void SetContainers(BuildContainerList containers) { State.Containers = std::move(containers); }
     const BuildContainerList& GetContainers() const { return State.Containers; }
     void Reset() { MakeDefaultStateProtected(); }
 
 private:
     void MakeDefaultStateProtected() override;
-    /// Leaves out a piece of no known kind. The pieces that stood on it go on the ground, as for any missing parent.
-    void DropUnknownIds() override;
 };
 
 }  // namespace ConcreteSharedLogic

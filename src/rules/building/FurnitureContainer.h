@@ -76,7 +76,13 @@ struct FurnitureContainer {
 using FurnitureContainerList = std::vector<std::shared_ptr<FurnitureContainer>>;
 
 struct FurnitureContainers {
+    /// Half the cuts of the home island's walkable graph, as for building pieces (`BuildContainers::MostPieces`).
+    static constexpr size_t MostPieces = 2048;
+
     Nilable<FurnitureContainerList> Containers;
+
+    /// Raises for more than `MostPieces`.
+    void OnLoaded() const;
 
     static auto Members(auto& r) { return std::tie(r.Containers); }
 };

@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/Text.h"
+#include "formats/MessagePack.h"
 
 #include "rules/definitions/Definitions.h"
 #include "rules/fabriques/FabriquesModule.h"
 #include "rules/items/StoragesModule.h"
 
 namespace ConcreteSharedLogic {
+
+void FurnitureContainers::OnLoaded() const {
+    if (Containers.size() > MostPieces)
+        throw FormatError(Format("{0} pieces of furniture, more than a house can have", Containers.size()));
+}
 
 namespace {
 
@@ -41,8 +48,13 @@ void FurnitureModule::MakeDefaultStateProtected() {
     SetContainers(std::move(furniture));
 }
 
-void FurnitureModule::DropUnknownIds() {
-    std::erase_if(State.Containers, [this](const std::shared_ptr<FurnitureContainer>& furniture) {
+void FurnitureModule::DropUnknownIds(StoredStates& states) {
+    FurnitureContainers* placed = states.Find<FurnitureModule>();
+    if (!placed)
+        return;
+    StoragesModuleState& storages = states.Get<StoragesModule>();
+    FabriquesState& fabriques = states.Get<FabriquesModule>();
+    std::erase_if(placed->Containers, [&](const std::shared_ptr<FurnitureContainer>& furniture) {
         const auto kind = static_cast<FurnIDEnum>(furniture->ID);
         const auto* item = IsDefined(kind) ? Definitions::TryGet<FurnituresItems>(NameOf(kind)) : nullptr;
         if (!item) {
@@ -50,15 +62,19 @@ void FurnitureModule::DropUnknownIds() {
                          furniture->ID);
             return true;
         }
-        const bool workshop = item->Type == FurnitureType::oven || item->Type == FurnitureType::factory;
-        if (workshop && !SharedLogic.Get<FabriquesModule>().Exist(furniture->IntID)) {
+        if (FabriquesModule::IsWorkshop(item) && !fabriques.Fabriques.contains(furniture->IntID)) {
             Log::Warning("The {0} names fabrique {1}, which the save does not hold; it gets a new one", item->Id,
                          furniture->IntID);
-            furniture->IntID = SharedLogic.Get<FabriquesModule>().RegisterNew(item->Id, FabriqueState::Normal);
-        } else if (item->Type == FurnitureType::box && !SharedLogic.Get<StoragesModule>().Contains(furniture->IntID)) {
+            states.Later([&storages, &fabriques, furniture, item] {
+                const int storage = StoragesModule::RegisterStorage(storages, FabriquesModule::SlotCount);
+                furniture->IntID = FabriquesModule::Add(fabriques, item->Id, FabriqueState::Normal, storage);
+            });
+        } else if (item->Type == FurnitureType::box && !StoragesModule::Contains(storages, furniture->IntID)) {
             Log::Warning("The {0} names storage {1}, which the save does not hold; it gets a new, empty one", item->Id,
                          furniture->IntID);
-            furniture->IntID = SharedLogic.Get<StoragesModule>().RegisterStorage(item->Slots);
+            states.Later([&storages, furniture, item] {
+                furniture->IntID = StoragesModule::RegisterStorage(storages, item->Slots);
+            });
         }
         return false;
     });

@@ -15,6 +15,10 @@ public:
     static constexpr std::string_view FullName = "ConcreteSharedLogic.Modules.FurnitureModule";
     using ModuleBase::ModuleBase;
 
+    /// Leaves out furniture of no known kind, and gives a chest or a workshop whose storage or fabrique is not
+    /// registered a new, empty one, so that what the player built stays.
+    static void DropUnknownIds(StoredStates& states);
+
     /// What the starter chest holds: item id and count.
     static constexpr std::pair<const char*, int> StarterKit[] = {
         {"firearm_handmade_pistol_iron", 1},
@@ -36,9 +40,6 @@ public:
 
 private:
     void MakeDefaultStateProtected() override;
-    /// Leaves out furniture of no known kind, and gives a chest or a workshop whose storage or fabrique is not
-    /// registered a new, empty one, so that what the player built stays.
-    void DropUnknownIds() override;
     int RegisterStarterChest();
 };
 

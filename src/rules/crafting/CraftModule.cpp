@@ -16,11 +16,12 @@ void CraftModule::MakeDefaultStateProtected() {
     RebuildRecipeStates();
 }
 
-void CraftModule::DropUnknownIds() {
-    if (!State.ActiveProcess || GetDefinitionById(State.ActiveProcess->ResultId))
+void CraftModule::DropUnknownIds(StoredStates& states) {
+    CraftState* craft = states.Find<CraftModule>();
+    if (!craft || !craft->ActiveProcess || GetDefinitionById(craft->ActiveProcess->ResultId))
         return;
-    Log::Warning("The save crafts {0}, which the game does not have; the craft ends", State.ActiveProcess->ResultId);
-    State.ActiveProcess.reset();
+    Log::Warning("The save crafts {0}, which the game does not have; the craft ends", craft->ActiveProcess->ResultId);
+    craft->ActiveProcess.reset();
 }
 
 void CraftModule::AfterSetState() {

@@ -16,6 +16,9 @@ public:
     static constexpr std::string_view FullName = "SharedLogic.ConcreteSharedLogic.src.Modules.CraftModule";
     using ModuleBase::ModuleBase;
 
+    /// A craft under way of a recipe that the game does not have ends with nothing made.
+    static void DropUnknownIds(StoredStates& states);
+
     /// Raises when there are too few skill points.
     void OpenRecipe(const std::string& recipeId);
     bool IsRecipeOpened(std::string_view id) const;
@@ -49,8 +52,6 @@ public:
 
 protected:
     void MakeDefaultStateProtected() override;
-    /// A craft under way of a recipe that the game does not have ends with nothing made.
-    void DropUnknownIds() override;
     void AfterSetState() override;
 
 private:

@@ -1,5 +1,8 @@
 #include "rules/definitions/GameItem.h"
 
+#include <set>
+
+#include "base/Global.h"
 #include "base/Log.h"
 #include "core/Host.h"
 #include "rules/definitions/FieldList.h"
@@ -8,11 +11,15 @@ namespace ConcreteSharedLogic {
 
 namespace {
 
+/// The paths of the pictures that were asked for and are not there, each logged the first time.
+Toolkit::Global<std::set<std::string, std::less<>>> absent;
+
 Picture FindPicture(std::string_view folder, std::string_view name) {
-    const std::string path = std::string(folder).append(name);
+    std::string path = std::string(folder).append(name);
     if (SharedLogic::Host().HasPicture(path))
         return path;
-    Toolkit::Log::Error("sprite with name {0} is null", name);
+    if (absent->insert(std::move(path)).second)
+        Toolkit::Log::Error("sprite with name {0} is null", name);
     return {};
 }
 

@@ -43,7 +43,7 @@ struct GameItem : Localizable {
     /// The slot frame of this item's rarity; none for a common item.
     Picture LoadRarityIcon() const;
 
-    /// A name that the folder lacks is logged as an error and gives none.
+    /// A name that the folder lacks gives none, and is logged as an error the first time it is asked for.
     static Picture LoadIcon(std::string_view name);
     static Picture LoadShopSprite(std::string_view name);
 

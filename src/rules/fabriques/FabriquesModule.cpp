@@ -7,20 +7,20 @@
 #include "core/SharedTime.h"
 #include "rules/GameEvents.h"
 #include "rules/definitions/Definitions.h"
+#include "rules/drops/DropModule.h"
 #include "rules/economy/MoneyModule.h"
 #include "rules/fabriques/BrokenFabriquesModule.h"
 #include "rules/items/StoragesModule.h"
 #include "rules/statistics/StatisticModule.h"
+#include "rules/trade/ItemsTradeModule.h"
 
 namespace ConcreteSharedLogic {
 
 namespace {
 
-constexpr int SlotCount = 3;
-
 bool IsOven(const ConcreteFabriqueState& fabrique) {
     const FurnituresItems* furniture = fabrique.FurnitureItem();
-    if (!furniture || (furniture->Type != FurnitureType::oven && furniture->Type != FurnitureType::factory))
+    if (!FabriquesModule::IsWorkshop(furniture))
         throw std::invalid_argument("FurnitureType");
     return furniture->Type == FurnitureType::oven;
 }
@@ -39,6 +39,13 @@ const ResourceGameItem* FuelIn(const GameItemsStack& stack) {
     return resource && resource->BaseFuelTime > 0 ? resource : nullptr;
 }
 
+int FreeId(const FabriquesState& fabriques) {
+    int id = 0;
+    while (fabriques.Fabriques.contains(id))
+        ++id;
+    return id;
+}
+
 /// Puts one unit of fuel on the fire at the moment `start`.
 void Burn(ConcreteFabriqueState& oven, const ResourceGameItem& fuel, int64_t start) {
     const float ms = oven.FurnitureItem()->BurningSpeed * static_cast<float>(fuel.BaseFuelTime) * 1000;
@@ -53,38 +60,49 @@ const FurnituresItems* ConcreteFabriqueState::FurnitureItem() const {
     return Definitions::TryGet<FurnituresItems>(FactoryId);
 }
 
-void FabriquesModule::DropUnknownIds() {
-    auto& storages = SharedLogic.Get<StoragesModule>();
-    EraseIf(State.Fabriques, [&](const auto& entry) {
+bool FabriquesModule::IsWorkshop(const FurnituresItems* furniture) {
+    return furniture && (furniture->Type == FurnitureType::oven || furniture->Type == FurnitureType::factory);
+}
+
+void FabriquesModule::DropUnknownIds(StoredStates& states) {
+    FabriquesState* fabriques = states.Find<FabriquesModule>();
+    if (!fabriques)
+        return;
+    StoragesModuleState& storages = states.Get<StoragesModule>();
+    EraseIf(fabriques->Fabriques, [&](const auto& entry) {
         const auto& [id, fabrique] = entry;
-        const FurnituresItems* furniture = fabrique->FurnitureItem();
-        if (!furniture || (furniture->Type != FurnitureType::oven && furniture->Type != FurnitureType::factory)) {
-            Log::Warning("The save holds fabrique {0} of a workshop that the game does not have ({1}); it is left out",
-                         id, fabrique->FactoryId);
-            if (storages.Contains(fabrique->InventoryId))
-                storages.UnRegisterStorage(fabrique->InventoryId);
-            return true;
-        }
-        if (!storages.Contains(fabrique->InventoryId)) {
+        if (IsWorkshop(fabrique->FurnitureItem()))
+            return false;
+        Log::Warning("The save holds fabrique {0} of a workshop that the game does not have ({1}); it is left out", id,
+                     fabrique->FactoryId);
+        if (StoragesModule::Contains(storages, fabrique->InventoryId))
+            storages.Storages.erase(fabrique->InventoryId);
+        return true;
+    });
+
+    BrokenFabriquesState& repairs = states.Get<BrokenFabriquesModule>();
+    for (const auto& [id, fabrique] : fabriques->Fabriques) {
+        if (!StoragesModule::Contains(storages, fabrique->InventoryId)) {
             Log::Warning("Fabrique {0} names storage {1}, which the save does not hold; it gets a new, empty one", id,
                          fabrique->InventoryId);
-            fabrique->InventoryId = storages.RegisterStorage(SlotCount);
+            states.Later([&storages, record = fabrique] {
+                record->InventoryId = StoragesModule::RegisterStorage(storages, SlotCount);
+            });
         }
-        return false;
-    });
-    auto& repairs = SharedLogic.Get<BrokenFabriquesModule>();
-    for (const auto& [id, fabrique] : State.Fabriques) {
-        if (fabrique->StateOfFabrique != FabriqueState::Broken || repairs.State.Contracts.contains(id))
+        if (fabrique->StateOfFabrique != FabriqueState::Broken || repairs.Contracts.contains(id))
             continue;
-        const std::string& kind = fabrique->FactoryId;
-        const bool repairable =
-            Definitions::Get<PreBuilds>([&](const PreBuilds& row) { return row.ProductID == kind; });
+        const PreBuilds* ruin = BrokenFabriquesModule::RuinOf(fabrique->FactoryId);
         Log::Warning("Broken fabrique {0} has no repair in the save; {1}", id,
-                     repairable ? "it gets a new one" : "it works as if repaired");
-        if (repairable)
-            repairs.RegisterBrokenFabrique(id, fabrique->FactoryId);
-        else
+                     ruin ? "it gets a new one" : "it works as if repaired");
+        if (!ruin) {
             fabrique->StateOfFabrique = FabriqueState::Normal;
+            continue;
+        }
+        states.Later([&states, &repairs, fabriqueId = id, ruin] {
+            const int trade = ItemsTradeModule::RegisterTrade(states.Get<ItemsTradeModule>(),
+                                                              states.Core().Get<DropModule>(), ruin->DropID);
+            BrokenFabriquesModule::AddContract(repairs, fabriqueId, trade);
+        });
     }
 }
 
@@ -103,21 +121,22 @@ void FabriquesModule::WatchStorage(int storageId) {
 }
 
 int FabriquesModule::RegisterNew(const std::string& fabriqueId, FabriqueState state) {
-    const auto* furniture = Definitions::TryGet<FurnituresItems>(fabriqueId);
-    if (!furniture || (furniture->Type != FurnitureType::oven && furniture->Type != FurnitureType::factory))
+    if (!IsWorkshop(Definitions::TryGet<FurnituresItems>(fabriqueId)))
         throw std::invalid_argument("fabriqueId " + fabriqueId);
-    int id = 0;
-    while (Exist(id))
-        ++id;
     if (state == FabriqueState::Broken)
-        SharedLogic.Get<BrokenFabriquesModule>().RegisterBrokenFabrique(id, fabriqueId);
+        SharedLogic.Get<BrokenFabriquesModule>().RegisterBrokenFabrique(FreeId(State), fabriqueId);
+    const int id = Add(State, fabriqueId, state, SharedLogic.Get<StoragesModule>().RegisterStorage(SlotCount));
+    WatchStorage(State.Fabriques.at(id)->InventoryId);
+    return id;
+}
 
+int FabriquesModule::Add(FabriquesState& fabriques, const std::string& fabriqueId, FabriqueState state, int storageId) {
     auto fabrique = std::make_shared<ConcreteFabriqueState>();
-    fabrique->InventoryId = SharedLogic.Get<StoragesModule>().RegisterStorage(SlotCount);
+    fabrique->InventoryId = storageId;
     fabrique->FactoryId = fabriqueId;
     fabrique->StateOfFabrique = state;
-    State.Fabriques.emplace(id, fabrique);
-    WatchStorage(fabrique->InventoryId);
+    const int id = FreeId(fabriques);
+    fabriques.Fabriques.emplace(id, std::move(fabrique));
     return id;
 }
 

@@ -16,11 +16,20 @@ public:
     static constexpr int InputSlot = 0;
     static constexpr int FuelSlot = 1;
     static constexpr int OutputSlot = 2;
+    static constexpr int SlotCount = 3;
 
     using ModuleBase::ModuleBase;
 
+    /// Leaves out a fabrique of no known workshop, with its storage; one whose storage is not registered gets a new,
+    /// empty one, and a broken one without a repair gets a new repair.
+    static void DropUnknownIds(StoredStates& states);
+
     /// Takes a furniture id and answers the new fabrique's id.
     int RegisterNew(const std::string& fabriqueId, FabriqueState state);
+    /// Adds a fabrique of a workshop, whose storage is registered, under the lowest free id, and answers the id.
+    static int Add(FabriquesState& fabriques, const std::string& fabriqueId, FabriqueState state, int storageId);
+    /// Whether the furniture is an oven or a factory.
+    static bool IsWorkshop(const FurnituresItems* furniture);
     /// Destroys its storage too.
     void UnRegisterFabrique(int id);
     void SetFabriqueToNormal(int indxOfFabrique);
@@ -47,9 +56,6 @@ public:
                                                           const ConcreteFabriqueState& fabrique) const;
 
 protected:
-    /// Leaves out a fabrique of no known workshop, with its storage; one whose storage is not registered gets a new,
-    /// empty one, and a broken one without a repair gets a new repair.
-    void DropUnknownIds() override;
     void AfterSetState() override;
 
 private:

@@ -20,29 +20,35 @@ constexpr int CorpseCapacity = 50;
 
 }  // namespace
 
-void IslandObjectsModule::DropUnknownIds() {
-    const auto& storages = SharedLogic.Get<StoragesModule>();
-    for (const auto& [island, state] : State.Info) {
+void IslandObjectsModule::DropUnknownIds(StoredStates& states) {
+    IslandObjectState* islands = states.Find<IslandObjectsModule>();
+    if (!islands)
+        return;
+    StoragesModuleState& storages = states.Get<StoragesModule>();
+    for (const auto& [island, state] : islands->Info) {
         if (!state)
             continue;
         for (const auto& [id, object] : state->Objects)
-            if (object->InventoryId >= StoragesModule::FirstContainerId && !storages.Contains(object->InventoryId)) {
+            if (object->InventoryId >= StoragesModule::FirstContainerId &&
+                !StoragesModule::Contains(storages, object->InventoryId)) {
                 Log::Warning("Object {0} on {1} names storage {2}, which the save does not hold", id, island,
                              object->InventoryId);
                 object->InventoryId = 0;
             }
     }
 
-    if (!State.DieInfo)
+    if (!islands->DieInfo)
         return;
-    const PlayerDieInfo& death = *State.DieInfo;
+    const PlayerDieInfo& death = *islands->DieInfo;
     if (!Definitions::Get<Island>([&](const Island& row) { return row.SceneName == death.IslandName; })) {
         // A pending death has not yet moved the belongings into a body, so the player keeps them.
         Log::Warning("The player died on {0}, which the game does not have; the death is forgotten", death.IslandName);
-        DropCorpse();
-    } else if (!death.NotFinished && !storages.Contains(death.InventoryId)) {
+        if (StoragesModule::Contains(storages, death.InventoryId))
+            storages.Storages.erase(death.InventoryId);
+        islands->DieInfo = nullptr;
+    } else if (!death.NotFinished && !StoragesModule::Contains(storages, death.InventoryId)) {
         Log::Warning("The body names storage {0}, which the save does not hold; it is left out", death.InventoryId);
-        SetDieInfoNull();
+        islands->DieInfo = nullptr;
     }
 }
 

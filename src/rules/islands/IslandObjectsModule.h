@@ -18,6 +18,10 @@ public:
 
     using ModuleBase::ModuleBase;
 
+    /// An object or a body whose storage the save does not hold is left without one (a chest fills anew); a death on
+    /// an island that the game does not have is forgotten.
+    static void DropUnknownIds(StoredStates& states);
+
     void EnterIsland(const std::string& islandName);
     void ExitIsland(const std::string& islandName);
     bool IsFirstIslandExitted() const { return State.FirstIslandExited; }
@@ -56,9 +60,6 @@ public:
     Signal<> OnDeathRegistration;
 
 protected:
-    /// An object or a body whose storage the save does not hold is left without one (a chest fills anew); a death on
-    /// an island that the game does not have is forgotten.
-    void DropUnknownIds() override;
     void AfterSetState() override;
     void BeforeSerialize() override;
 

@@ -37,8 +37,11 @@ int WholeSecondsLeft(int64_t ms) {
 
 }  // namespace
 
-void RandomIslandsGeneratorModule::DropUnknownIds() {
-    EraseIf(State.AllRandomIslands, [](const auto& entry) {
+void RandomIslandsGeneratorModule::DropUnknownIds(StoredStates& states) {
+    RandomIslands* islands = states.Find<RandomIslandsGeneratorModule>();
+    if (!islands)
+        return;
+    EraseIf(islands->AllRandomIslands, [](const auto& entry) {
         const bool known = FindIsland(entry.second->Name);
         if (!known)
             Log::Warning("The save holds random island {0}, which the game does not have; it is left out",

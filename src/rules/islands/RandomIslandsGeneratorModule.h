@@ -14,6 +14,9 @@ public:
     static constexpr std::string_view FullName = "ConcreteSharedLogic.Modules.RandomIslandsGeneratorModule";
     using ModuleBase::ModuleBase;
 
+    /// Leaves out an island that the game does not have.
+    static void DropUnknownIds(StoredStates& states);
+
     /// Registers the island unless it is known.
     void SetIsland(const std::string& id);
     void SetNewIsland(const std::string& id);
@@ -41,8 +44,6 @@ public:
     void Reset() { MakeDefaultStateProtected(); }
 
 protected:
-    /// Leaves out an island that the game does not have.
-    void DropUnknownIds() override;
     void AfterSetState() override;
 
 private:

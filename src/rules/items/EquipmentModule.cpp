@@ -25,8 +25,9 @@ void Wear(GameItemsStack& stack, int points) {
 
 }  // namespace
 
-void EquipmentModule::DropUnknownIds() {
-    State.Equips->ClearUnknownItems();
+void EquipmentModule::DropUnknownIds(StoredStates& states) {
+    if (const EquipmentModuleState* equipment = states.Find<EquipmentModule>(); equipment && equipment->Equips)
+        equipment->Equips->ClearUnknownItems();
 }
 
 void EquipmentModule::AfterSetState() {

@@ -23,6 +23,9 @@ public:
 
     using ModuleBase::ModuleBase;
 
+    /// Items that the game data does not have are left out.
+    static void DropUnknownIds(StoredStates& states);
+
     void AddListener(const Owner& owner, std::function<void()> action) override;
     void RemoveListener(const Owner& owner) override;
     void InvokeChange() override;
@@ -69,8 +72,6 @@ public:
     void SetCheatingMovement() {}
 
 protected:
-    /// Items that the game data does not have are left out.
-    void DropUnknownIds() override;
     void AfterSetState() override;
     GameItemStorage& Slots() override { return *State.Equips; }
     void RecordObtained(std::string_view item, int count) override;

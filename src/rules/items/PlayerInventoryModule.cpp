@@ -7,8 +7,9 @@
 
 namespace ConcreteSharedLogic {
 
-void PlayerInventoryModule::DropUnknownIds() {
-    State.Items->ClearUnknownItems();
+void PlayerInventoryModule::DropUnknownIds(StoredStates& states) {
+    if (const PlayInventoryInfo* inventory = states.Find<PlayerInventoryModule>(); inventory && inventory->Items)
+        inventory->Items->ClearUnknownItems();
 }
 
 void PlayerInventoryModule::AfterSetState() {

@@ -17,6 +17,9 @@ public:
 
     using ModuleBase::ModuleBase;
 
+    /// Items that the game data does not have are left out.
+    static void DropUnknownIds(StoredStates& states);
+
     int Add(std::string_view item, int count, int collectedCount = 0, float durabilityMult = 1) override;
     void AddListener(const Owner& owner, std::function<void()> action) override;
     void RemoveListener(const Owner& owner) override;
@@ -39,8 +42,6 @@ public:
     Signal<> OnStorageChange;
 
 protected:
-    /// Items that the game data does not have are left out.
-    void DropUnknownIds() override;
     void AfterSetState() override;
     GameItemStorage& Slots() override { return *State.Items; }
     void RecordObtained(std::string_view item, int count) override;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "rules/definitions/Definitions.h"
+#include "rules/fabriques/FabriquesModule.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/statistics/StatisticModule.h"
@@ -33,14 +34,17 @@ StackPtr CopyFor(int storageId, const GameItemsStack& stack) {
 
 }  // namespace
 
-void StoragesModule::DropUnknownIds() {
-    for (const auto& [id, storage] : State.Storages)
-        storage->ClearUnknownItems();
+void StoragesModule::DropUnknownIds(StoredStates& states) {
+    if (const StoragesModuleState* storages = states.Find<StoragesModule>())
+        for (const auto& [id, storage] : storages->Storages)
+            storage->ClearUnknownItems();
 }
 
 void StoragesModule::AfterSetState() {
-    // It must be listening before a bag is moved.
+    // They listen to storages, and must do so before any of them changes: the inventory for a bag that is moved, the
+    // fabriques for what is put into them.
     SharedLogic.Get<PlayerInventoryModule>();
+    SharedLogic.Get<FabriquesModule>();
 }
 
 std::shared_ptr<IStorage> StoragesModule::GetById(int id) {
@@ -56,10 +60,10 @@ IStorage& StoragesModule::GetPlayerInventory() {
     return SharedLogic.Get<PlayerInventoryModule>();
 }
 
-int StoragesModule::RegisterStorage(int capacity) {
+int StoragesModule::RegisterStorage(StoragesModuleState& storages, int capacity) {
     for (int id = FirstContainerId; id < std::numeric_limits<int>::max(); ++id) {
-        if (!Contains(id)) {
-            State.Storages.emplace(id, GameItemStorage::CreateByCapacity(capacity));
+        if (!Contains(storages, id)) {
+            storages.Storages.emplace(id, GameItemStorage::CreateByCapacity(capacity));
             return id;
         }
     }
@@ -70,8 +74,8 @@ void StoragesModule::UnRegisterStorage(int id) {
     State.Storages.erase(id);
 }
 
-bool StoragesModule::Contains(int id) const {
-    return !IsCarried(id) && State.Storages.contains(id);
+bool StoragesModule::Contains(const StoragesModuleState& storages, int id) {
+    return !IsCarried(id) && storages.Storages.contains(id);
 }
 
 bool StoragesModule::IsEmpty(int id) const {

@@ -15,16 +15,21 @@ public:
 
     using ModuleBase::ModuleBase;
 
+    /// Items that the game data does not have are left out.
+    static void DropUnknownIds(StoredStates& states);
+
     /// Shared, so that an operation outlasts a listener that unregisters its storage.
     std::shared_ptr<IStorage> GetById(int id);
     IStorage& GetPlayerInventory();
 
     /// The id of a new, empty container; -1 when none is free.
-    int RegisterStorage(int capacity);
+    int RegisterStorage(int capacity) { return RegisterStorage(State, capacity); }
+    static int RegisterStorage(StoragesModuleState& storages, int capacity);
     /// Destroys the container with all it holds.
     void UnRegisterStorage(int id);
     /// Never true of the inventory and the equipment.
-    bool Contains(int id) const;
+    bool Contains(int id) const { return Contains(State, id); }
+    static bool Contains(const StoragesModuleState& storages, int id);
     /// True of every id that is no registered container.
     bool IsEmpty(int id) const;
     void Resize(int id, int newSize);
@@ -51,8 +56,6 @@ public:
     void TakeAllFromConcreteStackToPlayerInventory(int storgaindex, int stackIndex);
 
 protected:
-    /// Items that the game data does not have are left out.
-    void DropUnknownIds() override;
     void AfterSetState() override;
 
 private:

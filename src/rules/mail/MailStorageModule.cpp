@@ -7,6 +7,7 @@
 #include "core/SharedTime.h"
 #include "rules/GameEvents.h"
 #include "rules/definitions/Definitions.h"
+#include "rules/definitions/UnknownIds.h"
 #include "rules/economy/BlackMarkModule.h"
 #include "rules/economy/MoneyModule.h"
 #include "rules/items/PlayerInventoryModule.h"
@@ -28,14 +29,11 @@ std::shared_ptr<MailObject> MakeEntry(std::string_view itemId, int count, int64_
 
 }  // namespace
 
-void MailStorageModule::DropUnknownIds() {
+void MailStorageModule::DropUnknownIds(StoredStates& states) {
     // A lootbox in the mail is an item too.
-    std::erase_if(State.MailObjects, [](const std::shared_ptr<MailObject>& mail) {
-        const bool known = Definitions::TryGet(mail->ItemId) != nullptr;
-        if (!known)
-            Log::Warning("The save holds mail of {0}, which the game does not have; it is left out", mail->ItemId);
-        return !known;
-    });
+    if (MailStorageObject* mail = states.Find<MailStorageModule>())
+        DropUnknownItems(mail->MailObjects, "The mail",
+                         [](const std::shared_ptr<MailObject>& entry) -> std::string_view { return entry->ItemId; });
 }
 
 void MailStorageModule::MakeDefaultStateProtected() {
@@ -117,15 +115,13 @@ void MailStorageModule::RemoveObject(const std::shared_ptr<MailObject>& mailObje
 }
 
 void MailStorageModule::CheckAllItems() {
-    const auto isExpired = [](const auto& entry) { return !entry->IsFromShop && GetTimeLeft(*entry) <= 0; };
-    // Searched afresh each time: a subscriber of the event may sweep the mailbox too.
-    while (true) {
-        const auto expired = std::ranges::find_if(State.MailObjects, isExpired);
-        if (expired == State.MailObjects.end())
-            return;
-        State.MailObjects.erase(expired);
+    // In one pass, and told once: a mailbox kept for years holds hundreds of thousands of entries, and each telling
+    // has the shop list them all again.
+    const size_t expired = std::erase_if(State.MailObjects, [](const std::shared_ptr<MailObject>& entry) {
+        return !entry->IsFromShop && GetTimeLeft(*entry) <= 0;
+    });
+    if (expired > 0)
         OnMailStorageUpdate();
-    }
 }
 
 int64_t MailStorageModule::GetTimeLeft(const MailObject& mailObject) {
@@ -133,7 +129,7 @@ int64_t MailStorageModule::GetTimeLeft(const MailObject& mailObject) {
 }
 
 int64_t MailStorageModule::GetTimeLeft(int64_t startTime, int64_t itemDurationSec) {
-    return std::max<int64_t>(0, startTime + itemDurationSec * 1000 - SharedTime::GetTimestamp()) / 1000;
+    return SharedTime::SecondsLeft(startTime, itemDurationSec);
 }
 
 void MailStorageModule::OnMailStorageUpdate() {

@@ -15,6 +15,9 @@ public:
 
     using ModuleBase::ModuleBase;
 
+    /// Leaves out mail of an item that the game does not have.
+    static void DropUnknownIds(StoredStates& states);
+
     /// Always makes a new entry. Coins and black marks are paid out instead.
     void AddItem(std::string_view itemId, int count, std::string_view source, bool isFromLootbox, int64_t lifeTime);
     /// Appends a prepared entry as arriving now, without an event.
@@ -43,8 +46,6 @@ public:
 
 protected:
     void MakeDefaultStateProtected() override;
-    /// Leaves out mail of an item that the game does not have.
-    void DropUnknownIds() override;
 };
 
 }  // namespace ConcreteSharedLogic

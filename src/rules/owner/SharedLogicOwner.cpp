@@ -24,8 +24,9 @@ SharedLogicOwner::~SharedLogicOwner() = default;
 
 namespace {
 
-/// The core of a save file, or none when there is none. Raises what makes the file unusable.
-std::unique_ptr<SharedLogicCore> Load(const std::filesystem::path& file) {
+/// The core of a save file, migrated but with its states not yet decoded, or none when there is none. Raises what
+/// makes the file unusable.
+std::unique_ptr<SharedLogicCore> Open(const std::filesystem::path& file) {
     const Files::Reading<Bytes> saved = Files::ReadAtMost(file, SharedLogicOwner::LargestSave);
     switch (saved.outcome) {
     case Files::ReadOutcome::Missing: return nullptr;
@@ -33,9 +34,41 @@ std::unique_ptr<SharedLogicCore> Load(const std::filesystem::path& file) {
     case Files::ReadOutcome::TooLarge: throw std::runtime_error("it is larger than any save");
     case Files::ReadOutcome::Read: break;
     }
-    std::unique_ptr<SharedLogicCore> core = ConcreteSLCreater::CreateNewSharedLogic(saved.content);
-    core->CheckSavedStates();
+    return ConcreteSLCreater::CreateNewSharedLogic(saved.content);
+}
+
+/// The core of a save file, or none when there is none. Raises what makes the file unusable.
+std::unique_ptr<SharedLogicCore> Load(const std::filesystem::path& file) {
+    std::unique_ptr<SharedLogicCore> core = Open(file);
+    if (core)
+        core->CheckSavedStates();
     return core;
+}
+
+/// The save before the last, which the last is measured against, with its states not yet decoded; none when there is
+/// none or it cannot be used. One that cannot be used is left in its place, for the next save replaces it.
+std::unique_ptr<SharedLogicCore> OpenToCompare(const std::filesystem::path& file) {
+    try {
+        return Open(file);
+    } catch (const DamagedFile&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Warning("The save before the last cannot be used, and the last is not measured against it: {0}",
+                     error.what());
+        return nullptr;
+    }
+}
+
+/// The parts that start anew when the game goes on from a save that has lost entries: those that the save before it
+/// holds and it lacks; any that it lacks where a key is damaged or there is no save before it, as the damaged entry
+/// may have been any of them.
+std::vector<std::string> PartsMadeAnew(const SharedLogicCore& core, const SharedLogicCore* before) {
+    const bool anyOfThem = !before || !core.UnknownSavedStates().empty();
+    std::vector<std::string> parts;
+    for (const ModuleType* type : core.AvailableTypes())
+        if (!core.HasSavedState(type->Hash()) && (anyOfThem || before->HasSavedState(type->Hash())))
+            parts.emplace_back(type->Name());
+    return parts;
 }
 
 /// The key of the text that tells why a write failed: "<stem>_description" blames a full device, the others what they
@@ -44,6 +77,7 @@ std::string FailureDescription(std::string_view stem, std::error_code error) {
     switch (Files::FailureOf(error)) {
     case Files::WriteFailure::NoSpace: return Format("{0}_description", stem);
     case Files::WriteFailure::NotAllowed: return Format("{0}_not_allowed_description", stem);
+    case Files::WriteFailure::Held: return Format("{0}_held_description", stem);
     case Files::WriteFailure::Other: break;
     }
     return Format("{0}_other_description", stem);
@@ -57,18 +91,45 @@ void SharedLogicOwner::InitializeLocal() {
 
     LoadProblem last = LoadProblem::None, previous = LoadProblem::None;
     SharedLogic = LoadOrSetAside(GetSavePath(), last);
-    // A save from a newer version is whole: going on from an older one would split the player's progress in two.
-    if (!SharedLogic && last != LoadProblem::Newer) {
+    if (SharedLogic) {
+        std::unique_ptr<SharedLogicCore> before = OpenToCompare(GetPreviousSavePath());
+        if (HasLostEntries(GetSavePath(), *SharedLogic, before.get())) {
+            if (std::unique_ptr<SharedLogicCore> whole = LoadWholeOrSetAside(GetPreviousSavePath(), previous)) {
+                _toSetAside.push_back({GetSavePath(), "damaged"});
+                SharedLogic = std::move(whole);
+                last = LoadProblem::Damaged;
+                Log::Warning("The game goes on from the previous save");
+            } else {
+                GoOnWithoutLostEntries(GetSavePath(), *SharedLogic, before.get());
+                last = LoadProblem::Partial;
+            }
+        }
+    } else if (last != LoadProblem::Newer) {
+        // A save from a newer version is whole: going on from an older one would split the player's progress in two.
         SharedLogic = LoadOrSetAside(GetPreviousSavePath(), previous);
-        if (SharedLogic)
+        if (SharedLogic && last == LoadProblem::None) {
+            last = LoadProblem::Missing;
+            Log::Warning("There is no save.bin beside the previous save, so the game goes on from that one");
+        } else if (SharedLogic) {
             Log::Warning("The game goes on from the previous save");
+        }
+        if (SharedLogic && HasLostEntries(GetPreviousSavePath(), *SharedLogic, nullptr)) {
+            GoOnWithoutLostEntries(GetPreviousSavePath(), *SharedLogic, nullptr);
+            previous = LoadProblem::Partial;
+        }
     }
     if (SharedLogic) {
-        _loadProblem = last == LoadProblem::None ? LoadProblem::None : LoadProblem::Restored;
+        if (last == LoadProblem::Partial || previous == LoadProblem::Partial)
+            _loadProblem = LoadProblem::Partial;
+        else if (last == LoadProblem::None || last == LoadProblem::Missing)
+            _loadProblem = last;
+        else
+            _loadProblem = LoadProblem::Restored;
     } else {
         _loadProblem = last != LoadProblem::None ? last : previous;
         if (_loadProblem != LoadProblem::None)
             Log::Warning("No save can be used, so a new game starts");
+        _previousOfAnotherGame = last == LoadProblem::Newer;
         SharedLogic = ConcreteSLCreater::CreateNewSharedLogic();
     }
     try {
@@ -89,15 +150,57 @@ std::unique_ptr<SharedLogicCore> SharedLogicOwner::LoadOrSetAside(const std::fil
         Log::Error("The save cannot be used: {0}: {1}", file.filename().string(), error.what());
         const bool newer = dynamic_cast<const DeprecatedClientExcepton*>(&error);
         problem = newer ? LoadProblem::Newer : LoadProblem::Damaged;
-        _toSetAside.emplace_back(file, newer ? "newer" : "damaged");
+        _toSetAside.push_back({file, newer ? "newer" : "damaged"});
         return nullptr;
     }
 }
 
+std::unique_ptr<SharedLogicCore> SharedLogicOwner::LoadWholeOrSetAside(const std::filesystem::path& file,
+                                                                       LoadProblem& problem) {
+    std::unique_ptr<SharedLogicCore> core = LoadOrSetAside(file, problem);
+    if (core && HasLostEntries(file, *core, nullptr)) {
+        problem = LoadProblem::Damaged;
+        _toSetAside.push_back({file, "damaged"});
+        return nullptr;
+    }
+    return core;
+}
+
+// Entries never leave a document that the game wrote: no module type is ever taken out of the game, and the state of
+// one that a run never asks for passes through its saves. Only a reset of progress takes them away, and it deletes
+// both saves, the one before the last first.
+bool SharedLogicOwner::HasLostEntries(const std::filesystem::path& file, const SharedLogicCore& core,
+                                      const SharedLogicCore* before) {
+    std::vector<std::string> lost;
+    for (const int32_t key : core.UnknownSavedStates())
+        lost.push_back(Format("it holds a state under {0}, which is no part's key", key));
+    if (before)
+        for (const ModuleType* type : core.AvailableTypes())
+            if (before->HasSavedState(type->Hash()) && !core.HasSavedState(type->Hash()))
+                lost.push_back(Format("it lacks the state of {0}, which the save before it holds", type->Name()));
+    if (lost.empty())
+        return false;
+    Log::Error("The save cannot be used: {0}: {1}", file.filename().string(), Join(lost, "; "));
+    return true;
+}
+
+void SharedLogicOwner::GoOnWithoutLostEntries(const std::filesystem::path& file, SharedLogicCore& core,
+                                              const SharedLogicCore* before) {
+    Log::Warning("No whole save is left, so the game goes on from what {0} holds", file.filename().string());
+    for (const std::string& part : PartsMadeAnew(core, before))
+        Log::Warning("{0} starts anew: the damaged save holds no state of it", part);
+    core.ForgetUnknownSavedStates();
+    _toSetAside.push_back({file, "damaged", true});
+}
+
 void SharedLogicOwner::SetAside() {
     while (!_toSetAside.empty()) {
-        const auto& [file, label] = _toSetAside.front();
-        Log::Warning("The unusable save is kept as {0}", Files::SetAside(file, label).string());
+        const Aside& aside = _toSetAside.front();
+        if (aside.copy)
+            Log::Warning("A copy of the damaged save is kept as {0}",
+                         Files::CopyAside(aside.file, aside.label).string());
+        else
+            Log::Warning("The unusable save is kept as {0}", Files::SetAside(aside.file, aside.label).string());
         _toSetAside.erase(_toSetAside.begin());
     }
 }
@@ -109,6 +212,8 @@ void SharedLogicOwner::ReportSetAsideSave() {
         switch (_loadProblem) {
         case LoadProblem::Newer: return {"save_newer_title", "save_newer_description"};
         case LoadProblem::Restored: return {"save_restored_title", "save_restored_description"};
+        case LoadProblem::Partial: return {"save_partial_title", "save_partial_description"};
+        case LoadProblem::Missing: return {"save_restored_title", "save_missing_description"};
         default: return {"save_damaged_title", "save_damaged_description"};
         }
     }();
@@ -118,7 +223,7 @@ void SharedLogicOwner::ReportSetAsideSave() {
 // One message for the save and the preferences alike, for they fail together when the device is full. It says why
 // the save failed, or else why the preferences did.
 void SharedLogicOwner::ReportUnsaved() {
-    const std::error_code error = _saveError ? _saveError : _host.PreferencesWriteError();
+    const std::error_code error = UnsavedError();
     if (!error) {
         _unsavedReported = false;
         return;
@@ -159,15 +264,22 @@ void SharedLogicOwner::Save() {
             _saveError = system ? system->code() : std::make_error_code(std::errc::io_error);
         }
     }
+    // They fail with the save when the device is full, and have room again with it.
+    _host.RetryPreferences();
+}
+
+std::error_code SharedLogicOwner::UnsavedError() const {
+    return _saveError ? _saveError : _host.PreferencesWriteError();
 }
 
 bool SharedLogicOwner::SaveToQuit() {
     Save();
-    if (!_saveError && !_host.PreferencesWriteError())
+    const std::error_code error = UnsavedError();
+    if (!error)
         return true;
-    _host.DestroyCurrentDialog();
-    _unsavedReported =
-        _host.ShowDialog(QuitUnsavedQuestion(_host, _saveError ? _saveError : _host.PreferencesWriteError()));
+    // Whatever else is open stays, for the player to find on going back: it may be a notice that nothing tells again,
+    // such as the one that the game goes on from the previous save.
+    _unsavedReported = _host.ShowDialogInFront(QuitUnsavedQuestion(_host, error));
     if (_unsavedReported)
         Log::Warning("The player is asked whether to quit although the game cannot be saved");
     // A game that cannot ask ends, rather than keep a window open that does not close.
@@ -175,11 +287,11 @@ bool SharedLogicOwner::SaveToQuit() {
 }
 
 OwnerDialog SharedLogicOwner::QuitUnsavedQuestion(IOwnerHost& host, std::error_code error) {
-    return {.title = Host().Localize("quit_unsaved_title"),
-            .description = Host().Localize(FailureDescription("quit_unsaved", error)),
-            .yesButtonName = Host().Localize("quit_unsaved_quit"),
+    return {.title = host.Localize("quit_unsaved_title"),
+            .description = host.Localize(FailureDescription("quit_unsaved", error)),
+            .yesButtonName = host.Localize("quit_unsaved_quit"),
             .yesAction = [&host] { host.Quit(); },
-            .noButtonName = Host().Localize("quit_unsaved_back"),
+            .noButtonName = host.Localize("quit_unsaved_back"),
             .noAction = [] {}};
 }
 
@@ -188,6 +300,10 @@ void SharedLogicOwner::SaveLocal() {
         return;
     SetAside();
     SharedLogic->UpdateSerializedState();
+    if (_previousOfAnotherGame) {
+        Files::Remove(GetPreviousSavePath());
+        _previousOfAnotherGame = false;
+    }
     Files::WriteDurablyKeepingPrevious(GetSavePath(), GetPreviousSavePath(), SharedLogic->SerializedState());
 }
 
@@ -202,8 +318,10 @@ void SharedLogicOwner::DeleteSave() {
 
 void SharedLogicOwner::DeleteLocalSave() const {
     PrintSavePath();
-    std::filesystem::remove(GetSavePath());
-    std::filesystem::remove(GetPreviousSavePath());
+    // In this order, a reset stopped halfway leaves the last save whole and alone, as though it had not been asked
+    // for. The other way round, the next start would go on from the save before the last.
+    Files::Remove(GetPreviousSavePath());
+    Files::Remove(GetSavePath());
 }
 
 std::filesystem::path SharedLogicOwner::GetSavePath() const {

@@ -14,8 +14,10 @@ class ServerMode;
 ///
 /// In the local mode, which the game ships in, the core exists from construction on and lives in "save.bin", with the
 /// save before it in "save.bin.previous". A save that cannot be used is never overwritten: it is renamed, and the game
-/// goes on from the previous one when that reads, else from a new game. In the server mode there is no core until
-/// `Update` has fetched it from the server. Destroying the owner does not save.
+/// goes on from the previous one when that reads, else from a new game. A save that reads but has lost a part (an
+/// entry gone, or a key damaged) is damaged too; where there is no whole save before it, the game goes on from what it
+/// holds, the lost parts start anew, and a copy of it is kept. In the server mode there is no core until `Update` has
+/// fetched it from the server. Destroying the owner does not save.
 class SharedLogicOwner : public Owner {
 public:
     /// The preference that holds 1 while the player is signed in.
@@ -39,16 +41,18 @@ public:
     /// Tells the player, once, that the save was set aside, if it was. To be called when a dialog can be shown.
     void ReportSetAsideSave();
 
-    /// A failure is logged and leaves the previous save whole. The player is told by the next `Update`, once until a
-    /// save and the preferences have both been written again.
+    /// Saves, and tries again the preferences that wait to be written. A failure is logged and leaves the previous save
+    /// whole. The player is told by the next `Update`, once until a save and the preferences have both been written
+    /// again.
     void Save();
-    /// Saves on the way out, and answers whether the game may end now. When the save fails it asks the player instead,
-    /// in place of any other dialog, whether to quit anyway, which ends the game through the host, or to go back and
-    /// mend what the question names. The question tells the player of the failure as `Update` would.
+    /// Saves on the way out, and answers whether the game may end now. While the save or the preferences still cannot
+    /// be written it asks the player instead whether to quit anyway, which ends the game through the host, or to go
+    /// back and mend what the question names. The question stands in front of any dialog that is open, which the player
+    /// finds again on going back, and tells the player of the failure as `Update` would.
     bool SaveToQuit();
-    /// What `SaveToQuit` asks, for a save that failed with `error`; quitting anyway ends the game through `host`.
-    static OwnerDialog QuitUnsavedQuestion(IOwnerHost& host,
-                                           std::error_code error = std::make_error_code(std::errc::no_space_on_device));
+    /// What `SaveToQuit` asks, in the texts of `host`, for a write that failed with `error`; quitting anyway ends the
+    /// game through `host`.
+    static OwnerDialog QuitUnsavedQuestion(IOwnerHost& host, std::error_code error);
     /// Resets all progress. The local mode deletes the file, never saves again and asks for a full reload.
     void DeleteSave();
     /// Both generations.
@@ -85,15 +89,37 @@ private:
         Damaged,   ///< and a new game started
         Newer,     ///< and a new game started
         Restored,  ///< the last save was damaged, and the game goes on from the previous one
+        Missing,   ///< the last save was not there, and the game goes on from the previous one
+        Partial,   ///< the save that the game goes on from had lost parts, which start anew
+    };
+
+    /// An unusable file still in its place, with the label that it is to be set aside under. The one that the game
+    /// goes on from is copied, and stays.
+    struct Aside {
+        std::filesystem::path file;
+        std::string label;
+        bool copy = false;
     };
 
     void InitializeLocal();
     /// A core from the file, or none when there is no file. A file that cannot be used is set aside, and `problem` says
     /// why.
     std::unique_ptr<SharedLogicCore> LoadOrSetAside(const std::filesystem::path& file, LoadProblem& problem);
+    /// `LoadOrSetAside`, which also sets aside a file that has lost entries.
+    std::unique_ptr<SharedLogicCore> LoadWholeOrSetAside(const std::filesystem::path& file, LoadProblem& problem);
+    /// Whether the core of `file` has lost entries: any under a key of no module type, or, given the core of the save
+    /// before it, any that that one holds. It logs what was lost.
+    static bool HasLostEntries(const std::filesystem::path& file, const SharedLogicCore& core,
+                               const SharedLogicCore* before);
+    /// Goes on from the core of `file`, which has lost entries: forgets those under unknown keys, names in the log
+    /// the parts that start anew, and keeps a copy of the file.
+    void GoOnWithoutLostEntries(const std::filesystem::path& file, SharedLogicCore& core,
+                                const SharedLogicCore* before);
     /// Sets aside what is to be, and raises the first failure, leaving the rest for the next try.
     void SetAside();
     void SaveLocal();
+    /// Why the last save failed, or else why the preferences did; no error while both are written.
+    std::error_code UnsavedError() const;
     void ReportUnsaved();
 
     IOwnerHost& _host;
@@ -101,9 +127,11 @@ private:
 
     LoadProblem _loadProblem = LoadProblem::None;
     bool _loadProblemReported = false;
-    /// Unusable files still in their places, with the labels that they are to be set aside under. Nothing is saved
-    /// while one is left, as saving would overwrite it.
-    std::vector<std::pair<std::filesystem::path, std::string>> _toSetAside;
+    /// Nothing is saved while one is left, as saving would overwrite it.
+    std::vector<Aside> _toSetAside;
+    /// The save before the last is of a game that this one did not grow from (it was left beside a save of a newer
+    /// version), and must not stay as the one before this game's first save.
+    bool _previousOfAnotherGame = false;
     bool _progressDeleted = false;
     /// Why the last save failed; no error when it was written.
     std::error_code _saveError;

@@ -8,6 +8,7 @@
 #include "rules/GameEvents.h"
 #include "rules/building/BuildModule.h"
 #include "rules/definitions/Definitions.h"
+#include "rules/definitions/UnknownIds.h"
 #include "rules/economy/MoneyModule.h"
 #include "rules/mail/MailStorageModule.h"
 #include "rules/player/ExperienceModule.h"
@@ -58,6 +59,13 @@ int ParseNumber(std::string_view text) {
 }
 
 }  // namespace
+
+void QuestModule::DropUnknownIds(StoredStates& states) {
+    if (const QuestContainer* quests = states.Find<QuestModule>())
+        PassOverUnknownIds<QuestConfig>(
+            quests->AllQuests, "a quest", [](const QuestContainerObj& record) { return record.QuestId; },
+            [](const QuestConfig& config) { return HashHelper::ComputeHash(config.Id); });
+}
 
 void QuestModule::AfterSetState() {
     SetQuests();

@@ -21,6 +21,9 @@ public:
 
     using ModuleBase::ModuleBase;
 
+    /// Warns of each quest that the game does not have. Its record stays, for the game data may bring the quest back.
+    static void DropUnknownIds(StoredStates& states);
+
     /// Builds the quests from the game data and gives each new one a blank record.
     void SetQuests();
     void AddQuest(const Quest& quest);

@@ -65,12 +65,13 @@ bool DailyRewardsModule::GetReward(uint8_t rewardDay) {
     return true;
 }
 
-void DailyRewardsModule::DropUnknownIds() {
-    if (State.LastRewardDayGetted <= 31)
+void DailyRewardsModule::DropUnknownIds(StoredStates& states) {
+    DailyRewardsState* rewards = states.Find<DailyRewardsModule>();
+    if (!rewards || rewards->LastRewardDayGetted <= 31)
         return;
     Log::Warning("The save holds the daily reward of day {0}, which no month has; the month starts afresh",
-                 int{State.LastRewardDayGetted});
-    State = {};
+                 int{rewards->LastRewardDayGetted});
+    *rewards = {};
 }
 
 }  // namespace ConcreteSharedLogic

@@ -12,6 +12,9 @@ public:
     static constexpr std::string_view FullName = "SharedLogic.ConcreteSharedLogic.src.Modules.DailyRewardsModule";
     using ModuleBase::ModuleBase;
 
+    /// A day past any calendar's starts the month afresh.
+    static void DropUnknownIds(StoredStates& states);
+
     /// Until midnight once a reward was taken today; otherwise 0.
     int64_t TimeToNextReward() const;
     /// The least wait for a day, if every day before it is taken on time.
@@ -20,10 +23,6 @@ public:
     bool CanGetReward(uint8_t rewardDay) const;
     /// Answers whether the reward was given.
     bool GetReward(uint8_t rewardDay);
-
-protected:
-    /// A day past any calendar's starts the month afresh.
-    void DropUnknownIds() override;
 
 private:
     bool IsLastRewardOfThisMonth() const;

@@ -4,8 +4,16 @@
 
 #include "core/SharedTime.h"
 #include "rules/definitions/Definitions.h"
+#include "rules/definitions/UnknownIds.h"
 
 namespace ConcreteSharedLogic {
+
+void ShopModule::DropUnknownIds(StoredStates& states) {
+    if (const AllShopElements* shop = states.Find<ShopModule>())
+        PassOverUnknownIds<ShopResource>(
+            shop->AllElements, "a shop entry", [](const ShopElement& element) { return element.Id; },
+            [](const ShopResource& resource) { return HashHelper::ComputeHash(resource.id); });
+}
 
 void ShopModule::UpdateItems() {
     for (const ShopResource* resource : Definitions::GetAll<ShopResource>())

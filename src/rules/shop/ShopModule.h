@@ -19,6 +19,9 @@ public:
     static constexpr std::string_view FullName = "SharedLogic.ConcreteSharedLogic.src.Modules.ShopModule";
     using ModuleBase::ModuleBase;
 
+    /// Warns of each shop entry that the game does not have. Its counters stay, for the game data may bring it back.
+    static void DropUnknownIds(StoredStates& states);
+
     /// Gives every entry of the game data its counters.
     void UpdateItems();
     void SetElement(const ShopResource& resource) { SetShopElement(resource); }

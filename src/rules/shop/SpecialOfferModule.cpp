@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "core/SharedTime.h"
 #include "rules/definitions/Definitions.h"
+#include "rules/definitions/UnknownIds.h"
 
 namespace ConcreteSharedLogic {
 
@@ -21,6 +22,14 @@ const SpecialOfferConfig& ConfigOf(std::string_view offerId) {
 }
 
 }  // namespace
+
+void SpecialOfferModule::DropUnknownIds(StoredStates& states) {
+    if (const SpecialOfferObject* offers = states.Find<SpecialOfferModule>())
+        PassOverUnknownIds<SpecialOfferConfig>(
+            offers->SpecialOfferObjets, "an offer",
+            [](const SpecialOffer& offer) -> std::string_view { return offer.OfferId; },
+            [](const SpecialOfferConfig& config) -> std::string_view { return config.Id; });
+}
 
 void SpecialOfferModule::AfterSetState() {
     for (const SpecialOfferConfig* config : Definitions::GetAll<SpecialOfferConfig>())

@@ -16,6 +16,9 @@ public:
     static constexpr std::string_view FullName = "ConcreteSharedLogic.Modules.SpecialOfferModule";
     using ModuleBase::ModuleBase;
 
+    /// Warns of each offer that the game does not have. Its entry stays, for the game data may bring it back.
+    static void DropUnknownIds(StoredStates& states);
+
     void StartOffer(std::string_view offerId);
     /// Restarts the time that the offer is shown for.
     void FirstShowOffer(std::string_view offerId);

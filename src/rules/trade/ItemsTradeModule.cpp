@@ -4,9 +4,10 @@
 #include <stdexcept>
 
 #include "base/HashHelper.h"
-#include "base/Log.h"
+#include "base/Text.h"
 #include "rules/GameEvents.h"
 #include "rules/definitions/Definitions.h"
+#include "rules/definitions/UnknownIds.h"
 #include "rules/drops/DropModule.h"
 #include "rules/fabriques/BrokenFabriquesModule.h"
 #include "rules/items/PlayerInventoryModule.h"
@@ -15,9 +16,13 @@
 namespace ConcreteSharedLogic {
 
 int ItemsTradeModule::RegisterTrade(std::string_view dropId) {
+    return RegisterTrade(State, SharedLogic.Get<DropModule>(), dropId);
+}
+
+int ItemsTradeModule::RegisterTrade(TradeStateModule& trades, DropModule& drops, std::string_view dropId) {
     // Rolled first: a roll that fails must not leave a trade without lines, which would count as complete.
     auto lines = std::make_shared<TradeLines>();
-    for (const DropResultItem& item : SharedLogic.Get<DropModule>().GetDrop(dropId).Items) {
+    for (const DropResultItem& item : drops.GetDrop(dropId).Items) {
         std::shared_ptr<TradeIteInfo>& line = (*lines)[HashHelper::ComputeHash(item.ID)];
         if (!line)
             line = std::make_shared<TradeIteInfo>();
@@ -25,10 +30,10 @@ int ItemsTradeModule::RegisterTrade(std::string_view dropId) {
     }
 
     int id = 1;
-    while (Exist(id))
+    while (trades.Trades.contains(id))
         if (++id == std::numeric_limits<int>::max())
             throw std::overflow_error("Trades");
-    State.Trades.emplace(id, std::move(lines));
+    trades.Trades.emplace(id, std::move(lines));
     return id;
 }
 
@@ -88,19 +93,15 @@ bool ItemsTradeModule::CompleteTrade(int tradeIndx) {
     return true;
 }
 
-void ItemsTradeModule::DropUnknownIds() {
-    EraseIf(State.Trades, [](const auto& trade) {
-        const int id = trade.first;
+void ItemsTradeModule::DropUnknownIds(StoredStates& states) {
+    TradeStateModule* trades = states.Find<ItemsTradeModule>();
+    if (!trades)
+        return;
+    EraseIf(trades->Trades, [](const auto& trade) {
         TradeLines& lines = *trade.second;
         if (lines.empty())
             return false;
-        EraseIf(lines, [&](const auto& line) {
-            const bool known = Definitions::ItemsHashMap().contains(line.first);
-            if (!known)
-                Log::Warning("Trade {0} asks for an item that the game does not have (hash {1}); it is left out", id,
-                             line.first);
-            return !known;
-        });
+        DropUnknownItems(lines, Format("Trade {0}", trade.first), [](const auto& line) { return line.first; });
         // With none left it would count as complete.
         return lines.empty();
     });

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "core/Host.h"
 #include "rules/definitions/Definitions.h"
+#include "rules/definitions/UnknownIds.h"
 #include "rules/drops/DropModule.h"
 #include "rules/islands/RandomIslandsGeneratorModule.h"
 #include "rules/mail/MailStorageModule.h"
@@ -28,25 +29,23 @@ const TradeConfig& TradeFor(int level) {
 
 }  // namespace
 
-void TradeIslandModule::DropUnknownIds() {
-    if (State.Rewards)
-        EraseIf(*State.Rewards, [](const auto& reward) {
-            const bool known = Definitions::ItemsHashMap().contains(reward.first);
-            if (!known)
-                Log::Warning("The trader's reward holds an item that the game does not have (hash {0}); it is left out",
-                             reward.first);
-            return !known;
-        });
-    if (!IsActive())
+void TradeIslandModule::DropUnknownIds(StoredStates& states) {
+    TradeIslandModuleState* deal = states.Find<TradeIslandModule>();
+    if (!deal)
+        return;
+    if (deal->Rewards)
+        DropUnknownItems(*deal->Rewards, "The trader's reward", [](const auto& reward) { return reward.first; });
+    if (deal->LastTradeId == 0)
         return;
     const bool known = std::ranges::any_of(Definitions::GetAll<TradeConfig>(), [&](const TradeConfig* row) {
-        return HashHelper::ComputeHash(row->TradeId) == State.LastTradeIdHashName;
+        return HashHelper::ComputeHash(row->TradeId) == deal->LastTradeIdHashName;
     });
-    if (known && SharedLogic.Get<ItemsTradeModule>().Exist(State.LastTradeId))
+    TradeStateModule& trades = states.Get<ItemsTradeModule>();
+    if (known && trades.Trades.contains(deal->LastTradeId))
         return;
     Log::Warning("The trader's deal names a trade that the game or the save does not have; it is closed");
-    ForceDisable();
-    State.Rewards.reset();
+    trades.Trades.erase(std::exchange(deal->LastTradeId, 0));
+    deal->Rewards.reset();
 }
 
 void TradeIslandModule::AfterSetState() {

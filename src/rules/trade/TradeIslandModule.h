@@ -16,6 +16,9 @@ public:
     static constexpr std::string_view FullName = "SharedLogic.ConcreteSharedLogic.src.Modules.TradeIslandModule";
     using ModuleBase::ModuleBase;
 
+    /// A deal of a trade that the game, or the save, does not have is closed; rewards of unknown items are left out.
+    static void DropUnknownIds(StoredStates& states);
+
     /// Replaces the deal by a new one.
     void CreateNew();
     /// Drops the deal unpaid.
@@ -36,8 +39,6 @@ public:
     bool GetReward();
 
 protected:
-    /// A deal of a trade that the game, or the save, does not have is closed; rewards of unknown items are left out.
-    void DropUnknownIds() override;
     void AfterSetState() override;
 
 private:

@@ -25,14 +25,17 @@ const Island& IslandOf(const std::string& id) {
 
 }  // namespace
 
-void RaftTravelModule::DropUnknownIds() {
-    const bool knownTo = FindIsland(State.To);
-    if (knownTo && FindIsland(State.From))
+void RaftTravelModule::DropUnknownIds(StoredStates& states) {
+    RaftTravelPositions* trip = states.Find<RaftTravelModule>();
+    if (!trip)
+        return;
+    const bool knownTo = FindIsland(trip->To);
+    if (knownTo && FindIsland(trip->From))
         return;
     const RaftTravelPositions atHome;
     Log::Warning("The raft's trip from '{0}' to '{1}' names an island that the game does not have, so it lies at {2}",
-                 State.From, State.To, knownTo ? State.To : atHome.To);
-    State = {.From = knownTo ? State.To : atHome.From, .To = knownTo ? State.To : atHome.To};
+                 trip->From, trip->To, knownTo ? trip->To : atHome.To);
+    *trip = {.From = knownTo ? trip->To : atHome.From, .To = knownTo ? trip->To : atHome.To};
 }
 
 bool RaftTravelModule::StartTravelTo(const std::string& keyName) {

@@ -15,6 +15,9 @@ public:
 
     using ModuleBase::ModuleBase;
 
+    /// A trip to nowhere ends at home; one from nowhere, at its destination.
+    static void DropUnknownIds(StoredStates& states);
+
     /// Takes what the island requires, which the caller has made sure is there. False while a trip runs.
     bool StartTravelTo(const std::string& keyName);
     /// Puts the raft at its destination and announces it, also when no trip ran.
@@ -43,10 +46,6 @@ public:
     void OnStateChanged(bool isTravel);
     void OnIslandReached(const std::string& island);
     void Reset() { State = {}; }
-
-protected:
-    /// A trip to nowhere ends at home; one from nowhere, at its destination.
-    void DropUnknownIds() override;
 };
 
 }  // namespace ConcreteSharedLogic

@@ -2,7 +2,6 @@
 
 #include "core/SharedTime.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Preferences.h"
 #include "rules/owner/SharedLogicOwner.h"
 #include "rules/player/ExperienceModule.h"
 #include "shell/boot/GameHost.h"
@@ -41,8 +40,6 @@ SharedLogicCore& EngineSharedLogic::SharedLogic() const {
 void EngineSharedLogic::Save() {
     if (_owner)
         _owner->Save();
-    // Preferences that could not be written wait for a save point, as the save does.
-    Preferences::Retry();
 }
 
 void EngineSharedLogic::DeleteSave() {

@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
+#include "engine/ui/Sprite.h"
 #include "shell/ShellHooks.h"
 #include "shell/analytics/AnalManager.h"
 #include "shell/boot/SceneLoader.h"
@@ -37,7 +38,7 @@ std::optional<std::string> GameHost::LoadText(std::string_view path) {
 }
 
 bool GameHost::HasPicture(std::string_view path) {
-    return SpriteOf(path) != nullptr;
+    return Sprite::Find(path) != nullptr;
 }
 
 std::string GameHost::Localize(std::string_view key) {
@@ -115,9 +116,18 @@ std::error_code GameHost::PreferencesWriteError() {
     return Preferences::LastWriteError();
 }
 
+void GameHost::RetryPreferences() {
+    Preferences::Retry();
+}
+
 bool GameHost::ShowDialog(OwnerDialog dialog) {
     return YesNoDialog::Show(dialog.title, dialog.description, dialog.yesButtonName, dialog.yesAction,
                              dialog.noButtonName, dialog.noAction);
+}
+
+bool GameHost::ShowDialogInFront(OwnerDialog dialog) {
+    return YesNoDialog::ShowInFront(dialog.title, dialog.description, dialog.yesButtonName, dialog.yesAction,
+                                    dialog.noButtonName, dialog.noAction);
 }
 
 void GameHost::DestroyCurrentDialog() {

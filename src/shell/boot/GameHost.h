@@ -37,7 +37,9 @@ public:
     void SetPreferenceText(std::string_view key, const std::string& value) override;
     void DeletePreference(std::string_view key) override;
     std::error_code PreferencesWriteError() override;
+    void RetryPreferences() override;
     bool ShowDialog(OwnerDialog dialog) override;
+    bool ShowDialogInFront(OwnerDialog dialog) override;
     void DestroyCurrentDialog() override;
     void ShowSaveDifference(SharedLogicCore& phoneData, SharedLogicCore& serverData, bool connectionToGP) override;
     void OpenStorePage() override;

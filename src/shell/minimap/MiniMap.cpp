@@ -123,8 +123,11 @@ SpritePtr MiniMapReceiver::GetMiniMapSprite(std::string_view name) {
     if (atlas->empty())
         for (const SpritePtr& sprite : Sprite::LoadAll("Atlasses/minimapAtlas"))
             atlas->emplace(sprite->Name(), sprite);
-    const auto found = atlas->find(name);
-    return found == atlas->end() ? nullptr : found->second;
+    const auto [found, isNew] = atlas->try_emplace(std::string(name));
+    // A marker does without it, so it is only logged, the first time it is asked for.
+    if (isNew)
+        Log::Error("The minimap has no picture Atlasses/minimapAtlas/{0}.png", name);
+    return found->second;
 }
 
 MiniMapReceiver& MiniMapReceiver::AddTo(SceneObject& object, std::string_view sprite, float size) {

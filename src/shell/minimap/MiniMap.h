@@ -52,7 +52,7 @@ private:
 /// Shows its object on the minimap, from its first frame until it is disabled. Without a panel it shows nothing.
 class MiniMapReceiver : public Component {
 public:
-    /// From "Atlasses/minimapAtlas". None for a name that is not there.
+    /// From "Atlasses/minimapAtlas". None for a name that is not there, which is logged the first time.
     static SpritePtr GetMiniMapSprite(std::string_view name);
     /// For templates: a receiver with an upright marker of the atlas.
     static MiniMapReceiver& AddTo(SceneObject& object, std::string_view sprite, float size = 22);

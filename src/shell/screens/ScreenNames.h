@@ -1,14 +1,14 @@
 #pragma once
 
 #include <array>
-#include <bit>
+#include <cstddef>
 #include <string_view>
 
 namespace Core {
 
 /// The name of every screen that `SimpleUI` makes, which is also its template's, "UI/<name>". Each screen's
 /// `TypeName` is its name here; code in a layer that does not see the screen's own, and so cannot name its type, names
-/// it here. Every member is a name and nothing else, so that `All` reads them as one array.
+/// it here.
 struct ScreenNameList {
     std::string_view HUDView = "HUDView";
     std::string_view InventoryView = "InventoryView";
@@ -31,13 +31,29 @@ struct ScreenNameList {
     std::string_view DeadPopUp = "DeadPopUp";
     std::string_view AdPlaceholder = "AdPlaceholder";
 
-    /// Every name above, in order.
-    auto All() const {
-        static_assert(sizeof(ScreenNameList) % sizeof(std::string_view) == 0, "a member that is not a name");
-        return std::bit_cast<std::array<std::string_view, sizeof(ScreenNameList) / sizeof(std::string_view)>>(*this);
+    /// Every name above. The binding takes one name for each member, no more and no fewer, and the array one type for
+    /// all of them, so a member that is missed, or that is not a name, does not compile; nor, below, does one that the
+    /// array holds twice.
+    constexpr auto All() const {
+        const auto& [hud, inventory, hint, craft, recipes, quests, questHint, waiting, damage, longInteraction,
+                     settings, fade, blocker, reward, eventIsland, shop, coins, blackMarks, dead, advert] = *this;
+        return std::array{hud,    inventory,       hint,     craft, recipes, quests, questHint,   waiting,
+                          damage, longInteraction, settings, fade,  blocker, reward, eventIsland, shop,
+                          coins,  blackMarks,      dead,     advert};
     }
 };
 
 inline constexpr ScreenNameList ScreenNames;
+
+static_assert(
+    [] {
+        const auto names = ScreenNames.All();
+        for (size_t i = 0; i < names.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                if (names[i] == names[j])
+                    return false;
+        return true;
+    }(),
+    "a screen's name is in All twice, or two screens have one name");
 
 }  // namespace Core

@@ -63,9 +63,41 @@ void YesNoDialog::ShowWithFade(const std::string& title, const std::string& desc
         title, description, yesButtonName, std::move(yesAction), noButton, std::move(noAction), [] {}, true);
 }
 
+bool YesNoDialog::ShowInFront(const std::string& title, const std::string& description,
+                              const std::string& yesButtonName, Action yesAction, const std::string& noButton,
+                              Action noAction) {
+    Ref<YesNoDialog> behind = *instance;
+    if (behind && behind->_titleText->Text() == title && behind->_descriptionText->Text() == description)
+        return true;
+    // One that has been answered goes on to its end, fade and action included, beneath this one.
+    if (behind && behind->_state == PopUpState::Hide)
+        behind = {};
+    if (behind)
+        behind->Object().SetActive(false);
+    *instance = {};
+    try {
+        Show(title, description, yesButtonName, std::move(yesAction), noButton, std::move(noAction));
+    } catch (...) {
+        if (behind) {
+            behind->Object().SetActive(true);
+            instance = behind;
+        }
+        throw;
+    }
+    (*instance)->_behind = behind;
+    return true;
+}
+
 void YesNoDialog::DestroyCurrent() {
-    if (const Ref<YesNoDialog> dialog = std::exchange(*instance, {}))
+    for (Ref<YesNoDialog> dialog = std::exchange(*instance, {}); dialog; dialog = dialog->_behind)
         dialog->Object().Destroy();
+}
+
+void YesNoDialog::OnDestroy() {
+    if (!_behind || _behind->IsDoomed() || (*instance && *instance != this))
+        return;
+    _behind->Object().SetActive(true);
+    instance = _behind;
 }
 
 void YesNoDialog::Close() {

@@ -20,6 +20,12 @@ public:
     /// Yes fades the screen to black before its action runs.
     static void ShowWithFade(const std::string& title, const std::string& description, const std::string& yesButtonName,
                              Action yesAction, const std::string& noButton, Action noAction);
+    /// Shows it in front of the open dialog, which is hidden until this one has ended and then comes back as it was;
+    /// one that is closing already ends as it would have. Answers whether it is shown, or one with the same texts is
+    /// open already.
+    static bool ShowInFront(const std::string& title, const std::string& description, const std::string& yesButtonName,
+                            Action yesAction, const std::string& noButton, Action noAction);
+    /// Ends the open dialog at once, and those that it stands in front of.
     static void DestroyCurrent();
 
     static inline Global<Ref<YesNoDialog>> instance;
@@ -30,9 +36,13 @@ public:
     Ref<FadeView> _fadeView;
 
 private:
+    void OnDestroy() override;
     /// Makes the buttons deaf, so that only one answer is given.
     void Close();
     void Finish(const Action& action);
+
+    /// The dialog that this one stands in front of, hidden until this one has ended.
+    Ref<YesNoDialog> _behind;
 };
 
 /// Offers to try a failed network action again. A new one replaces the old.

@@ -21,13 +21,6 @@
 
 namespace Core {
 
-namespace {
-
-/// Canvas units between a panel and what slides along it.
-constexpr float PanelGap = 6;
-
-}  // namespace
-
 Vec2 MapToScreen(Vec3 point) {
     return Vec2(Ref(Camera::First())->WorldToScreenPoint(point));
 }
@@ -104,17 +97,22 @@ std::vector<bool> WhichAreShown(const std::vector<Area>& wanted, const std::vect
 
 namespace {
 
-/// Lower goes first.
-int Rank(const SceneObject& widget) {
+/// What stands on the sea, the most important first.
+enum class Importance { ShoreButton, RaftMarker, CorpseMarker, IslandName, EdgeArrow, Other };
+
+Importance ImportanceOf(const SceneObject& widget) {
+    const Ref<OnIslandButtonUI>& shore = GlobalMapUI::Get()._buttonOnIsland;
+    if (shore && &shore->_button->Object() == &widget)
+        return Importance::ShoreButton;
     if (widget.Get<OnPlayerBoatUI>())
-        return 1;
+        return Importance::RaftMarker;
     if (widget.Get<DeathIndicator>())
-        return 2;
+        return Importance::CorpseMarker;
     if (widget.Get<IslandMarker>())
-        return 3;
+        return Importance::IslandName;
     if (widget.Get<GlobalMapObjectPointer>())
-        return 4;
-    return 0;  // the button ashore
+        return Importance::EdgeArrow;
+    return Importance::Other;
 }
 
 }  // namespace
@@ -139,7 +137,7 @@ void OnMapLayout::OnLateUpdate() {
         const bool pointless = arrow && arrow->GetTarget() && screen.Contains(MapToScreen(arrow->TargetPoint()));
         widgets.emplace_back(widget, pointless ? Area{} : drawn);
     }
-    std::ranges::stable_sort(widgets, {}, [](const auto& widget) { return Rank(*widget.first); });
+    std::ranges::stable_sort(widgets, {}, [](const auto& widget) { return ImportanceOf(*widget.first); });
 
     std::vector<Area> wanted;
     for (const auto& [widget, area] : widgets)
@@ -172,7 +170,10 @@ void IslandMarker::OnButtonClick() {
     PlayClickSound();
     if (_currentIsland && _currentIsland->CanTravel())
         TravelManager::Get().ShowStartTripInformationCanvas(_currentIsland->nameKey);
-    GlobalMap::CameraMover::Get().SetPositionToMove(_buttonTarget->Position());
+    if (_currentIsland)
+        GlobalMap::CameraMover::Get().ShowIsland(*_currentIsland);
+    else
+        GlobalMap::CameraMover::Get().SetPositionToMove(_buttonTarget->Position());
 }
 
 void OnIslandIcon::SetIslandIcon(SceneObject& target, int difficult, bool, AreaIsland* currentIsland, Vec3 addedOffset,

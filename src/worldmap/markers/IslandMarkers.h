@@ -9,6 +9,9 @@ namespace Core {
 
 class AreaIsland;
 
+/// Canvas units between a panel and what stands beside it on the sea.
+inline constexpr float PanelGap = 6;
+
 /// Where the map's camera shows a point of the world, in pixels.
 Vec2 MapToScreen(Vec3 point);
 /// Puts a widget over a point of the world. It stays there: where that spot is taken, `OnMapLayout` hides it.
@@ -29,9 +32,9 @@ void KeepClearOfPanels(SceneObject& widget);
 std::vector<bool> WhichAreShown(const std::vector<Area>& wanted, const std::vector<Area>& covers, Vec2 screen);
 
 /// Once every widget on the sea has taken its place in a frame, hides those that stand off the screen, under a panel
-/// or on a more important one: the button ashore, then the raft's marker, the corpse's, the islands' names, and last
-/// the edge arrows, which also give way while what they point at is on the screen. A hidden widget takes no touches,
-/// and is shown again as soon as its place comes clear.
+/// or on a more important one: the button ashore, then the raft's marker, the corpse's, the islands' names and
+/// countdowns, the edge arrows, which also give way while what they point at is on the screen, and last anything else.
+/// A hidden widget takes no touches, and is shown again as soon as its place comes clear.
 class OnMapLayout : public Component {
 public:
     /// Whether the layout lets it be seen now.

@@ -1,6 +1,8 @@
 #include "worldmap/panels/GlobalMapUI.h"
 
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "rules/GameEvents.h"
 #include "rules/statistics/StatisticModule.h"
@@ -66,6 +68,26 @@ std::vector<Area> GlobalMapUI::CoveringAreas() const {
     if (_startTripUi->_startTripPanel->IsActive())
         areas.push_back(DrawnArea(*_startTripUi->_tripWindow));
     return areas;
+}
+
+Area GlobalMapUI::FreeArea() const {
+    const Area screen{{0, 0}, Application::ScreenSize()};
+    if (!_startTripUi->_startTripPanel->IsActive())
+        return screen;
+    const Area panel = DrawnArea(*_startTripUi->_tripWindow);
+    if (panel.IsEmpty())
+        return screen;
+    const float gap = PanelGap * Canvas::ScaleFactor();
+    const Area strips[] = {
+        {screen.min, {panel.min.x - gap, screen.max.y}},
+        {{panel.max.x + gap, screen.min.y}, screen.max},
+        {screen.min, {screen.max.x, panel.min.y - gap}},
+        {{screen.min.x, panel.max.y + gap}, screen.max},
+    };
+    return *std::ranges::max_element(strips, {}, [](const Area& strip) {
+        const Vec2 size = glm::max(strip.Size(), 0.0f);
+        return size.x * size.y;
+    });
 }
 
 void GlobalMapUI::OnStart() {

@@ -13,6 +13,7 @@ struct Route;
 namespace Core {
 
 class AreaIsland;
+class OnIslandButtonUI;
 class StartTripUI;
 
 /// The root of the world map's widgets.
@@ -33,12 +34,17 @@ public:
     std::vector<Area> FixedPanelAreas() const;
     /// Those, and the trip panel while it is open: what nothing on the sea is drawn under.
     std::vector<Area> CoveringAreas() const;
+    /// The part of the screen, in pixels, where the map shows what it is sent to: the widest strip beside the trip
+    /// panel while that is open, and otherwise the whole screen.
+    Area FreeArea() const;
 
     Ref<SceneObject> _onMapUi;
     /// The widgets that stay put over the map while it moves.
     std::vector<Ref<SceneObject>> _fixedPanels;
     Ref<StartTripUI> _startTripUi;
     Ref<Button> _backpackButton;
+    /// Whose button stands on the sea over the current island.
+    Ref<OnIslandButtonUI> _buttonOnIsland;
 
 private:
     void OnCreate() override { Instance = this; }

@@ -1,12 +1,15 @@
 #include "worldmap/travel/CameraMover.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/PointerRouter.h"
 #include "rules/GameEvents.h"
 #include "shell/boot/EngineSharedLogic.h"
 #include "shell/screens/SimpleUI.h"
+#include "worldmap/panels/GlobalMapUI.h"
 #include "worldmap/regions/AreaIsland.h"
 #include "worldmap/regions/AreaManager.h"
 #include "worldmap/travel/RaftMover.h"
@@ -31,8 +34,16 @@ Vec3 OnSea(Vec2 screenMove) {
 }  // namespace
 
 void CameraMover::SetPositionToMove(Vec3 position) {
-    _newCamPos = position + _camOffset;
+    _subject = position;
+    _newCamPos = _mainCam ? EyeShowing(position) : position + _camOffset;
     _isMovingToPos = true;
+}
+
+void CameraMover::ShowIsland(const AreaIsland& island) {
+    Bounds drawn;
+    for (const Renderer* part : island._islandModel->GetAllInChildren<Renderer>())
+        drawn.Include(part->WorldBounds());
+    SetPositionToMove(drawn.IsEmpty() ? island.Object().Position() : drawn.Center());
 }
 
 Routine CameraMover::SetUp() {
@@ -41,9 +52,12 @@ Routine CameraMover::SetUp() {
     _fov = _mainCam->fieldOfView;
     _startDragPos = RaftMover::Get().Object().Position() + _camOffset;
     Eye().SetPosition(_startDragPos);
+    _screen = Application::ScreenSize();
     // A region that has opened in this very frame is still to be shown.
-    if (!_isMovingToPos)
+    if (!_isMovingToPos) {
         _newCamPos = _startDragPos;
+        _subject = RaftMover::Get().Object().Position();
+    }
     // The map has opened over the raft; from now on an arrival is a trip's end, seen while the map is open.
     Events().SubscribeTo<IslandReachedEvent>(*this, [this](const auto&) { _arrived = true; });
 }
@@ -57,6 +71,9 @@ void CameraMover::OnUpdate() {
         return;
     if (std::exchange(_arrived, false))
         ShowArrival();
+    // A window of another shape shows the free part elsewhere, and the picked island must move with it.
+    if (const Vec2 screen = Application::ScreenSize(); std::exchange(_screen, screen) != screen && _subject)
+        _isMovingToPos = true;
     if (_isMovingToPos)
         Glide();
     else if (!SimpleUI::Instance()->IsActiveAny())
@@ -64,6 +81,9 @@ void CameraMover::OnUpdate() {
 }
 
 void CameraMover::Glide() {
+    // Again each frame: the trip panel that frames the subject may have opened or taken its size since.
+    if (_subject)
+        _newCamPos = EyeShowing(*_subject);
     const float distance = Distance(Eye().Position(), _newCamPos);
     _isMovingToPos = distance > 2;
     Eye().SetPosition(MoveTowards(Eye().Position(), _newCamPos, _moveCamSpeed * Time::DeltaTime() * distance));
@@ -94,6 +114,7 @@ void CameraMover::HandleTouches() {
 void CameraMover::Drag(const Touch& finger) {
     if (glm::length(finger.delta) > (finger.id == Input::MouseTouchId ? MouseSlack : FingerSlack)) {
         _startDrag = true;
+        _subject.reset();
         _newCamPos = Eye().Position() - OnSea(finger.delta);
         Eye().SetPosition(glm::mix(Eye().Position(), _newCamPos, _moveCamSpeed * Time::DeltaTime()));
     } else if (finger.phase == TouchPhase::Ended && !_startDrag) {
@@ -121,6 +142,7 @@ void CameraMover::HandleMouse() {
         _newCamPos = Eye().Position() - OnSea(Normalized(mouse - _prevMousePos)) * _mouseMoverSens;
         Eye().SetPosition(Lerp(Eye().Position(), _newCamPos, _moveCamSpeed * 2 * Time::DeltaTime()));
         _startDrag = true;
+        _subject.reset();
     }
     _prevMousePos = mouse;
 
@@ -130,7 +152,8 @@ void CameraMover::HandleMouse() {
 }
 
 void CameraMover::GlideBack() {
-    const Vec3 target = AreaManager::Get().GetClampedVector3(_newCamPos - _camOffset) + _camOffset;
+    const Vec3 shift = FreeShift();
+    const Vec3 target = AreaManager::Get().GetClampedVector3(_newCamPos - _camOffset + shift) - shift + _camOffset;
     _startDragPos = Lerp(Eye().Position(), target, _moveCamSpeed * Time::DeltaTime());
     Eye().SetPosition(_startDragPos);
 }
@@ -154,7 +177,7 @@ void CameraMover::PickIsland(Vec2 pixel) {
     if (const auto* island = hit->object->Get<AreaIsland>(); island && island->CanTravel()) {
         TravelManager::Get().ShowStartTripInformationCanvas(island->nameKey);
         // As a tap on its name does. Picked by the edge, it would otherwise stay there, under its own trip panel.
-        SetPositionToMove(island->Object().Position());
+        ShowIsland(*island);
     }
 }
 
@@ -163,11 +186,26 @@ void CameraMover::ShowArrival() {
     if (_isMovingToPos)
         return;
     if (const Ref<AreaIsland> island = TravelManager::Get().GetCurrentIsland())
-        SetPositionToMove(island->Object().Position());
+        ShowIsland(*island);
+}
+
+Vec3 CameraMover::EyeShowing(Vec3 point) const {
+    // The eye only slides over the sea, so a point moves on the screen as the eye does: whatever the eye now shows in
+    // that middle at the point's height is as far from the point as the eye is from where it must be.
+    const Vec2 middle =
+        *GlobalMapUI::Instance ? GlobalMapUI::Get().FreeArea().Center() : Application::ScreenSize() / 2.0f;
+    const Ray ray = _mainCam->ScreenPointToRay(middle);
+    const Vec3 shown = ray.At((point.y - ray.origin.y) / ray.direction.y);
+    return Eye().Position() + Vec3(point.x - shown.x, 0, point.z - shown.z);
+}
+
+Vec3 CameraMover::FreeShift() const {
+    const Vec3 lookPoint = Eye().Position() - _camOffset;
+    return Eye().Position() - EyeShowing(lookPoint);
 }
 
 bool CameraMover::IsInMoveArea() const {
-    return AreaManager::Get().CanMoveCam(Eye().Position() - _camOffset);
+    return AreaManager::Get().CanMoveCam(Eye().Position() - _camOffset + FreeShift());
 }
 
 SceneObject& CameraMover::Eye() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/Shell.h"
 
 namespace Engine {
@@ -7,19 +9,27 @@ class Camera;
 struct Touch;
 }  // namespace Engine
 
+namespace Core {
+class AreaIsland;
+}
+
 namespace Core::GlobalMap {
 
 /// Moves the world map's camera, which keeps a fixed offset from the point of the sea that it looks at. A finger or
 /// the mouse pans it within the open regions and picks islands; a pinch or the wheel zooms, and the zoom springs back.
-/// Picking an island, and the raft's arrival, bring that island with its name and its button into the middle.
+/// Picking an island, and the raft's arrival, bring that island with its name and its button into the middle of the
+/// part of the screen that the trip panel leaves free, and there it stays when the window changes its shape, until the
+/// player drags the map. The bounds of the open regions hold the point in that middle.
 class CameraMover : public Component {
 public:
     static inline Global<Ref<CameraMover>> Instance;
     /// Raises outside the world map.
     static CameraMover& Get() { return **Instance; }
 
-    /// Glides until it looks at `position`. The player cannot steer meanwhile.
+    /// Glides until `position` is in the middle of the free part of the screen. The player cannot steer meanwhile.
     void SetPositionToMove(Vec3 position);
+    /// The same for the middle of the island as it is drawn, which may lie beside its node.
+    void ShowIsland(const AreaIsland& island);
 
     void ChangeScrollSpeed(float value) { _scrollSpeed = value; }
     void ChangeCamSpeed(float value) { _moveCamSpeed = value; }
@@ -53,6 +63,10 @@ private:
     void SpringBack();
     void PickIsland(Vec2 pixel);
     void ShowArrival();
+    /// Where the eye shows `point` in the middle of the free part of the screen.
+    Vec3 EyeShowing(Vec3 point) const;
+    /// From the look point to the point of the sea in the middle of the free part of the screen.
+    Vec3 FreeShift() const;
     bool IsInMoveArea() const;
     SceneObject& Eye() const;
 
@@ -60,6 +74,9 @@ private:
     float _fov = 0;
     Vec3 _newCamPos{0};     ///< where the glide, or the last step of a drag, was heading
     Vec3 _startDragPos{0};  ///< where the last glide back ended
+    /// What the camera was last sent to show, until the player drags the map.
+    std::optional<Vec3> _subject;
+    Vec2 _screen{0};  ///< pixels, in the last frame
     Vec2 _prevMousePos{0};
     bool _isMovingToPos = false;
     bool _startDrag = false;  ///< this touch has dragged, so it is no tap

@@ -46,13 +46,6 @@ TEST_F(Silence, AGroupPlaysOnItsObjectForTheLengthOfItsTakeUnlessItIsStopped) {
     EXPECT_FALSE(Audio::IsPlaying("Tone"));
 }
 
-TEST_F(Silence, AMissingGroupWarnsOnce) {
-    Audio::Play2D("Absent");
-    Audio::Play2D("Absent");
-    EXPECT_EQ(Testing::CountLogged("Sounds/Absent"), 1);
-    EXPECT_FALSE(Audio::IsPlaying("Absent"));
-}
-
 TEST_F(Silence, LoopsLastUntilTheirComponentIsDisabled) {
     PlaylistController& playlist = PlaylistController::Create();
     playlist.ChangePlaylist("Drone");

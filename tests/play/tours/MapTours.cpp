@@ -60,6 +60,21 @@ const Tour worldMap("world_map", {}, [](PlayDriver& game, const Look& look) {
     look("map_north_east");
 });
 
+/// Moored at Palm Cove while the window takes other shapes.
+const Tour resizedMap("resized_map", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    game.GoTo("PalmCove");
+    game.GoTo(SceneNames::WorldMap);
+    SimpleUI::Instance()->CloseAll();
+    game.Wait(3);
+    look("map_moored");
+    for (const glm::ivec2& screen : {glm::ivec2(800, 600), glm::ivec2(1680, 720), glm::ivec2(800, 480)}) {
+        game.Resize(screen);
+        game.Wait(3);
+        look(Format("map_moored_{0}x{1}", screen.x, screen.y));
+    }
+});
+
 const Tour eventIslands("event_islands", {}, [](PlayDriver& game, const Look& look) {
     game.Start();
     auto& experience = GetModule<ExperienceModule>();

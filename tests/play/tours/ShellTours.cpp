@@ -91,10 +91,38 @@ const Tour dialogs("dialogs", {}, [](PlayDriver& game, const Look& look) {
 /// Closing the window while the game cannot be saved.
 const Tour quitUnsaved("quit_unsaved", {}, [](PlayDriver& game, const Look& look) {
     game.Start();
-    GameHost::Get().ShowDialog(SharedLogicOwner::QuitUnsavedQuestion(GameHost::Get()));
+    GameHost::Get().ShowDialog(
+        SharedLogicOwner::QuitUnsavedQuestion(GameHost::Get(), std::make_error_code(std::errc::no_space_on_device)));
     game.Wait(0.5f);
     look("quit_unsaved");
     game.TapText("quit_unsaved_back");
+    game.Wait(0.5f);
+    GameHost::Get().ShowDialog(SharedLogicOwner::QuitUnsavedQuestion(
+        GameHost::Get(), std::make_error_code(std::errc::resource_unavailable_try_again)));
+    game.Wait(0.5f);
+    look("quit_unsaved_held");
+    game.TapText("quit_unsaved_back");
+    game.Wait(0.5f);
+});
+
+/// A start that finds the previous save, but no last one.
+const Tour saveMissing("save_missing", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    game.Quit();
+    std::filesystem::rename(game.DataFolder() / "save.bin", game.DataFolder() / "save.bin.previous");
+    game.Start();
+    game.Await("the message", [&] { return game.FindText("save_missing_description"); });
+    look("save_missing");
+    game.TapText("ok_key");
+});
+
+/// What the player is told of a save that has lost a part, with no whole save before it.
+const Tour savePartial("save_partial", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    GameHost::Get().ShowDialog(LocalizedDialog("save_partial_title", "save_partial_description", "ok_key", [] {}));
+    game.Wait(0.5f);
+    look("save_partial");
+    game.TapText("ok_key");
     game.Wait(0.5f);
 });
 

@@ -4,12 +4,16 @@
 #include <csignal>
 #include <set>
 
+#include "rules/building/BuildModule.h"
+#include "rules/building/FurnitureModule.h"
 #include "rules/economy/MoneyModule.h"
 #include "rules/economy/SkillpointsModule.h"
 #include "rules/items/PlayerInventoryModule.h"
+#include "rules/items/StoragesModule.h"
 #include "rules/owner/SharedLogicOwner.h"
 #include "rules/player/ExperienceModule.h"
 #include "rules/tutorial/TutorialModule.h"
+#include "support/DamagedSaves.h"
 #include "support/Hex.h"
 #include "support/LateGame.h"
 #include "support/OddFiles.h"
@@ -52,8 +56,8 @@ struct LocalSave : testing::Test {
     }
 
     /// What a player would miss: level, experience, coins, skill points, the tutorial, what the backpack holds.
-    static std::string Progress(const SharedLogicOwner& owner) {
-        SharedLogicCore& core = *owner.SharedLogic;
+    static std::string Progress(const SharedLogicOwner& owner) { return Progress(*owner.SharedLogic); }
+    static std::string Progress(SharedLogicCore& core) {
         return Format("level {0}, {1} xp, {2} coins, {3} skill points, tutorial {4}, {5} free slots, {6} wood",
                       core.Get<ExperienceModule>().GetLvl(), core.Get<ExperienceModule>().GetXP(),
                       core.Get<MoneyModule>().GetMoneyAmount(), core.Get<SkillpointsModule>().GetPoints(),
@@ -85,6 +89,18 @@ struct LocalSave : testing::Test {
             app.PressYes();
         owner.Save();
         return {Progress(owner), told};
+    }
+
+    /// The progress of a save that the game goes on from although it has lost a module's state, which starts anew.
+    static std::string ProgressWithout(const Bytes& save, int32_t key) {
+        return Progress(*ConcreteSLCreater::CreateNewSharedLogic(Without(save, key)));
+    }
+
+    std::set<std::string> Files() {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(app.DataFolder()))
+            found.insert(entry.path().filename().string());
+        return found;
     }
 
     /// Leaves nothing in the data folder.
@@ -163,10 +179,35 @@ TEST_F(LocalSave, DamageThatStillDecodesIsDamageAndTheGameGoesOnFromThePreviousS
         change(damaged);
         return damaged;
     };
-    const struct {
-        const char* what;
+    // More of a collection than the rules allow: each piece would cut the island's walkable graph.
+    const auto withState = [&](int32_t key, const Bytes& state) {
+        SaveDocument document = DecodeSaveDocument(save);
+        document[key] = state;
+        return Serializer::Serialize(document);
+    };
+    BuildContainers pieces;
+    pieces.Containers.assign(BuildContainers::MostPieces + 1, std::make_shared<BuildContainer>(BuildContainer{
+                                                                  .Stability = 99.9f,
+                                                                  .BuildPath = 1,
+                                                                  .Level = 1,
+                                                              }));
+    FurnitureContainers furniture;
+    furniture.Containers.assign(
+        FurnitureContainers::MostPieces + 1,
+        std::make_shared<FurnitureContainer>(FurnitureContainer{.ID = static_cast<uint8_t>(FurnIDEnum::decor_barrel)}));
+    struct Case {
+        std::string what;
         Bytes bytes;
-    } cases[] = {
+        // Alone, with no save before it:
+        std::string progressAlone = "";  ///< a new game's when empty
+        std::string told = "save_damaged_title";
+        bool keptAside = true;
+    };
+    std::vector<Case> cases = {
+        {"more building pieces than a house can have",
+         withState(ModuleKey<BuildModule>, Serializer::Serialize(pieces))},
+        {"more furniture than a house can have",
+         withState(ModuleKey<FurnitureModule>, Serializer::Serialize(furniture))},
         {"bit 4 of byte 2 flipped", with([](Bytes& b) { b[2] ^= 0x10; })},
         {"the lowest bit of the entry count cleared", with([](Bytes& b) { b[2] &= b[2] - 1; })},
         {"one entry fewer", with([](Bytes& b) { --b[2]; })},
@@ -177,14 +218,35 @@ TEST_F(LocalSave, DamageThatStillDecodesIsDamageAndTheGameGoesOnFromThePreviousS
         {"the document twice", with([](Bytes& b) { b.insert(b.end(), b.begin(), b.end()); })},
         {"the last byte cut", with([](Bytes& b) { b.pop_back(); })},
     };
+    // Alone, a damaged key leaves the rest to play on, with that part new; a lost entry cannot be told from one that
+    // the game never made.
+    const std::pair<const char*, int32_t> parts[] = {
+        {"MoneyModule", ModuleKey<MoneyModule>},
+        {"ExperienceModule", ModuleKey<ExperienceModule>},
+        {"SkillpointsModule", ModuleKey<SkillpointsModule>},
+        {"TutorialModule", ModuleKey<TutorialModule>},
+        {"PlayerInventoryModule", ModuleKey<PlayerInventoryModule>},
+    };
+    for (const auto& [name, key] : parts) {
+        cases.push_back({Format("a bit flipped in the key of {0}", name), WithKeyFlipped(save, key),
+                         ProgressWithout(save, key), "save_partial_title"});
+        cases.push_back(
+            {Format("the entry of {0} gone", name), Without(save, key), ProgressWithout(save, key), "", false});
+    }
+
     ExpectError("The save cannot be used");
-    for (const auto& [what, bytes] : cases) {
-        SCOPED_TRACE(what);
-        // Alone, it leaves a new game.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Alone, it leaves a new game, or the rest of it.
         Clear();
-        Files::WriteDurably(path, bytes);
-        EXPECT_EQ(StartAndSave(), std::pair(newGame, std::string("save_damaged_title")));
-        EXPECT_EQ(Files::Read(Beside("save.bin.damaged-1")), bytes);
+        Files::WriteDurably(path, c.bytes);
+        const std::string alone = c.progressAlone.empty() ? newGame : c.progressAlone;
+        ASSERT_NE(alone, progress);
+        EXPECT_EQ(StartAndSave(), std::pair(alone, c.told));
+        EXPECT_EQ(Files::Read(Beside("save.bin.damaged-1")), c.keptAside ? std::optional(c.bytes) : std::nullopt);
+        // Once saved again, it is whole.
+        EXPECT_EQ(StartAndSave(), std::pair(alone, std::string()));
+        EXPECT_FALSE(std::filesystem::exists(Beside("save.bin.damaged-2")));
 
         // Beside the save before it, the game goes on from that one.
         Clear();
@@ -194,11 +256,32 @@ TEST_F(LocalSave, DamageThatStillDecodesIsDamageAndTheGameGoesOnFromThePreviousS
             owner.SharedLogic->Get<MoneyModule>().AddMoney(5);
             owner.Save();
         }
-        Files::WriteDurably(path, bytes);
+        Files::WriteDurably(path, c.bytes);
         EXPECT_EQ(StartAndSave(), std::pair(progress, std::string("save_restored_title")));
-        EXPECT_EQ(Files::Read(Beside("save.bin.damaged-1")), bytes);
+        EXPECT_EQ(Files::Read(Beside("save.bin.damaged-1")), c.bytes);
         EXPECT_EQ(Progress(SharedLogicOwner(app)), progress);
     }
+    // Each part that starts anew is named.
+    for (const auto& [name, key] : parts)
+        EXPECT_EQ(CountLogged(Format("{0} starts anew: the damaged save holds no state of it", name)), 1) << name;
+}
+
+// The check of stored ids makes anew the storages that the workshops need when the save has none: that must not hide
+// that the save lost them.
+TEST_F(LocalSave, APartThatTheCheckMakesAnewIsStillLost) {
+    const std::string progress = SaveProgress();
+    {
+        SharedLogicOwner owner(app);
+        ASSERT_FALSE(owner.SharedLogic->Get<StoragesModule>().State.Storages.empty());
+        owner.SharedLogic->Get<MoneyModule>().AddMoney(5);
+        owner.Save();
+    }
+    const Bytes lost = Without(Files::Read(path).value(), ModuleKey<StoragesModule>);
+    ASSERT_FALSE(ConcreteSLCreater::CreateNewSharedLogic(lost)->Get<StoragesModule>().State.Storages.empty());
+    Files::WriteDurably(path, lost);
+    ExpectError("The save cannot be used");
+    EXPECT_EQ(StartAndSave(), std::pair(progress, std::string("save_restored_title")));
+    EXPECT_EQ(Files::Read(Beside("save.bin.damaged-1")), lost);
 }
 
 TEST_F(LocalSave, WhatIsNoPlainFileIsADamagedSaveAndIsSetAsideAsItIs) {
@@ -224,59 +307,105 @@ TEST_F(LocalSave, WhatIsNoPlainFileIsADamagedSaveAndIsSetAsideAsItIs) {
 }
 
 TEST_F(LocalSave, OnlyWhenNeitherGenerationReadsDoesANewGameStart) {
+    const std::string newGame = Progress(SharedLogicOwner(app));
     const std::string progress = SaveProgress();
     const Bytes damaged = FromHex("81 D2 98 A8 64 DE C4 02 91");
     const Bytes newer = FromHex("81 D2 98 A8 64 DE C4 02 91 06");
     const std::optional<Bytes> none;
     const Bytes whole = Files::Read(path).value();
+    const Bytes keyDamaged = WithKeyFlipped(whole, ModuleKey<MoneyModule>);
+    const std::string withoutCoins = ProgressWithout(whole, ModuleKey<MoneyModule>);
+    // Coins whose state does not decode.
+    const Bytes badCoins = FromHex("82 D2 98 A8 64 DE C4 02 91 05 CE 07 9B 4F 07 C4 02 91 A0");
     const struct {
         const char* what;
         std::optional<Bytes> last, before;
-        std::string dialog;
-        bool progressBack;
+        std::string told;  ///< the description of the dialog
+        const std::string& progress;
         std::set<std::string> files;  ///< after the start
     } cases[] = {
-        {"the last reads", whole, damaged, "", true, {"save.bin", "save.bin.previous"}},
-        {"the last is gone", none, whole, "", true, {"save.bin.previous"}},
+        {"the last reads", whole, damaged, "", progress, {"save.bin", "save.bin.previous"}},
+        {"the last is gone", none, whole, "save_missing_description", progress, {"save.bin.previous"}},
         {"the last is damaged",
          damaged,
          whole,
-         "save_restored_title",
-         true,
+         "save_restored_description",
+         progress,
          {"save.bin.damaged-1", "save.bin.previous"}},
         {"both are damaged",
          damaged,
          damaged,
-         "save_damaged_title",
-         false,
+         "save_damaged_description",
+         newGame,
          {"save.bin.damaged-1", "save.bin.previous.damaged-1"}},
         {"the last is gone, the previous damaged",
          none,
          damaged,
-         "save_damaged_title",
-         false,
+         "save_damaged_description",
+         newGame,
          {"save.bin.previous.damaged-1"}},
         // A newer save is whole, and the previous does not take its place.
-        {"the last is newer", newer, whole, "save_newer_title", false, {"save.bin.newer-1", "save.bin.previous"}},
+        {"the last is newer",
+         newer,
+         whole,
+         "save_newer_description",
+         newGame,
+         {"save.bin.newer-1", "save.bin.previous"}},
+        // What is left of a save with a damaged key is more than a new game: it stays, and a copy is kept.
+        {"the last's key is damaged, the previous damaged",
+         keyDamaged,
+         damaged,
+         "save_partial_description",
+         withoutCoins,
+         {"save.bin", "save.bin.damaged-1", "save.bin.previous.damaged-1"}},
+        {"both keys are damaged",
+         keyDamaged,
+         keyDamaged,
+         "save_partial_description",
+         withoutCoins,
+         {"save.bin", "save.bin.damaged-1", "save.bin.previous.damaged-1"}},
+        {"the last has lost a part, the previous is damaged within",
+         Without(whole, ModuleKey<MoneyModule>),
+         badCoins,
+         "save_partial_description",
+         withoutCoins,
+         {"save.bin", "save.bin.damaged-1", "save.bin.previous.damaged-1"}},
+        {"the last is damaged, the previous's key",
+         damaged,
+         keyDamaged,
+         "save_partial_description",
+         withoutCoins,
+         {"save.bin.damaged-1", "save.bin.previous", "save.bin.previous.damaged-1"}},
+        {"the last is gone, the previous's key is damaged",
+         none,
+         keyDamaged,
+         "save_partial_description",
+         withoutCoins,
+         {"save.bin.previous", "save.bin.previous.damaged-1"}},
     };
     ExpectError("The save cannot be used");
-    for (const auto& [what, last, before, dialog, progressBack, files] : cases) {
+    for (const auto& [what, last, before, told, expected, files] : cases) {
         SCOPED_TRACE(what);
         Clear();
         if (last)
             Files::WriteDurably(path, *last);
         if (before)
             Files::WriteDurably(previous, *before);
-        SharedLogicOwner owner(app);
-        EXPECT_EQ(Progress(owner) == progress, progressBack);
-        owner.ReportSetAsideSave();
-        EXPECT_EQ(app.DialogTitle(), dialog);
-        if (app.dialog)
-            app.PressYes();
-        std::set<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(app.DataFolder()))
-            found.insert(entry.path().filename().string());
-        EXPECT_EQ(found, files);
+        {
+            const int missingLogged = CountLogged("There is no save.bin beside the previous save");
+            SharedLogicOwner owner(app);
+            EXPECT_EQ(Progress(owner), expected);
+            EXPECT_EQ(CountLogged("There is no save.bin beside the previous save") - missingLogged,
+                      !last && told != "save_damaged_description");
+            owner.ReportSetAsideSave();
+            EXPECT_EQ(app.dialog ? app.dialog->description : "", told);
+            if (app.dialog)
+                app.PressYes();
+            EXPECT_EQ(Files(), files);
+            owner.Save();
+        }
+        // Whatever the start found, what it saved is whole, and the next start goes on from it without a word.
+        EXPECT_EQ(StartAndSave(), std::pair(expected, std::string()));
     }
 }
 
@@ -362,6 +491,7 @@ TEST_F(LocalSave, ClosingAsksWhetherToQuitUnsavedAndSaysWhyItCannotSave) {
     const std::pair<int, std::string> cases[] = {
         {ENOSPC, "quit_unsaved_description"},
         {EROFS, "quit_unsaved_not_allowed_description"},
+        {EWOULDBLOCK, "quit_unsaved_held_description"},
         {EIO, "quit_unsaved_other_description"},
     };
     for (const auto& [error, description] : cases) {
@@ -373,6 +503,69 @@ TEST_F(LocalSave, ClosingAsksWhetherToQuitUnsavedAndSaysWhyItCannotSave) {
     }
     Files::FailWritesWhen({});
     EXPECT_TRUE(owner.SaveToQuit());
+}
+
+// Each close tries the save and the preferences again, so that the question's own advice works: once there is room,
+// the next close ends the game, with the question still open or not.
+TEST_F(LocalSave, ClosingAsksOnlyWhileTheSaveOrThePreferencesStillCannotBeWritten) {
+    ExpectError("The game could not be saved");
+    const auto full = std::make_error_code(std::errc::no_space_on_device);
+    const struct {
+        const char* what;
+        bool saveFails;
+        bool preferencesFail;
+        bool asked;
+    } steps[] = {
+        {"the preferences fail", false, true, true},
+        {"still", false, true, true},
+        {"room again", false, false, false},
+        {"both fail", true, true, true},
+        {"the save is written, the preferences still fail", false, true, true},
+        {"room again after that", false, false, false},
+        {"the save alone fails", true, false, true},
+        {"room once more", false, false, false},
+    };
+    SharedLogicOwner owner(app);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        Files::FailWritesWhen([&](Files::WriteStep) { return step.saveFails; }, ENOSPC);
+        if (step.preferencesFail)
+            app.preferencesError = full;
+        app.preferencesRetryError = step.preferencesFail ? full : std::error_code();
+        const int retries = app.preferenceRetries;
+        owner.SharedLogic->Get<MoneyModule>().AddMoney(1);
+        EXPECT_EQ(owner.SaveToQuit(), !step.asked);
+        EXPECT_EQ(app.preferenceRetries, retries + 1);
+        EXPECT_TRUE(app.behind.empty()) << "one question, however often the player closes";
+        if (step.asked) {
+            EXPECT_EQ(app.DialogTitle(), "quit_unsaved_title");
+        } else {
+            EXPECT_EQ(Coins(SharedLogicOwner(app)), Coins(owner));
+            app.DestroyCurrentDialog();  // as the game's end does
+        }
+    }
+    Files::FailWritesWhen({});
+}
+
+// The question stands in front of what is open, which the player finds as it was on going back: a notice such as
+// the one that the game goes on from the previous save is never told again.
+TEST_F(LocalSave, TheQuestionWhetherToQuitHidesTheOpenDialogUntilThePlayerGoesBack) {
+    SharedLogicOwner owner(app);
+    app.language = "pt:";
+    app.preferencesError = app.preferencesRetryError = std::make_error_code(std::errc::no_space_on_device);
+    bool noticeRead = false;
+    app.ShowDialog({.title = "save_restored_title", .yesAction = [&] { noticeRead = true; }});
+    EXPECT_FALSE(owner.SaveToQuit());
+    EXPECT_EQ(app.DialogTitle(), "pt:quit_unsaved_title") << "in the host's own words";
+    EXPECT_EQ(app.dialog->noButtonName, "pt:quit_unsaved_back");
+    app.PressNo();
+    EXPECT_EQ(app.DialogTitle(), "save_restored_title");
+    app.PressYes();
+    EXPECT_TRUE(noticeRead);
+
+    EXPECT_FALSE(owner.SaveToQuit());
+    app.PressYes();
+    EXPECT_EQ(app.requested, "quit");
 }
 
 TEST_F(LocalSave, AFailureThatCannotBeToldAtOnceIsToldWhenTheOpenDialogCloses) {
@@ -387,12 +580,45 @@ TEST_F(LocalSave, AFailureThatCannotBeToldAtOnceIsToldWhenTheOpenDialogCloses) {
 }
 
 TEST_F(LocalSave, ResettingProgressDeletesItAndDoesNotSaveOnTheWayOut) {
-    SaveWithExtraCoins(5);
-    SharedLogicOwner owner(app);
-    owner.DeleteSave();
-    owner.Save();
-    EXPECT_EQ(app.requested, "reload");
-    EXPECT_FALSE(std::filesystem::exists(path));
+    const std::string newGame = Progress(SharedLogicOwner(app));
+    const struct {
+        const char* what;
+        int deletions;  ///< before the reset stops, as a kill would stop it
+    } cases[] = {
+        {"stopped before it deletes anything", 0},
+        {"stopped after it deleted one save", 1},
+        {"done", 2},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.what);
+        const int deletions = step.deletions;
+        Clear();
+        SaveProgress();
+        SaveWithExtraCoins(5);
+        const std::string progress = Progress(SharedLogicOwner(app));
+        {
+            int done = 0;
+            Files::FailWritesWhen(
+                [&](Files::WriteStep step) { return step == Files::WriteStep::Remove && done++ == deletions; });
+            SharedLogicOwner owner(app);
+            if (deletions < 2) {
+                EXPECT_THROW(owner.DeleteSave(), std::system_error);
+            } else {
+                owner.DeleteSave();
+                owner.Save();
+                EXPECT_EQ(app.requested, "reload");
+                EXPECT_EQ(Files(), std::set<std::string>());
+            }
+            Files::FailWritesWhen({});
+        }
+        // A reset that stopped halfway leaves the progress as it was, and one that was done a new game, whose saves
+        // are its own: the game never goes back to the progress before it.
+        const std::string after = deletions < 2 ? progress : newGame;
+        EXPECT_EQ(StartAndSave(), std::pair(after, std::string()));
+        SaveWithExtraCoins(1);
+        EXPECT_EQ(StartAndSave().second, "");
+        EXPECT_EQ(Coins(SharedLogicOwner(app)), deletions < 2 ? 4327 : 31);
+    }
 }
 
 }  // namespace

@@ -96,9 +96,10 @@ TEST_F(Migration, TwoMasksNumbersAndZeroesSuspectSkillPoints) {
     EXPECT_EQ(energy.CurrentEnergy.Value(), 42);
     EXPECT_TRUE(Encode(energy).ends_with("64 CE 00 04 93 E0 01 02 03"));
 
-    const auto mail = MigratedState<MailStorageModule>(1, "91 91 96 A1 61 0A 01 FF C3 C2").MailObjects.at(0);
+    const auto mail =
+        MigratedState<MailStorageModule>(1, "91 91 96" + Text("res_wood") + "0A 01 FF C3 C2").MailObjects.at(0);
     EXPECT_EQ(mail->Count.Value(), 10);
-    EXPECT_EQ(Encode(*mail), "96 A1 61 " + Encode(mail->Count) + " 01 FF C3 C2");
+    EXPECT_EQ(Encode(*mail), "96" + Text("res_wood") + Encode(mail->Count) + " 01 FF C3 C2");
 }
 
 TEST_F(Migration, FourForgetsIslandObjectsAndTheirStorages) {

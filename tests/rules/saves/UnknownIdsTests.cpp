@@ -2,9 +2,12 @@
 
 #include <set>
 
+#include "base/Log.h"
+#include "base/Text.h"
 #include "support/ShippedDataHost.h"
 #include "support/StoredIds.h"
 #include "support/TestSupport.h"
+#include "support/Unmasked.h"
 
 namespace {
 
@@ -31,17 +34,41 @@ TEST(UnknownIds, EachIsLeftOutOrResetWhenTheSaveLoads) {
         "FabriquesModule.CurrentFuel",
         "IslandObjectsModule.CurrentIsland",
     };
-    const ShippedDataHost host(ProjectFolder());
+    // What is rebuilt, read back as it was or restored by the building side is not for the load to tell of; every other
+    // id that the game does not have, quests, shop entries and offers included, is named in a warning as the save
+    // loads.
+    std::set<std::string_view> unwarned = unchecked;
+    for (const std::string_view passedOver : {"QuestModule.QuestId", "SpecialOfferModule.OfferId", "ShopModule.Id"})
+        unwarned.erase(passedOver);
+    const OneSeedHost host(ProjectFolder());
     for (const SpoiltId& spoilt : SpoiltIds()) {
         SCOPED_TRACE(spoilt.field);
         const auto spoiltCore = ConcreteSLCreater::CreateNewSharedLogic();
         const Bytes save = SpoiltSave(*spoiltCore, spoilt.spoil);
         EXPECT_EQ(UnresolvedIds(*spoiltCore).empty(), unchecked.contains(spoilt.field));
 
-        const auto core = ConcreteSLCreater::CreateNewSharedLogic(save);
-        core->CheckSavedStates();
-        EXPECT_EQ(UnresolvedIds(*core), std::vector<std::string>());
-        core->UpdateSerializedState();
+        // Whichever module is made first, the save loads as the same game.
+        std::vector<std::map<std::string, std::string>> loaded;
+        for (const bool backwards : {false, true}) {
+            std::vector<std::string> warnings;
+            const Log::Sink previous = Log::Redirect([&](LogLevel level, std::string_view message) {
+                if (level == LogLevel::Warning)
+                    warnings.emplace_back(message);
+            });
+            const auto core = ConcreteSLCreater::CreateNewSharedLogic(save);
+            Log::Redirect(previous);
+            EXPECT_EQ(warnings.empty(), unwarned.contains(spoilt.field)) << Join(warnings, "\n");
+            core->CheckSavedStates();
+            ModuleTypes types = core->AvailableTypes();
+            if (backwards)
+                std::ranges::reverse(types);
+            for (const ModuleType* type : types)
+                core->GetByHash(type->Hash());
+            EXPECT_EQ(UnresolvedIds(*core), std::vector<std::string>());
+            core->UpdateSerializedState();
+            loaded.push_back(UnmaskedStates(*core));
+        }
+        ExpectSameStates(loaded[0], loaded[1]);
     }
 }
 

@@ -1,0 +1,25 @@
+#include "core/StoredStates.h"
+
+#include "base/Text.h"
+
+namespace SharedLogic {
+
+void StoredStates::Run(SharedLogicCore& core, SaveDocument& document, Check check) {
+    StoredStates states(core, document);
+    check(states);
+    // By index: a renewal may leave another for later.
+    for (size_t i = 0; i < states._renewals.size(); ++i)
+        states._renewals[i]();
+    for (const auto& [key, entry] : states._decoded) {
+        Bytes after = entry.encode(entry.state.get());
+        // The saved bytes are nearly always those that their state encodes to, and then only a change gives others.
+        if ((!entry.saved || after != *entry.saved) && after != entry.encodeUnchecked(entry.saved))
+            document[key] = std::move(after);
+    }
+}
+
+FormatError StoredStates::UndecodableState(std::string_view fullName, const std::exception& error) {
+    return FormatError(Format("the state of {0}: {1}", fullName.substr(fullName.rfind('.') + 1), error.what()));
+}
+
+}  // namespace SharedLogic

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "core/ModuleType.h"
+#include "core/StateLoader.h"
+#include "formats/SaveDocument.h"
+
+namespace SharedLogic {
+
+class SharedLogicCore;
+
+/// The module states of a loaded document as the checks of its stored ids see them: all at once, before any module
+/// exists and whatever the game asks for first. A check reads and changes the states here, its own and its siblings',
+/// never the modules. Each state is decoded when a check first asks for it; once every check has run, a state that a
+/// check changed is encoded back into the document, and every other entry keeps its bytes and is decoded again only
+/// when its module is made.
+class StoredStates {
+public:
+    using Check = void (*)(StoredStates&);
+
+    /// Runs `check` over `document`, then what it left for later, then writes back what changed.
+    static void Run(SharedLogicCore& core, SaveDocument& document, Check check);
+
+    /// The module's state as the document holds it; null when it holds none, for then the module starts a new game,
+    /// which needs no check.
+    template <typename Module>
+    typename Module::StateType* Find() {
+        const auto saved = _document.find(ModuleKey<Module>);
+        return saved == _document.end() ? nullptr : &Decoded<Module>(&saved->second);
+    }
+
+    /// The same, but a new record when the document holds none: for a sibling whose new game is that record, and into
+    /// which a check may put what it makes anew.
+    template <typename Module>
+    typename Module::StateType& Get() {
+        const auto saved = _document.find(ModuleKey<Module>);
+        return Decoded<Module>(saved == _document.end() ? nullptr : &saved->second);
+    }
+
+    /// Runs `renewal` once every check has looked at the document. What makes an id anew waits for it, so that a new
+    /// id cannot take the place of one that a later check has yet to find missing.
+    void Later(std::function<void()> renewal) { _renewals.push_back(std::move(renewal)); }
+
+    /// The core being built, whose modules do what a state cannot do for itself, such as rolling the dice.
+    SharedLogicCore& Core() { return _core; }
+
+private:
+    struct Entry {
+        std::shared_ptr<void> state;
+        const Bytes* saved = nullptr;  ///< in the document; null when it holds none
+        Bytes (*encode)(const void*) = nullptr;
+        /// The encoding of the state as it was before the checks: that of the saved bytes decoded, or of a new record.
+        Bytes (*encodeUnchecked)(const Bytes*) = nullptr;
+    };
+
+    StoredStates(SharedLogicCore& core, SaveDocument& document) : _core(core), _document(document) {}
+
+    template <typename Module>
+    typename Module::StateType& Decoded(const Bytes* saved) {
+        using State = typename Module::StateType;
+        auto [entry, added] = _decoded.try_emplace(ModuleKey<Module>);
+        if (added) {
+            try {
+                entry->second.state = std::make_shared<State>(saved ? Load<State>(Module::FullName, *saved) : State());
+            } catch (...) {
+                _decoded.erase(entry);
+                throw;
+            }
+            entry->second.saved = saved;
+            entry->second.encode = [](const void* state) {
+                return Serializer::Serialize(*static_cast<const State*>(state));
+            };
+            entry->second.encodeUnchecked = [](const Bytes* saved) {
+                return Serializer::Serialize(saved ? StateLoader::Load<State>(*saved) : State());
+            };
+        }
+        return *static_cast<State*>(entry->second.state.get());
+    }
+
+    template <Record State>
+    static State Load(std::string_view fullName, ByteView bytes) {
+        try {
+            return StateLoader::Load<State>(bytes);
+        } catch (const std::exception& error) {
+            throw UndecodableState(fullName, error);
+        }
+    }
+
+    /// Names the module whose state does not decode.
+    static FormatError UndecodableState(std::string_view fullName, const std::exception& error);
+
+    friend class SharedLogicCore;
+
+    SharedLogicCore& _core;
+    SaveDocument& _document;
+    std::unordered_map<int32_t, Entry> _decoded;
+    std::vector<std::function<void()>> _renewals;
+};
+
+}  // namespace SharedLogic
