@@ -71,4 +71,4 @@ def world_map():
             source.writelines(f"v {x + dx} 0 {z + dz}\n" for dx, dz in ((0, 0), (0, 1), (1, 1), (1, 0)))
         source.writelines(f"f {i} {i + 1} {i + 2}\nf {i} {i + 2} {i + 3}\n" for i in range(1, 4 * len(water), 4))
         source.flush()
-        subprocess.run([graph_baker(), source.name, output("Map/sea.graph"), "0.5", "0.5"], check=True)
+        subprocess.run([graph_baker(), source.name, output("Map/sea.graph"), "--cell", "0.5", "--radius", "0.5"], check=True)

@@ -17,7 +17,9 @@ from . import ground
 from .land import blur, heading_to, ramp, step
 
 SEA_LEVEL = 12.0
-LOWEST_PATH = 12.25
+DRY_ABOVE = 12.25  # creatures keep to ground above this; the player wades below it, down to the barrier
+# The player's body, as its controller has it: the graph holds the ground that it stands on and climbs.
+WALKER = ["--radius", "0.4", "--height", "1.8", "--climb", "0.5", "--slope", "50"]
 VARIANTS = {"tree_palm": 3, "tree_broadleaf": 2, "rock_stone": 2}
 Thing = namedtuple("Thing", "name position turn scale")
 model = functools.cache(load)
@@ -269,19 +271,37 @@ class Island:
         output(f"Def/IslandsMaps/{scene}.json").write_text(by_lines(document) + "\n")
 
     def _bake_graph(self, scene):
-        usable = (blur(self.enclosed.astype(float), 2) > 0.5) & ~self.buried
+        # Ground a little beyond the barrier too, so that the graph runs right up to it, as the player does.
+        usable = (blur(self.enclosed.astype(float), 2) > 0.1) & ~self.buried
         parts = [self.earth.without(lambda c, n: self.land.sample(usable, c.x, c.z) < 0.5), *self.crags]
         parts += [placed(model(thing.name), thing) for thing, solid in zip(self.landmarks, self.solid) if solid]
         for thing in self.objects:
             if not thing.name.startswith(("pickup", "mob")):
-                radius = 0.35 if thing.name.startswith("tree") else 0.6 if thing.name.startswith("chest") else 1.0
-                parts.append(lathe([(radius, -0.5), (radius * 0.8, 1.0), (0, 2.2)], ROCK, 6, caps=False).at(thing.position))
+                parts.append(stand_in(thing.name).at(thing.position))
         solids = join(parts).at(self.origin).faceted()
         with tempfile.NamedTemporaryFile("w", suffix=".obj") as source:
             source.writelines(f"v {p.x:.3f} {p.y:.3f} {p.z:.3f}\n" for p in solids.points)
             source.writelines("f " + " ".join(str(i + 1) for i in face.corners) + "\n" for face in solids.faces)
+            # The barrier stands in the way as a wall does, so that no way runs through it or drops over it.
+            for loop in ground.outlines(self.enclosed):
+                for (ax, az), (bx, bz) in zip(loop, loop[1:] + loop[:1]):
+                    ax, az, bx, bz = ax + self.origin.x, az + self.origin.z, bx + self.origin.x, bz + self.origin.z
+                    source.write(f"v {ax:.3f} 8 {az:.3f}\nv {ax:.3f} 60 {az:.3f}\nv {bx:.3f} 60 {bz:.3f}\nv {bx:.3f} 8 {bz:.3f}\nf -4 -3 -2 -1\n")
             source.flush()
-            subprocess.run([graph_baker(), source.name, output(f"Islands/{scene}.graph"), "0.3", "0.4", str(LOWEST_PATH)], check=True)
+            subprocess.run([graph_baker(), source.name, output(f"Islands/{scene}.graph"), "--cell", "0.2", *WALKER,
+                            "--lowest", str(SEA_LEVEL - 1), "--dry-above", str(DRY_ABOVE)], check=True)
+
+
+@functools.cache
+def stand_in(name):
+    """What stands in a thing's place in the graph's bake: the upright capsule that the game gives it to collide with,
+    whose dome a walker may stand on, or a box for a chest."""
+    if name.startswith("chest"):
+        return box(1.1, 0.95, 0.9, ROCK).at(0, 0.475, 0)
+    radius, height = {"tree_ironwood": (0.52, 4.5), "tree_broadleaf": (0.42, 4.0), "tree_palm": (0.38, 4.0),
+                      "tide_pool": (1.05, 0.8), "wreck_timbers": (1.0, 1.4)}.get(name, (1.0, 1.5))
+    dome = [(radius * cos(radians(turn)), height - radius + radius * sin(radians(turn))) for turn in (0, 40, 65, 90)]
+    return lathe([(radius, -0.5), *dome], ROCK, 6, caps=False)
 
 
 @functools.cache

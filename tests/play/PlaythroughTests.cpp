@@ -165,17 +165,14 @@ public:
 
     /// The house's copper chest holds what a castaway starts with.
     void EmptyTheHouseChest() {
-        SceneObject& chest = Furniture("furniture_box_copper");
-        _player.Approach(chest, chest.Position() + Vec3(0, 0.5f, 0));
-        _game.Tap(_game.Find("InteractButton"));
-        _game.Await("the chest to open", InventoryOpen, 2);
+        OpenTheHouseChest();
         // The pockets have no room for all of it: a double tap takes one thing over.
         for (const char* item : {"res_scrap_copper", "res_rope"}) {
             _game.Wait(0.5f);
             DoubleTap(StoredCellWith(item));
             _game.Wait(0.5f);
         }
-        _game.Tap(Inventory().GetCloseBtnRect().Object());
+        LeaveTheHouseChest();
         EXPECT_FALSE(InventoryOpen());
         EXPECT_GE(Pockets().Count("res_scrap_copper"), 3);
         EXPECT_GE(Pockets().Count("res_rope"), 3);
@@ -196,13 +193,16 @@ public:
     }
 
     /// Opens the house's copper chest and takes these items out of it by a double tap, and, whenever the pockets have
-    /// no room left, puts one of the others into it in their place.
+    /// no room left, puts the next of the others that they hold into it in their place.
     void ExchangeAtTheHouseChest(std::initializer_list<std::string_view> take,
                                  std::initializer_list<std::string_view> putAway) {
         OpenTheHouseChest();
         const auto* away = putAway.begin();
         for (std::string_view item : take) {
             for (; Pockets().GetFreeStacksCount() == 0 && away != putAway.end(); ++away) {
+                // What the pockets no longer hold is passed over.
+                if (Pockets().Count(*away) == 0)
+                    continue;
                 _game.Wait(0.5f);
                 DoubleTap(PocketWith(*away));
                 _game.Wait(0.5f);
@@ -219,7 +219,7 @@ public:
     void OpenTheHouseChest() {
         SceneObject& chest = Furniture("furniture_box_copper");
         // It stands by the house's back wall.
-        WalkIntoTheHouse({9, 0, 11});
+        WalkIntoTheHouse({ByTheHouseChest});
         _player.Approach(chest, chest.Position() + Vec3(0, 0.5f, 0));
         _game.Tap(_game.Find("InteractButton"));
         _game.Await("the chest to open", InventoryOpen, 2);
@@ -227,13 +227,28 @@ public:
 
     void LeaveTheHouseChest() {
         _game.Tap(Inventory().GetCloseBtnRect().Object());
-        _player.WalkAlongTo(OnSite(Yard), 0.5f);
+        // Until the stick is there to be pressed again.
+        _game.Wait(0.5f);
+        LeaveTheHouse();
     }
 
-    /// Walks to a place of the house's site in through the yard, as the paths do not lead round the walls.
-    void WalkIntoTheHouse(Vec3 onSite) {
+    /// Walks in through the yard to places of the house's site in turn, as the paths do not lead round the walls.
+    void WalkIntoTheHouse(std::initializer_list<Vec3> onSite) {
         _player.WalkAlongTo(OnSite(Yard), 0.5f);
-        _player.WalkAlongTo(OnSite(onSite), 0.5f);
+        // Straight in through the door: the graph leaves the house out, and its nearest ground may lie behind a wall.
+        _wayIn.clear();
+        for (const Vec3& place : onSite)
+            _player.WalkTo(OnSite(place), 0.5f, [this] {
+                if (_wayIn.empty() || Distance(_wayIn.back(), PlayerObject().Position()) > 0.5f)
+                    _wayIn.push_back(PlayerObject().Position());
+                return false;
+            });
+    }
+
+    /// Walks back out the way that `WalkIntoTheHouse` came in.
+    void LeaveTheHouse() {
+        for (auto place = _wayIn.rbegin(); place != _wayIn.rend(); ++place)
+            _player.WalkTo(*place, 0.3f);
     }
 
     /// Opens a broken workshop, looking at it so high above its foot, drags what its repair needs out of the pockets,
@@ -269,6 +284,11 @@ public:
     void Craft(const std::string& recipe) {
         const auto owned = [&] { return Pockets().Count(recipe) + GetModule<EquipmentModule>().Count(recipe); };
         const int before = owned();
+        // Pockets too full for the product make no craft: the food picked on the way is eaten to make room.
+        for (const char* food : {"food_berries", "food_coconut"})
+            if (!GetModule<CraftModule>().CanPlaceInInventory(*CraftModule::GetDefinitionById(recipe)) &&
+                Pockets().Count(food) > 0)
+                UseFromThePockets(food, Pockets().Count(food));
         _game.Tap(_game.Find("CraftScreenButton"));
         _game.Step(2);
         CraftView& view = *SimpleUI::Instance()->Get<CraftView>();
@@ -521,8 +541,8 @@ public:
     /// Fells and mines the nearest trees, stones and veins whose names begin so, of those in the places that `where`
     /// accepts and that a tool in the pockets takes, keeping clear of the boars and the pirates, until `enough` says so
     /// or the island has nothing more to give. A pirate who comes close is fought, and when sneaking the player
-    /// crouches again after each harvest. A stone tool that has worn out is made again when what is left wants it, and
-    /// what no path leads to is left for another.
+    /// crouches again after each harvest. A stone tool that has worn out is made again, if the pockets hold what it
+    /// takes, when what is left wants it, and what no path leads to is left for another.
     void Harvest(std::string_view kind, const std::function<bool()>& enough,
                  const std::function<bool(Vec3)>& where = {}) {
         std::vector<Ref<SceneObject>> outOfReach;
@@ -543,7 +563,8 @@ public:
             const float experience = GetModule<ExperienceModule>().GetXP();
             if (!anyWorthIt())
                 for (const char* tool : {"tool_axe_stone", "tool_pickaxe_stone"})
-                    if (Pockets().Count(tool) == 0)
+                    if (Pockets().Count(tool) == 0 &&
+                        GetModule<CraftModule>().ResourcesAvailable(*CraftModule::GetDefinitionById(tool)))
                         Craft(tool);
             if (!anyWorthIt())
                 return;
@@ -710,10 +731,25 @@ public:
         _player.WalkAlongTo(mob.Object().Position(), 2, near);
         constexpr int AttackingThumb = 1;
         _game.Press(_game.Find("AttackButton"), AttackingThumb);
+        Ref<IslandMob> struck;
+        float health = 0;
+        int missed = 0;
         for (int turns = 0; turns < 200 && !mob.IsDead && !dead(); ++turns) {
             prey = &Nearest<IslandMob>(living);
             if (!near())
                 _player.WalkTo(prey->Object().Position(), 1.5f, near);
+            // A second of blows that do not strike it: the thumb is lifted, a step taken closer and the button pressed
+            // again.
+            missed = prey == struck && prey->GetHealth() >= health ? missed + 1 : 0;
+            struck = prey;
+            health = prey->GetHealth();
+            if (missed >= 5) {
+                _game.Release(AttackingThumb);
+                int frames = 0;
+                _player.WalkTo(prey->Object().Position(), 0.8f, [&] { return ++frames > 10; });
+                _game.Press(_game.Find("AttackButton"), AttackingThumb);
+                missed = 0;
+            }
             // One that comes close moves too fast for the view to follow exactly; a swing near it strikes.
             try {
                 _player.TurnTo(prey->Object().Position() + Vec3(0, 0.8f, 0));
@@ -934,6 +970,7 @@ private:
     std::vector<std::string> _announced;
     ItemCountMap _lootboxes;  ///< what the trader paid  ///< the names of the event islands announced on the map
     Vec3 _landing{};
+    std::vector<Vec3> _wayIn;  ///< where the player went on his last way into the house
     bool _sneaking = false;
 };
 
@@ -943,7 +980,10 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.PlayTheTutorial();
     play.EmptyTheHouseChest();
     play.HarvestFor("tree_", "res_wood", 12);
+    // The sawmill stands in the house, by its door.
+    play.WalkIntoTheHouse({{7.5f, 0, 3}});
     play.Repair("furniture_sawmill", 1);
+    play.LeaveTheHouse();
     play.Craft("res_rope");
     play.BuildAFloor();
     play.BoardTheRaft();
@@ -993,7 +1033,7 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.Work("furniture_campfire", 0.3f, "food_corn", "food_corn_roasted", 10, true);
     EXPECT_GE(Pockets().Count("food_corn_roasted"), 5);
     // The sawmill in the house turns the felled wood into the planks that the lighthouse's trip takes.
-    play.WalkIntoTheHouse({7.5f, 0, 3});
+    play.WalkIntoTheHouse({{7.5f, 0, 3}});
     play.Work("furniture_sawmill", 1, "res_wood", "res_plank", 5, false);
     EXPECT_GE(Pockets().Count("res_plank"), 12);
     play.BoardTheRaft();
@@ -1025,8 +1065,8 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.Work("furniture_tanning_rack", 0.5f, "res_hide", "res_leather", 30, false);
     ASSERT_GE(Pockets().Count("res_leather"), 2);
     play.HarvestFor("rock_stone", "res_stone", 16);
-    // The smelter stands behind the sawmill, and is reached from the east.
-    play.WalkIntoTheHouse({7.5f, 0, 5});
+    // The smelter stands behind the sawmill, and is reached from the east, by the chest.
+    play.WalkIntoTheHouse({ByTheHouseChest, {7.5f, 0, 5}});
     play.Repair("furniture_smelter", -1);
     play.Work("furniture_smelter", -1, "res_ore_copper", "res_ingot_copper", 12.5, true);
     EXPECT_GE(Pockets().Count("res_ingot_copper"), 5);
@@ -1062,6 +1102,11 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
             play.BoardTheRaft();
             play.SailTo("region1_palm_cove", "PalmCove");
             play.HarvestUntilLevel(GetModule<ExperienceModule>().GetLvl() + 1);
+            // The trip back takes a rope, twisted from the cove's grass.
+            if (Pockets().Count("res_rope") == 0) {
+                play.PickUp("pickup_grass", "res_grass", 3);
+                play.Craft("res_rope");
+            }
             play.BoardTheRaft();
             play.SailTo("region1_smugglers_bay", "SmugglersBay");
         }
@@ -1085,7 +1130,7 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.HarvestFor("vein_copper", "res_ore_copper", 8);
     play.BoardTheRaft();
     play.SailTo("region1_home", "HomeLocation");
-    play.WalkIntoTheHouse({7.5f, 0, 5});
+    play.WalkIntoTheHouse({ByTheHouseChest, {7.5f, 0, 5}});
     play.Work("furniture_smelter", -1, "res_ore_copper", "res_ingot_copper", 12.5, true);
     play.BoardTheRaft();
     play.SailToTheLighthouse();

@@ -81,19 +81,14 @@ TEST(Creatures, APassiveAnimalWandersAndFleesFromAPlayerCloseBehind) {
 TEST(Creatures, APredatorHearsChasesAndBites) {
     PlayDriver game;
     game.Start();
-    game.GoTo("CopperRidge");
-    const Ref<IslandMob> boar = KeepOnly("mob_boar");
-    ASSERT_TRUE(boar);
-    auto& input = boar->Object().Require<UnSafetyInput>();
-    game.Await(
-        "the boar's machine", [&] { return input.FSM.has_value(); }, 2);
-    PlaceNear(game, boar->Object(), 8, true);
+    auto& input = OnlyPredator(game, "CopperRidge", "mob_boar");
+    PlaceNear(game, input.Object(), 8, true);
     const float health = Health();
     game.Await(
         "the boar to chase", [&] { return input.IsAgressive(); }, 5);
     game.Await(
         "the boar's bite", [&] { return Health() < health; }, 15);
-    EXPECT_LT(Distance(boar->Object().Position(), Player().Position()), 5);
+    EXPECT_LT(Distance(input.Object().Position(), Player().Position()), 5);
 }
 
 // A deckhand who hears the player behind him turns on him, runs up along the paths and strikes.

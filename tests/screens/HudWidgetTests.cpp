@@ -3,9 +3,6 @@
 #include <regex>
 
 #include "core/SharedTime.h"
-#include "engine/navigation/Navigation.h"
-#include "engine/physics/Physics.h"
-#include "engine/platform/Input.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -126,37 +123,6 @@ TEST(GuideLine, LeadsToTheRaftFromTheRaftButton) {
     // The raft floats off the beach, where the walkable ground ends.
     EXPECT_LT(glm::distance(flat(way.Path().back()), raft), 10);
     EXPECT_GT(glm::distance(flat(way.Path().front()), raft), 15);
-}
-
-// On the hill the graph keeps ledges apart from the beach, while a player climbs onto them. The way then starts where
-// the raft's own ground comes closest, instead of ending a step from his feet.
-TEST(GuideLine, LeadsToTheRaftFromGroundThatTheGraphKeepsApart) {
-    PlayDriver game;
-    game.Start();
-    const Vec3 raft = SceneObject::FindWithTag("RaftSpawn")->Position();
-    const auto flat = [](Vec3 point) { return Vec2(point.x, point.z); };
-    const auto ledge = Physics::Raycast({{212, 80, 136}, Axis::Down}, 100, AllLayers, Triggers::Ignore);
-    ASSERT_TRUE(ledge);
-    std::optional<std::vector<Vec3>> own;
-    SceneObject& probe = SceneObject::Create("Probe");
-    probe.Add<PathSeeker>().StartPath(Navigation::Nearest(ledge->point), Navigation::Nearest(raft),
-                                      [&](const std::vector<Vec3>& path) { own = path; });
-    ASSERT_TRUE(game.WaitUntil([&] { return own.has_value(); }, 1));
-    ASSERT_FALSE(own->empty());
-    ASSERT_GT(glm::distance(flat(own->back()), flat(raft)), 15) << "the ledge's ground reaches the beach now";
-
-    SceneObject::FindWithTag("Player")->SetPosition(ledge->point + Vec3(0, 0.05f, 0));
-    game.Step();
-    Input::PressKey(Key::G);
-    game.Step();
-    Input::ReleaseKey(Key::G);
-    ASSERT_TRUE(game.WaitUntil(
-        [] { return SceneObject::FindFirst<WayNotifier>() && !SceneObject::FindFirst<WayNotifier>()->Path().empty(); },
-        1));
-    const std::vector<Vec3>& way = SceneObject::FindFirst<WayNotifier>()->Path();
-    EXPECT_LT(glm::distance(flat(way.back()), flat(raft)), 10);
-    EXPECT_LT(glm::distance(way.front(), ledge->point), 30) << "it starts near the player";
-    EXPECT_GT(way.size(), 20U);
 }
 
 TEST(HoldCircle, RunsItsActionOnceFullAndNeverWhenStopped) {

@@ -1,17 +1,24 @@
 #include "engine/navigation/GraphBaker.h"
 
-#include "engine/navigation/GraphFile.h"
+#include "engine/navigation/GraphTiles.h"
 
+#include <DetourCommon.h>
+#include <DetourNavMeshQuery.h>
 #include <Recast.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <tuple>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -30,6 +37,164 @@ void Append(std::string& bytes, const void* data, size_t size) {
 int Cells(float length, float cell) {
     return static_cast<int>(std::ceil(length / cell - 0.001f));
 }
+
+/// Metres between the drops along an edge.
+constexpr float DropSpacing = 1.5f;
+/// How far out from an edge the ground below is looked for, and in what steps, metres.
+constexpr float DropFarthest = 6;
+constexpr float DropStride = 0.4f;
+
+/// The solids of the source, filed by the squares of a grid, for telling whether a segment passes through any.
+class Solids {
+public:
+    explicit Solids(const GraphSource& source) : _source(source) {
+        for (size_t i = 0; i + 2 < source.indices.size(); i += 3) {
+            const glm::vec3 a = At(i), b = At(i + 1), c = At(i + 2);
+            const glm::ivec2 low = SquareOf(glm::min(a, glm::min(b, c))), high = SquareOf(glm::max(a, glm::max(b, c)));
+            for (int z = low.y; z <= high.y; ++z)
+                for (int x = low.x; x <= high.x; ++x)
+                    _squares[Key(x, z)].push_back(i);
+        }
+    }
+
+    bool Blocks(glm::vec3 from, glm::vec3 to) const {
+        const glm::ivec2 low = SquareOf(glm::min(from, to)), high = SquareOf(glm::max(from, to));
+        for (int z = low.y; z <= high.y; ++z)
+            for (int x = low.x; x <= high.x; ++x)
+                if (const auto found = _squares.find(Key(x, z)); found != _squares.end())
+                    for (const size_t i : found->second)
+                        if (Crosses(from, to, At(i), At(i + 1), At(i + 2)))
+                            return true;
+        return false;
+    }
+
+private:
+    static constexpr float Square = 2;
+
+    /// Whether the segment passes through the triangle, from either side.
+    static bool Crosses(glm::vec3 from, glm::vec3 to, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+        const glm::vec3 way = to - from, ab = b - a, ac = c - a;
+        const glm::vec3 across = glm::cross(way, ac);
+        const float determinant = glm::dot(ab, across);
+        if (std::abs(determinant) < 1e-9f)
+            return false;
+        const glm::vec3 offset = from - a;
+        const float u = glm::dot(offset, across) / determinant;
+        const glm::vec3 up = glm::cross(offset, ab);
+        const float v = glm::dot(way, up) / determinant;
+        const float t = glm::dot(ac, up) / determinant;
+        return u >= 0 && v >= 0 && u + v <= 1 && t >= 0 && t <= 1;
+    }
+
+    glm::vec3 At(size_t index) const { return _source.vertices[_source.indices[index]]; }
+    static glm::ivec2 SquareOf(glm::vec3 point) {
+        return {static_cast<int>(std::floor(point.x / Square)), static_cast<int>(std::floor(point.z / Square))};
+    }
+    static int64_t Key(int x, int z) { return int64_t{x} * 0x100000 + z; }
+
+    const GraphSource& _source;
+    std::unordered_map<int64_t, std::vector<size_t>> _squares;
+};
+
+/// Finds where a walker can step off the edge of the graph's polygons and land on lower ones.
+class DropFinder {
+public:
+    DropFinder(const GraphTiles& tiles, const GraphSource& source, const BakeSettings& settings)
+        : _mesh(tiles.mesh), _solids(source), _settings(settings) {
+        Check(dtStatusSucceed(_query.init(&_mesh, 2048)), "looking for ledges");
+    }
+
+    std::vector<GraphFile::Drop> Find() {
+        std::vector<GraphFile::Drop> drops;
+        for (int i = 0; i < _mesh.getMaxTiles(); ++i) {
+            const dtMeshTile& tile = *_mesh.getTile(i);
+            if (!tile.header)
+                continue;
+            for (int p = 0; p < tile.header->polyCount; ++p) {
+                const dtPoly& polygon = tile.polys[p];
+                if (polygon.getType() != DT_POLYTYPE_GROUND)
+                    continue;
+                glm::vec3 middle{0};
+                for (int v = 0; v < polygon.vertCount; ++v)
+                    middle += Vertex(tile, polygon, v) / static_cast<float>(polygon.vertCount);
+                for (int edge = 0; edge < polygon.vertCount; ++edge)
+                    if (polygon.neis[edge] == 0)
+                        Edge(tile, Vertex(tile, polygon, edge), Vertex(tile, polygon, (edge + 1) % polygon.vertCount),
+                             middle, drops);
+            }
+        }
+        return drops;
+    }
+
+private:
+    static glm::vec3 Vertex(const dtMeshTile& tile, const dtPoly& polygon, int corner) {
+        const float* at = &tile.verts[polygon.verts[corner] * 3];
+        return {at[0], at[1], at[2]};
+    }
+
+    void Edge(const dtMeshTile& tile, glm::vec3 a, glm::vec3 b, glm::vec3 middle, std::vector<GraphFile::Drop>& drops) {
+        const glm::vec2 along(b.x - a.x, b.z - a.z);
+        const float length = glm::length(along);
+        if (length < 0.01f)
+            return;
+        glm::vec3 out = glm::vec3(along.y, 0, -along.x) / length;
+        if (glm::dot(out, glm::mix(a, b, 0.5f) - middle) < 0)
+            out = -out;
+        const int count = std::max(1, static_cast<int>(std::round(length / DropSpacing)));
+        for (int i = 0; i < count; ++i) {
+            const glm::vec3 from = glm::mix(a, b, (static_cast<float>(i) + 0.5f) / static_cast<float>(count));
+            if (const auto to = Landing(from, out))
+                drops.push_back({{from.x, from.y, from.z},
+                                 {to->x, to->y, to->z},
+                                 tile.header->x,
+                                 tile.header->y,
+                                 tile.header->layer});
+        }
+    }
+
+    /// The highest ground below the ledge, a little way out from it, that a walker stepping off reaches unhindered.
+    std::optional<glm::vec3> Landing(glm::vec3 from, glm::vec3 out) const {
+        const float top = from.y - _settings.climb;
+        const float bottom = from.y - _settings.longestDrop;
+        for (float away = DropStride; away <= DropFarthest; away += DropStride) {
+            const glm::vec3 over = from + out * away;
+            const glm::vec3 centre{over.x, (top + bottom) / 2, over.z};
+            const glm::vec3 reach{0.2f, (top - bottom) / 2, 0.2f};
+            std::array<dtPolyRef, 32> found{};
+            int count = 0;
+            _query.queryPolygons(&centre.x, &reach.x, &_filter, found.data(), &count, static_cast<int>(found.size()));
+            std::optional<glm::vec3> best;
+            for (int i = 0; i < count; ++i) {
+                glm::vec3 point{0};
+                const glm::vec3 probe{over.x, top, over.z};
+                if (dtStatusFailed(_query.closestPointOnPoly(found[i], &probe.x, &point.x, nullptr)) ||
+                    glm::length(glm::vec2(point.x - over.x, point.z - over.z)) > 0.25f || point.y > top)
+                    continue;
+                if (!best || point.y > best->y)
+                    best = point;
+            }
+            if (!best)
+                continue;
+            return Unhindered(from, *best) ? best : std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    /// Out over the edge at the ledge's height, then straight down, with room for the walker's body all the way.
+    bool Unhindered(glm::vec3 from, glm::vec3 to) const {
+        const glm::vec3 over{to.x, from.y, to.z};
+        for (const float height : {0.6f, 1.2f, _settings.agentHeight - 0.1f})
+            if (_solids.Blocks(from + glm::vec3(0, height, 0), over + glm::vec3(0, height, 0)))
+                return false;
+        return !_solids.Blocks(over + glm::vec3(0, _settings.agentHeight - 0.1f, 0), to + glm::vec3(0, 0.1f, 0));
+    }
+
+    const dtNavMesh& _mesh;
+    dtNavMeshQuery _query;
+    dtQueryFilter _filter;
+    Solids _solids;
+    BakeSettings _settings;
+};
 
 class Baker {
 public:
@@ -64,14 +229,43 @@ public:
                         .walkableHeight = _settings.agentHeight,
                         .walkableRadius = _settings.agentRadius,
                         .walkableClimb = _settings.climb,
-                        .maxSimplificationError = 1.3f,
+                        .maxSimplificationError = 2,
                         .maxTiles = _layerCount,
                         .maxObstacles = GraphFile::MostCuts};
+        std::string_view layers = _layers;
+        const std::vector<GraphFile::Drop> drops =
+            DropFinder(GraphTiles(header, layers, {}), _source, _settings).Find();
+        header.dropCount = static_cast<uint32_t>(drops.size());
+        Check(ground.vertices.size() <= GraphFile::MostVertices, "counting the ground's corners");
+        glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const glm::vec3& vertex : ground.vertices)
+            low = glm::min(low, vertex), high = glm::max(high, vertex);
+        const glm::vec3 range = high - low;
+        const float step = std::max(1e-4f, std::max({range.x, range.y, range.z}) / 65535);
+        std::ranges::copy(std::array{low.x, low.y, low.z}, header.groundLow);
+        header.groundStep = step;
+        std::vector<uint16_t> corners;
+        for (const glm::vec3& vertex : ground.vertices)
+            for (const float along : {vertex.x - low.x, vertex.y - low.y, vertex.z - low.z})
+                corners.push_back(static_cast<uint16_t>(std::lround(along / step)));
+        std::vector<uint16_t> indices(ground.indices.begin(), ground.indices.end());
+        GraphFile::Difference(corners, 3);
+        GraphFile::Difference(indices, 1);
+        std::string plain;
+        Append(plain, corners.data(), corners.size() * sizeof(uint16_t));
+        Append(plain, indices.data(), indices.size() * sizeof(uint16_t));
+        Append(plain, drops.data(), drops.size() * sizeof(GraphFile::Drop));
+        std::string packed(compressBound(static_cast<uLong>(plain.size())), '\0');
+        auto packedSize = static_cast<uLongf>(packed.size());
+        Check(GraphFile::Compressor::Smallest(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                                              reinterpret_cast<const Bytef*>(plain.data()),
+                                              static_cast<uLong>(plain.size())) == Z_OK,
+              "compressing");
+        packed.resize(packedSize);
+        header.packedSize = static_cast<uint32_t>(packedSize);
         std::string bytes;
         Append(bytes, &header, sizeof header);
-        Append(bytes, ground.vertices.data(), ground.vertices.size() * sizeof(glm::vec3));
-        Append(bytes, ground.indices.data(), ground.indices.size() * sizeof(uint32_t));
-        return bytes + _layers;
+        return bytes + packed + _layers;
     }
 
 private:
@@ -125,10 +319,14 @@ private:
         const std::unique_ptr<rcCompactHeightfield, decltype(&rcFreeCompactHeightfield)> open(
             rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
         Check(rcBuildCompactHeightfield(&_context, headroom, climb, *solid, *open), "compacting");
+        // A span's top is rounded up, by as much as two cells.
+        if (_settings.dryAbove > low.y) {
+            const glm::vec3 waterline{high.x, _settings.dryAbove + CellHeight, high.z};
+            rcMarkBoxArea(&_context, &low.x, &waterline.x, GraphFile::ShallowArea, *open);
+        }
         if (_settings.lowestGround > low.y) {
-            // A span's top is rounded up, by as much as two cells.
-            const glm::vec3 waterline{high.x, _settings.lowestGround + CellHeight, high.z};
-            rcMarkBoxArea(&_context, &low.x, &waterline.x, RC_NULL_AREA, *open);
+            const glm::vec3 floor{high.x, _settings.lowestGround + CellHeight, high.z};
+            rcMarkBoxArea(&_context, &low.x, &floor.x, RC_NULL_AREA, *open);
         }
         Check(rcErodeWalkableArea(&_context, radius, *open), "eroding");
 

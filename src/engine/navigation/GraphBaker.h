@@ -22,12 +22,16 @@ struct BakeSettings {
     float climb = 0.5f;                                         ///< the highest step, metres
     float slopeLimit = 45;                                      ///< degrees
     float lowestGround = std::numeric_limits<float>::lowest();  ///< ground below this height is left out
+    float dryAbove = std::numeric_limits<float>::lowest();      ///< ground below this height is shallows
+    float longestDrop = 30;                                     ///< metres down from a ledge that a drop may lead
 };
 
 /// Reads the vertices and faces of a Wavefront OBJ document as they stand. Throws on a line that it cannot read.
 GraphSource ReadWavefront(std::istream& text);
 
-/// The bytes that `NavGraph` loads. Throws when nothing is walkable.
+/// The bytes that `NavGraph` loads: the ground that a walker of the settings' size can stand on and climb, and a drop
+/// from the edge of each ledge to the ground below, where nothing stands in the way of stepping off. Throws when
+/// nothing is walkable.
 std::string BakeGraph(const GraphSource& source, const BakeSettings& settings = {});
 
 }  // namespace Engine

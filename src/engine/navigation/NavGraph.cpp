@@ -1,6 +1,6 @@
 #include "engine/navigation/NavGraph.h"
 
-#include "engine/navigation/GraphFile.h"
+#include "engine/navigation/GraphTiles.h"
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -43,11 +43,18 @@ float FlatDistance(glm::vec3 a, glm::vec3 b) {
 class Ground {
 public:
     void Load(std::string_view& bytes, const GraphFile::Header& header) {
-        Check(header.vertexCount <= bytes.size() && header.indexCount <= bytes.size() && header.indexCount > 0);
+        Check(header.vertexCount <= GraphFile::MostVertices && header.indexCount <= bytes.size() &&
+              header.indexCount > 0);
+        std::vector<uint16_t> corners(size_t{header.vertexCount} * 3), indices(header.indexCount);
+        Read(bytes, corners.data(), corners.size() * sizeof(uint16_t));
+        Read(bytes, indices.data(), indices.size() * sizeof(uint16_t));
+        GraphFile::Accumulate(corners, 3);
+        GraphFile::Accumulate(indices, 1);
+        const glm::vec3 low = glm::make_vec3(header.groundLow);
         _vertices.resize(header.vertexCount);
-        _indices.resize(header.indexCount);
-        Read(bytes, _vertices.data(), _vertices.size() * sizeof(glm::vec3));
-        Read(bytes, _indices.data(), _indices.size() * sizeof(uint32_t));
+        for (size_t i = 0; i < _vertices.size(); ++i)
+            _vertices[i] = low + glm::vec3(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]) * header.groundStep;
+        _indices.assign(indices.begin(), indices.end());
         Check(_indices.size() % 3 == 0 && std::ranges::max(_indices) < _vertices.size());
         _square = header.cache.cs * 12;
         for (size_t i = 0; i < _indices.size(); i += 3) {
@@ -103,11 +110,13 @@ private:
     std::unordered_map<int64_t, std::vector<size_t>> _squares;
 };
 
-struct EverythingWalkable : dtTileCacheMeshProcess {
-    void process(dtNavMeshCreateParams* params, unsigned char*, unsigned short* flags) override {
-        std::fill_n(flags, params->polyCount, 1);
-    }
-};
+dtQueryFilter FilterOf(Footing footing) {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(static_cast<unsigned short>(
+        footing == Footing::Wading ? static_cast<int>(PolygonFlag::Dry) | static_cast<int>(PolygonFlag::Shallow)
+                                   : static_cast<int>(PolygonFlag::Dry)));
+    return filter;
+}
 
 struct Place {
     dtPolyRef polygon = 0;
@@ -124,9 +133,12 @@ struct Member {
 }  // namespace
 
 struct NavGraph::Backend {
+    Backend(const GraphFile::Header& header, std::string_view& bytes, std::vector<GraphFile::Drop> drops)
+        : tiles(header, bytes, std::move(drops)) {}
+
     void ApplyCuts() {
         for (const CutId cut : std::exchange(healing, {})) {
-            cache.removeObstacle(cut);
+            tiles.cache.removeObstacle(cut);
             NoteCut();
         }
         RebuildTiles();
@@ -134,43 +146,50 @@ struct NavGraph::Backend {
 
     void RebuildTiles() {
         for (bool upToDate = waitingCuts == 0; !upToDate;)
-            cache.update(0, &mesh, &upToDate);
+            tiles.cache.update(0, &tiles.mesh, &upToDate);
         waitingCuts = 0;
     }
+
+    const dtQueryFilter& FilterFor(Footing footing) const { return footing == Footing::Wading ? wading : filter; }
 
     void NoteCut() {
         if (++waitingCuts == CutsPerRebuild)
             RebuildTiles();
     }
 
-    Place Search(glm::vec3 point, glm::vec3 reach) const {
+    Place Search(glm::vec3 point, glm::vec3 reach, const dtQueryFilter& with) const {
         Place place;
-        query.findNearestPoly(&point.x, &reach.x, &filter, &place.polygon, &place.point.x);
+        query.findNearestPoly(&point.x, &reach.x, &with, &place.polygon, &place.point.x);
         return place;
     }
 
-    std::optional<Place> Locate(glm::vec3 point) {
+    std::optional<Place> Locate(glm::vec3 point, const dtQueryFilter& with) {
         ApplyCuts();
-        // Straight up or down first: whoever already stands on the graph must not be nudged sideways.
-        Place place = Search(point, {0.01f, PolygonHeightError, 0.01f});
+        // Straight down first, or a little up: whoever already stands on the graph must not be nudged sideways, nor
+        // taken up onto a deck over his head.
+        constexpr float Above = 1;
+        Place place = Search(point + glm::vec3(0, (Above - PolygonHeightError) / 2, 0),
+                             {0.01f, (Above + PolygonHeightError) / 2, 0.01f}, with);
         if (place.polygon != 0 && FlatDistance(place.point, point) < 0.01f)
             return place;
         for (float reach = 2; reach < 20000; reach *= 3) {
-            place = Search(point, glm::vec3(reach));
+            place = Search(point, glm::vec3(reach), with);
             if (place.polygon == 0)
                 continue;
             // A hit in the corner of the box may hide a closer one just beyond its side.
             const float distance = glm::distance(place.point, point);
-            return distance > reach ? Search(point, glm::vec3(distance)) : place;
+            return distance > reach ? Search(point, glm::vec3(distance), with) : place;
         }
         return std::nullopt;
     }
 
+    std::optional<Place> Locate(glm::vec3 point) { return Locate(point, filter); }
+
     /// The polygons from one place to another. When the goal is out of reach, it becomes the closest place that is not.
-    std::vector<dtPolyRef> Route(const Place& from, Place& goal, int longest) const {
+    std::vector<dtPolyRef> Route(const Place& from, Place& goal, int longest, const dtQueryFilter& with) const {
         std::vector<dtPolyRef> polygons(static_cast<size_t>(longest));
         int count = 0;
-        query.findPath(from.polygon, goal.polygon, &from.point.x, &goal.point.x, &filter, polygons.data(), &count,
+        query.findPath(from.polygon, goal.polygon, &from.point.x, &goal.point.x, &with, polygons.data(), &count,
                        longest);
         polygons.resize(static_cast<size_t>(count));
         if (polygons.empty())
@@ -183,16 +202,19 @@ struct NavGraph::Backend {
         return polygons;
     }
 
-    bool InSight(glm::vec3 from, glm::vec3 to) {
+    bool InSight(glm::vec3 from, glm::vec3 to, const dtQueryFilter& with) {
         // From just inside: a corner itself belongs to several polygons, most of which the line leaves at once.
-        const auto start = Locate(glm::mix(from, to, 0.05f / std::max(0.1f, glm::distance(from, to))));
+        const auto start = Locate(glm::mix(from, to, 0.05f / std::max(0.1f, glm::distance(from, to))), with);
         dtRaycastHit hit{};
-        if (!start || dtStatusFailed(query.raycast(start->polygon, &start->point.x, &to.x, &filter, 0, &hit)))
+        if (!start || dtStatusFailed(query.raycast(start->polygon, &start->point.x, &to.x, &with, 0, &hit)))
             return false;
         return hit.t > 0.999f;
     }
 
     void Reposition(dtCrowdAgent& agent, Member& member, glm::vec3 position) {
+        // Stepping off a ledge, it is the crowd's until it lands.
+        if (agent.state == DT_CROWDAGENT_STATE_OFFMESH)
+            return;
         if (agent.state == DT_CROWDAGENT_STATE_WALKING) {
             if (FlatDistance(position, glm::make_vec3(agent.npos)) < 0.01f)
                 return;
@@ -218,7 +240,7 @@ struct NavGraph::Backend {
         const auto start = Locate(glm::make_vec3(agent.npos));
         if (!goal || !start)
             return;
-        const auto polygons = Route(*start, *goal, LongestCorridor);
+        const auto polygons = Route(*start, *goal, LongestCorridor, filter);
         agent.corridor.reset(start->polygon, &start->point.x);
         agent.corridor.setCorridor(&goal->point.x, polygons.data(), static_cast<int>(polygons.size()));
         agent.corridor.optimizePathVisibility(&goal->point.x, FlatDistance(start->point, goal->point), &query, &filter);
@@ -230,62 +252,58 @@ struct NavGraph::Backend {
     }
 
     Ground ground;
-    dtTileCacheAlloc allocator;
-    GraphFile::Compressor compressor;
-    EverythingWalkable flags;
-    dtTileCache cache;
-    dtNavMesh mesh;
+    GraphTiles tiles;
     dtNavMeshQuery query;
-    dtQueryFilter filter;
+    const dtQueryFilter filter = FilterOf(Footing::DryLand);
+    const dtQueryFilter wading = FilterOf(Footing::Wading);
     dtCrowd crowd;
     std::map<MemberId, Member> members;
     std::vector<CutId> healing;
     int waitingCuts = 0;
 };
 
-NavGraph::NavGraph(std::string_view bytes) : _backend(std::make_unique<Backend>()) {
-    Backend& b = *_backend;
+NavGraph::NavGraph(std::string_view bytes) {
     GraphFile::Header header;
     Read(bytes, &header, sizeof header);
     Check(header.magic == GraphFile::Magic && header.cache.cs > 0 && header.cache.maxTiles > 0 &&
           header.cache.maxTiles <= 1 << 14);
-    b.ground.Load(bytes, header);
-
-    const float tileSize = static_cast<float>(header.cache.width) * header.cache.cs;
-    dtNavMeshParams params{{}, tileSize, tileSize, header.cache.maxTiles, 256};
-    dtVcopy(params.orig, header.cache.orig);
-    Check(dtStatusSucceed(b.cache.init(&header.cache, &b.allocator, &b.compressor, &b.flags)) &&
-          dtStatusSucceed(b.mesh.init(&params)));
-    for (int i = 0; i < header.cache.maxTiles; ++i) {
-        uint32_t size = 0;
-        Read(bytes, &size, sizeof size);
-        Check(size > sizeof(dtTileCacheLayerHeader) && size <= bytes.size());
-        std::unique_ptr<unsigned char, decltype(&dtFree)> layer(
-            static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM)), dtFree);
-        Read(bytes, layer.get(), size);
-        dtCompressedTileRef tile = 0;
-        Check(
-            dtStatusSucceed(b.cache.addTile(layer.get(), static_cast<int>(size), DT_COMPRESSEDTILE_FREE_DATA, &tile)));
-        std::ignore = layer.release();  // The cache owns it now.
-        Check(dtStatusSucceed(b.cache.buildNavMeshTile(tile, &b.mesh)));
-    }
-    Check(dtStatusSucceed(b.query.init(&b.mesh, 8192)) && b.crowd.init(MostMembers, 2, &b.mesh));
+    Check(header.packedSize <= bytes.size() && header.vertexCount <= 1 << 24 && header.indexCount <= 1 << 26 &&
+          header.dropCount <= 1 << 20);
+    std::string plain((size_t{header.vertexCount} * 3 + header.indexCount) * sizeof(uint16_t) +
+                          size_t{header.dropCount} * sizeof(GraphFile::Drop),
+                      '\0');
+    auto length = static_cast<uLongf>(plain.size());
+    Check(uncompress(reinterpret_cast<Bytef*>(plain.data()), &length, reinterpret_cast<const Bytef*>(bytes.data()),
+                     header.packedSize) == Z_OK &&
+          length == plain.size());
+    bytes.remove_prefix(header.packedSize);
+    std::string_view unpacked = plain;
+    Ground ground;
+    ground.Load(unpacked, header);
+    std::vector<GraphFile::Drop> drops(header.dropCount);
+    Read(unpacked, drops.data(), drops.size() * sizeof(GraphFile::Drop));
+    _backend = std::make_unique<Backend>(header, bytes, std::move(drops));
+    Backend& b = *_backend;
+    b.ground = std::move(ground);
+    Check(dtStatusSucceed(b.query.init(&b.tiles.mesh, 65535)) && b.crowd.init(MostMembers, 2, &b.tiles.mesh));
+    b.crowd.getEditableFilter(0)->setIncludeFlags(b.filter.getIncludeFlags());
 }
 
 NavGraph::~NavGraph() = default;
 
-std::optional<glm::vec3> NavGraph::Nearest(glm::vec3 point) {
-    const auto place = _backend->Locate(point);
+std::optional<glm::vec3> NavGraph::Nearest(glm::vec3 point, Footing footing) {
+    const auto place = _backend->Locate(point, _backend->FilterFor(footing));
     return place ? std::optional(_backend->ground.Settle(place->point)) : std::nullopt;
 }
 
-std::vector<glm::vec3> NavGraph::FindPath(glm::vec3 from, glm::vec3 to) {
+std::vector<glm::vec3> NavGraph::FindPath(glm::vec3 from, glm::vec3 to, Footing footing) {
     Backend& b = *_backend;
-    const auto start = b.Locate(from);
-    auto goal = b.Locate(to);
+    const dtQueryFilter& with = b.FilterFor(footing);
+    const auto start = b.Locate(from, with);
+    auto goal = b.Locate(to, with);
     if (!start || !goal)
         return {};
-    const auto polygons = b.Route(*start, *goal, LongestPath);
+    const auto polygons = b.Route(*start, *goal, LongestPath, with);
     std::vector<glm::vec3> corners(LongestPath);
     int count = 0;
     b.query.findStraightPath(&start->point.x, &goal->point.x, polygons.data(), static_cast<int>(polygons.size()),
@@ -294,10 +312,12 @@ std::vector<glm::vec3> NavGraph::FindPath(glm::vec3 from, glm::vec3 to) {
 
     // The search follows the tiles, which leaves needless bends on open ground.
     std::vector<glm::vec3> path{b.ground.Settle(start->point)};
+    // Each leg runs on for as long as the corners after it are in sight, which keeps the searching in step with the
+    // length of the way.
     for (size_t at = 0; at + 1 < corners.size();) {
-        size_t next = corners.size() - 1;
-        while (next > at + 1 && !b.InSight(corners[at], corners[next]))
-            --next;
+        size_t next = at + 1;
+        while (next + 1 < corners.size() && b.InSight(corners[at], corners[next + 1], with))
+            ++next;
         b.ground.Drape(path, b.ground.Settle(corners[next]));
         at = next;
     }
@@ -305,11 +325,11 @@ std::vector<glm::vec3> NavGraph::FindPath(glm::vec3 from, glm::vec3 to) {
 }
 
 NavGraph::CutId NavGraph::AddCut(glm::vec3 centre, glm::vec3 halfExtents, float yaw) {
-    const dtTileCacheParams& params = *_backend->cache.getParams();
+    const dtTileCacheParams& params = *_backend->tiles.cache.getParams();
     centre.y -= params.walkableHeight / 2;
     halfExtents += glm::vec3(params.walkableRadius, params.walkableHeight / 2, params.walkableRadius);
     dtObstacleRef cut = 0;
-    if (dtStatusFailed(_backend->cache.addBoxObstacle(&centre.x, &halfExtents.x, glm::radians(yaw), &cut)))
+    if (dtStatusFailed(_backend->tiles.cache.addBoxObstacle(&centre.x, &halfExtents.x, glm::radians(yaw), &cut)))
         throw std::runtime_error("the navigation graph has no room for another cut");
     _backend->NoteCut();
     return cut;
@@ -359,8 +379,14 @@ void NavGraph::Steer(MemberId id, const Steering& steering) {
     agent.params.pathOptimizationRange = 25;
     agent.params.updateFlags = static_cast<unsigned char>(
         (member.isMoving ? DT_CROWD_OPTIMIZE_VIS : 0) | (avoids && agent.nneis > 0 ? DT_CROWD_OBSTACLE_AVOIDANCE : 0));
-    if (!member.isMoving)
+    if (!member.isMoving && agent.state != DT_CROWDAGENT_STATE_OFFMESH) {
         dtVset(agent.vel, 0, 0, 0);
+        // Without a speed it would take forever to step off a ledge, so it may not start to.
+        if (agent.targetState != DT_CROWDAGENT_TARGET_NONE) {
+            b.crowd.resetMoveTarget(id);
+            member.plannedFor.reset();
+        }
+    }
 }
 
 void NavGraph::Step(float seconds) {
@@ -372,6 +398,14 @@ void NavGraph::Step(float seconds) {
     for (auto& [id, member] : b.members) {
         member.sincePlanned += seconds;
         const dtCrowdAgent& agent = *b.crowd.getAgent(id);
+        if (agent.state == DT_CROWDAGENT_STATE_OFFMESH) {
+            // In the air over the drop, where there is no ground to settle on.
+            const glm::vec3 position = glm::make_vec3(agent.npos);
+            const glm::vec3 moved = position - member.motion.position;
+            member.motion = {position, glm::vec3(moved.x, 0, moved.z) / seconds,
+                             glm::vec3(moved.x, 0, moved.z) / seconds};
+            continue;
+        }
         if (!member.isMoving || agent.state != DT_CROWDAGENT_STATE_WALKING) {
             member.motion = {member.motion.position};
             continue;

@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+/// Which ground a query may use: agents keep to dry land, while a walker may also wade through the shallows.
+enum class Footing { DryLand, Wading };
+
 /// What steers one member of the crowd through a step.
 struct Steering {
     glm::vec3 position{0};  ///< may differ from where the last step left it
@@ -26,7 +29,8 @@ struct SteeredMotion {
     glm::vec3 desiredVelocity{0};
 };
 
-/// A baked walkable surface with its cuts and the crowd that walks on it, kept by Detour. Every point that it answers
+/// A baked walkable surface with its cuts, its drops and the crowd that walks on it, kept by Detour. The crowd keeps to
+/// dry land. Every point that it answers
 /// lies on the ground that was baked, not on the coarser polygons that paths are searched over.
 class NavGraph {
 public:
@@ -38,11 +42,11 @@ public:
     ~NavGraph();
 
     /// From any distance. None only when cuts have left nothing walkable.
-    std::optional<glm::vec3> Nearest(glm::vec3 point);
+    std::optional<glm::vec3> Nearest(glm::vec3 point, Footing footing = Footing::DryLand);
 
-    /// Both ends included, with extra points where the ground rises or dips. A goal that cannot be reached gives the
-    /// path to the closest place that can.
-    std::vector<glm::vec3> FindPath(glm::vec3 from, glm::vec3 to);
+    /// Both ends included, with extra points where the ground rises or dips, and down every ledge that it steps off. A
+    /// goal that cannot be reached gives the path to the closest place that can.
+    std::vector<glm::vec3> FindPath(glm::vec3 from, glm::vec3 to, Footing footing = Footing::DryLand);
 
     /// Carves out the ground under a box, and an agent's radius around it. `yaw` is in degrees.
     CutId AddCut(glm::vec3 centre, glm::vec3 halfExtents, float yaw);

@@ -31,8 +31,9 @@ public:
                 Follow(*agent, seconds);
         for (const Ref<PathSeeker>& seeker : std::exchange(seekers, {}))
             if (graph && seeker && !seeker->IsDoomed() && seeker->_done)
-                Guarded(typeid(PathSeeker),
-                        [&] { std::exchange(seeker->_done, nullptr)(graph->FindPath(seeker->_from, seeker->_to)); });
+                Guarded(typeid(PathSeeker), [&] {
+                    std::exchange(seeker->_done, nullptr)(graph->FindPath(seeker->_from, seeker->_to, seeker->footing));
+                });
     }
 
     void Heal(NavCut& cut) {
@@ -105,8 +106,8 @@ bool Navigation::HasGraph() {
     return scene->graph != nullptr;
 }
 
-Vec3 Navigation::Nearest(Vec3 point) {
-    return HasGraph() ? scene->graph->Nearest(point).value_or(point) : point;
+Vec3 Navigation::Nearest(Vec3 point, Footing footing) {
+    return HasGraph() ? scene->graph->Nearest(point, footing).value_or(point) : point;
 }
 
 void Navigation::Step(float seconds) {

@@ -6,11 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/navigation/NavGraph.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
-
-class NavGraph;
 
 /// The scene's walkable graph. Until one is loaded, agents stand still and cuts and path requests wait.
 namespace Navigation {
@@ -22,7 +21,7 @@ void Load(std::unique_ptr<NavGraph> graph);
 bool HasGraph();
 
 /// The closest walkable point, from any distance; `point` itself while there is none.
-Vec3 Nearest(Vec3 point);
+Vec3 Nearest(Vec3 point, Footing footing = Footing::DryLand);
 
 /// For the frame loop: answers the path requests and moves the agents.
 void Step(float seconds);
@@ -89,6 +88,8 @@ public:
     /// one or the seeker is destroyed. The points include both ends; an unreachable goal ends as close as it can.
     void StartPath(Vec3 from, Vec3 to, Callback done);
     void CancelPath() { _done = nullptr; }
+
+    Footing footing = Footing::DryLand;
 
 private:
     friend class NavScene;

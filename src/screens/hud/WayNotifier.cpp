@@ -10,13 +10,6 @@ namespace {
 
 constexpr std::string_view AlphaFade = "alphaFade";
 constexpr float FadedOut = 0.05f;
-/// Metres from its end at which a path counts as arriving.
-constexpr float Reached = 1;
-
-/// How far a path ends from where it was to go.
-float Gap(const std::vector<Vec3>& path, Vec3 goal) {
-    return glm::distance(path.back(), goal);
-}
 
 /// Points about `step` apart along the corners, each put on the ground: a straight leg would cut through a hill.
 std::vector<Vec3> Resample(const std::vector<Vec3>& corners, float step) {
@@ -25,7 +18,8 @@ std::vector<Vec3> Resample(const std::vector<Vec3>& corners, float step) {
         const float length = glm::length(corners[i + 1] - corners[i]);
         const int pieces = std::max(1, static_cast<int>(std::ceil(length / step)));
         for (int piece = 0; piece < pieces; ++piece)
-            points.push_back(Navigation::Nearest(Lerp(corners[i], corners[i + 1], static_cast<float>(piece) / pieces)));
+            points.push_back(Navigation::Nearest(Lerp(corners[i], corners[i + 1], static_cast<float>(piece) / pieces),
+                                                 Footing::Wading));
     }
     if (!corners.empty())
         points.push_back(corners.back());
@@ -36,6 +30,8 @@ std::vector<Vec3> Resample(const std::vector<Vec3>& corners, float step) {
 
 void WayNotifier::OnCreate() {
     _routeMaterial = _trailRenderer->OwnMaterial();
+    // The player wades where creatures do not.
+    _seeker->footing = Footing::Wading;
 }
 
 void WayNotifier::ShowWay(Vec3 positionStart, Vec3 positionEnd, float timer, float /*samplePositionMaxDistance*/,
@@ -49,27 +45,12 @@ void WayNotifier::ShowWay(Vec3 positionStart, Vec3 positionEnd, float timer, flo
     if (!Navigation::HasGraph())
         return;
     _isLooping = loop;
-    const Vec3 from = Navigation::Nearest(positionStart), to = Navigation::Nearest(positionEnd);
-    _seeker->StartPath(from, to, [self = Ref(this), from, to](const std::vector<Vec3>& corners) {
-        if (!self)
-            return;
-        if (corners.empty() || Gap(corners, to) <= Reached) {
-            self->OnPathComplete(corners);
-            return;
-        }
-        // The piece of ground under the walker does not lead there, such as a ledge that the graph leaves apart. The
-        // goal's own piece may come closer to him; then the way starts where it does.
-        self->_seeker->StartPath(to, from, [self, from, to, forward = corners](std::vector<Vec3> back) {
-            if (!self)
-                return;
-            if (back.empty() || Gap(back, from) >= Gap(forward, to)) {
-                self->OnPathComplete(forward);
-                return;
-            }
-            std::ranges::reverse(back);
-            self->OnPathComplete(back);
-        });
-    });
+    _seeker->StartPath(Navigation::Nearest(positionStart, Footing::Wading),
+                       Navigation::Nearest(positionEnd, Footing::Wading),
+                       [self = Ref(this)](const std::vector<Vec3>& corners) {
+                           if (self)
+                               self->OnPathComplete(corners);
+                       });
 }
 
 void WayNotifier::ShowRoute() {

@@ -15,8 +15,8 @@ namespace Core {
 /// object. Each user makes its own from the template "WayNotifier".
 class WayNotifier : public Component {
 public:
-    /// `timer` is the seconds before the fade. Without a way between the two, no new line is drawn. Where the ground at
-    /// the start does not lead to the end, the line runs from wherever the end's ground comes closest to the start.
+    /// `timer` is the seconds before the fade. Without a way between the two, no new line is drawn. The way may wade
+    /// through the shallows and step off ledges, as the player can.
     void ShowWay(Vec3 positionStart, Vec3 positionEnd, float timer, float samplePositionMaxDistance, bool loop);
     /// A fixed route through the middle of the scene.
     void ShowRoute();

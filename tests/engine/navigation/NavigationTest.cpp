@@ -1,6 +1,7 @@
 #include "engine/navigation/Navigation.h"
 
 #include "engine/navigation/GraphBaker.h"
+#include "engine/navigation/NavGraph.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 
@@ -56,6 +57,59 @@ TEST_F(NavigationTest, OnlyTheLatestPathRequestIsAnsweredAndOnlyOnceThereIsAGrap
     EXPECT_TRUE(ends.empty());
     Step(2);
     EXPECT_EQ(ends, std::vector{Vec3(9, 0, 0)});
+}
+
+/// A quad of ground, clockwise from above, between two corners.
+void AddQuad(GraphSource& source, Vec3 low, Vec3 high) {
+    const auto first = static_cast<uint32_t>(source.vertices.size());
+    source.vertices.insert(
+        source.vertices.end(),
+        {{low.x, low.y, low.z}, {low.x, high.y, high.z}, {high.x, high.y, high.z}, {high.x, low.y, low.z}});
+    source.indices.insert(source.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+// A terrace 3 m above a meadow, with a wall under its edge: a walker steps off it, and never climbs back.
+TEST_F(NavigationTest, AWayStepsOffALedgeButNeverClimbsOne) {
+    GraphSource source;
+    AddQuad(source, {-10, 0, -10}, {10, 0, 10});
+    AddQuad(source, {-10, 3, -10}, {0, 3, 10});
+    // The terrace's face, which is no ground.
+    source.vertices.insert(source.vertices.end(), {{0, 0, -10}, {0, 3, -10}, {0, 3, 10}, {0, 0, 10}});
+    const auto face = static_cast<uint32_t>(source.vertices.size() - 4);
+    source.indices.insert(source.indices.end(), {face, face + 1, face + 2, face, face + 2, face + 3});
+    auto graph = std::make_unique<NavGraph>(BakeGraph(source, {.cellSize = 0.2f}));
+
+    const Vec3 terrace{-5, 3, 0}, meadow{6, 0, 0};
+    const std::vector<Vec3> down = graph->FindPath(terrace, meadow);
+    ASSERT_FALSE(down.empty());
+    EXPECT_LT(Distance(down.back(), meadow), 0.1f) << "it leads all the way down";
+    const std::vector<Vec3> up = graph->FindPath(meadow, terrace);
+    ASSERT_FALSE(up.empty());
+    EXPECT_LT(up.back().y, 0.5f) << "it ends at the foot of the wall";
+}
+
+// Ground under shallow water is there for walkers that wade, and not for creatures.
+TEST_F(NavigationTest, OnlyAWaderWalksThroughTheShallows) {
+    GraphSource source;
+    AddQuad(source, {-7, -0.2f, -10}, {7, -0.2f, 10});
+    AddQuad(source, {10, 1, -10}, {20, 1, 10});
+    AddQuad(source, {-20, 1, -10}, {-10, 1, 10});
+    // Gentle ramps down into the water and out again.
+    for (const float x : {-10.f, 7.f}) {
+        const float top = x < 0 ? 1 : -0.2f, bottom = x < 0 ? -0.2f : 1;
+        source.vertices.insert(source.vertices.end(),
+                               {{x, top, -10}, {x, top, 10}, {x + 3, bottom, 10}, {x + 3, bottom, -10}});
+        const auto ramp = static_cast<uint32_t>(source.vertices.size() - 4);
+        source.indices.insert(source.indices.end(), {ramp, ramp + 1, ramp + 2, ramp, ramp + 2, ramp + 3});
+    }
+    auto graph = std::make_unique<NavGraph>(BakeGraph(source, {.cellSize = 0.2f, .dryAbove = 0.5f}));
+
+    const Vec3 water{0, -0.2f, 0};
+    EXPECT_LT(Distance(*graph->Nearest(water, Footing::Wading), water), 0.1f);
+    EXPECT_GT(graph->Nearest(water)->y, 0.5f) << "a creature is taken out of the water";
+    const Vec3 west{-15, 1, 0}, east{15, 1, 0};
+    EXPECT_LT(Distance(graph->FindPath(west, east, Footing::Wading).back(), east), 0.1f);
+    EXPECT_LT(graph->FindPath(west, east).back().x, -7) << "a creature stays on its shore";
 }
 
 TEST_F(NavigationTest, TheGraphEndsWithItsScene) {

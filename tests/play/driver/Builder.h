@@ -68,6 +68,8 @@ namespace Testing {
 
 /// The place of the site where the player stands to build, within reach of the site's mark.
 inline const Vec3 Yard{2, 0, 1};
+/// Inside the house, by its copper chest at the back wall.
+inline const Vec3 ByTheHouseChest{9, 0, 11};
 
 /// Opens build mode by its button, standing in the yard.
 inline void OpenBuildMode(PlayDriver& game) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/driver/PlayDriver.h"
+#include "player/creatures/AnimalInputs.h"
 #include "player/creatures/Mobs.h"
 
 namespace Testing {
@@ -15,6 +16,18 @@ inline Ref<IslandMob> KeepOnly(std::string_view mobId) {
             mob->Object().Destroy();
     }
     return kept;
+}
+
+/// On an island, the first predator of a kind and no other creature, once its behaviour has begun.
+inline UnSafetyInput& OnlyPredator(PlayDriver& game, const std::string& scene, std::string_view mobId) {
+    game.GoTo(scene);
+    const Ref<IslandMob> kept = KeepOnly(mobId);
+    if (!kept)
+        throw std::runtime_error(Format("{0} has no {1}", scene, mobId));
+    auto& input = kept->Object().Require<UnSafetyInput>();
+    game.Await(
+        Format("the {0}'s machine", mobId), [&] { return input.FSM.has_value(); }, 2);
+    return input;
 }
 
 }  // namespace Testing

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <tuple>
+
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Resources.h"
+#include "engine/scene/Template.h"
+#include "play/driver/Hands.h"
+#include "play/driver/Wildlife.h"
+#include "rules/player/PlayerStatsModule.h"
+#include "screens/hud/WayNotifier.h"
+#include "shell/Layers.h"
+
+namespace Testing {
+namespace {
+
+/// The places that the player's own controller walks to from the spawn, as his stick would take him: out in every
+/// direction from each place reached, over what he climbs and off what he drops from, up to the barrier. Each is where
+/// the controller came to rest, one to a square of the grid and a storey. The graph has no say in it.
+std::vector<Vec3> WalkedPlaces(SceneObject& player) {
+    constexpr float Pace = 1.2f;
+    auto& body = player.Require<CharacterController>();
+    const auto key = [](Vec3 at) {
+        return std::tuple(static_cast<int>(std::floor(at.x / Pace)), static_cast<int>(std::floor(at.z / Pace)),
+                          static_cast<int>(std::floor(at.y / 1.5f)));
+    };
+    const auto walk = [&](Vec3 from, Vec3 way) {
+        player.SetPosition(from);
+        for (int stride = 0; stride < 4; ++stride) {
+            body.Move(way * (Pace / 4));
+            body.Move({0, -0.4f, 0});
+        }
+        for (int fall = 0; fall < 100 && !body.IsGrounded(); ++fall)
+            body.Move({0, -0.4f, 0});
+        return body.IsGrounded() ? std::optional(player.Position()) : std::nullopt;
+    };
+    const Vec3 spawn = SceneObject::FindWithTag("PlayerSpawn")->Position();
+    std::vector<Vec3> places{walk(spawn + Vec3(0, 0.05f, 0), {}).value()};
+    std::set<std::tuple<int, int, int>> known{key(places[0])};
+    for (size_t next = 0; next < places.size(); ++next)
+        for (int turn = 0; turn < 360; turn += 45) {
+            const float yaw = glm::radians(static_cast<float>(turn));
+            if (const auto reached = walk(places[next], {std::sin(yaw), 0, std::cos(yaw)});
+                reached && known.insert(key(*reached)).second)
+                places.push_back(*reached);
+        }
+    player.SetPosition(spawn);
+    return places;
+}
+
+/// What the rounded foot of the player's body rests on, which may be an edge beside the point under him.
+const SceneObject* Underfoot(Vec3 feet) {
+    const auto hits = Physics::SphereCastAll({feet + Vec3(0, 0.6f, 0), Axis::Down}, 0.39f, 0.5f,
+                                             AllLayers & ~MaskOf(Layers::Player), Triggers::Ignore, 1);
+    return hits.empty() ? nullptr : hits.front().object.Get();
+}
+
+Vec2 Flat(Vec3 point) {
+    return {point.x, point.z};
+}
+
+std::string Where(Vec3 point) {
+    return Format("({0}, {1}, {2})", point.x, point.y, point.z);
+}
+
+// Places are taken where the controller walks, never from the graph, so that the graph cannot agree with itself.
+TEST(GuideLine, StartsAtThePlayersFeetAndEndsAtTheRaftWhereverHeWalks) {
+    // A stride of a running player across, and no more up or down than a step and the steepest ground that he walks
+    // rises over that way; on the top of a crate or a pillar, which is too small for the graph, the way starts below
+    // him.
+    constexpr float Across = 2, Step = 0.5f;
+    PlayDriver game;
+    game.Start();
+    const float steepest = std::tan(glm::radians(PlayerObject().Require<CharacterController>().slopeLimit));
+    for (const std::string& scene : Resources::List("Islands", ".json")) {
+        SCOPED_TRACE(scene);
+        game.GoTo(scene);
+        const Vec3 raft = SceneObject::FindWithTag("RaftSpawn")->Position();
+        std::vector<Vec3> places = WalkedPlaces(PlayerObject());
+        ASSERT_GT(places.size(), 1000U);
+        std::ranges::shuffle(places, std::mt19937(7));
+        struct Stand {
+            Vec3 feet;
+            Ref<WayNotifier> way;
+        };
+        std::vector<Stand> stands;
+        for (const Vec3& feet : places) {
+            // The graph leaves out building pieces on purpose, so that creatures walk round them.
+            const SceneObject* under = Underfoot(feet);
+            if (under && (MaskOf(under->Layer()) & MaskOf(Layers::Building, Layers::Anchor, Layers::Furniture)) != 0)
+                continue;
+            stands.push_back({feet, Templates::Load("WayNotifier").Instantiate().Require<WayNotifier>()});
+            stands.back().way->ShowWay(feet, raft, 3, 10, false);
+            if (stands.size() == 300)
+                break;
+        }
+        game.Step(2);
+
+        for (const auto& [feet, way] : stands) {
+            ASSERT_TRUE(way);
+            ASSERT_FALSE(way->Path().empty()) << "from " << Where(feet);
+            const Vec3 start = way->Path().front() - Vec3(0, way->_yOffset, 0);
+            const Vec3 end = way->Path().back() - Vec3(0, way->_yOffset, 0);
+            const SceneObject* under = Underfoot(feet);
+            const bool onGround = !under || under->Layer() == Layers::Ground;
+            const float across = glm::distance(Flat(start), Flat(feet));
+            const float upOrDown = Step + across * steepest;
+            EXPECT_LT(across, Across) << "from " << Where(feet) << " it starts at " << Where(start);
+            EXPECT_LT(start.y - feet.y, upOrDown) << "from " << Where(feet) << " it starts at " << Where(start);
+            if (onGround) {
+                EXPECT_GT(start.y - feet.y, -upOrDown) << "from " << Where(feet) << " it starts at " << Where(start);
+            }
+            // The raft floats off the beach.
+            EXPECT_LT(glm::distance(Flat(end), Flat(raft)), 10)
+                << "from " << Where(feet) << " it ends at " << Where(end);
+        }
+        for (const Stand& stand : stands)
+            stand.way->Object().Destroy();
+        game.Step();
+    }
+}
+
+// The hill is where the boar last sees him; it climbs after him by the walkable graph, and steps off a ledge after him
+// on the way back down.
+TEST(Creatures, AChasingPredatorFollowsThePlayerUpTheHillAndBackDown) {
+    PlayDriver game;
+    game.Start();
+    auto& input = OnlyPredator(game, "CopperRidge", "mob_boar");
+    const SceneObject& boar = input.Object();
+    game.AfterEachFrame([] { GetModule<PlayerStatsModule>().Refill(); });
+    SceneObject& player = PlayerObject();
+    const std::vector<Vec3> places = WalkedPlaces(player);
+    const Vec3 hill = *std::ranges::max_element(places, {}, [](Vec3 place) { return place.y; });
+    const Vec3 beach = SceneObject::FindWithTag("PlayerSpawn")->Position();
+    ASSERT_GT(hill.y - beach.y, 4);
+
+    input.SetAgressive(true);
+    for (const Vec3& refuge : {hill, beach}) {
+        player.SetPosition(refuge + Vec3(0, 0.05f, 0));
+        game.Await(
+            Format("the boar at the player {0} m up", refuge.y - beach.y),
+            [&] { return Distance(boar.Position(), player.Position()) < 5; }, 60);
+    }
+}
+
+}  // namespace
+}  // namespace Testing
