@@ -34,8 +34,11 @@ SharedLogicCore::SharedLogicCore(ModuleTypes types, std::shared_ptr<const Shared
         _loadedStates.insert(hash);
     // Once, over the whole document, before anything can ask for a module: a module made in the middle of an operation
     // would take its half-done state for damage.
-    if (checkIds)
-        StoredStates::Run(*this, _savedSates, checkIds);
+    if (checkIds) {
+        _checkedStates = StoredStates::Run(*this, _savedSates, checkIds);
+        // One that a check asked for already holds the state that the document had before the checks.
+        std::erase_if(_checkedStates, [this](const auto& entry) { return _modulesByHash.contains(entry.first); });
+    }
     UpdateSerializedState();
 }
 
@@ -88,8 +91,10 @@ IInternalModule& SharedLogicCore::CreateModule(const ModuleType& type) {
 void SharedLogicCore::CheckSavedStates() {
     for (const ModuleType* type : _availableTypes) {
         const auto saved = _savedSates.find(type->Hash());
-        // A module made already has its state; its bytes are only written now.
-        if (saved == _savedSates.end() || _modulesByHash.contains(type->Hash()))
+        // A module made already has its state; its bytes are only written now. The check of stored ids may have
+        // decoded the state already.
+        if (saved == _savedSates.end() || _modulesByHash.contains(type->Hash()) ||
+            _checkedStates.contains(type->Hash()))
             continue;
         try {
             _checkedStates[type->Hash()] = type->CheckState(saved->second);

@@ -125,7 +125,7 @@ private:
     SaveDocument _savedSates;
     /// The keys of `_savedSates` as loaded and migrated.
     std::set<int32_t> _loadedStates;
-    /// By hash: states that `CheckSavedStates` decoded and no module has taken yet.
+    /// By hash: states that the check of stored ids or `CheckSavedStates` decoded and no module has taken yet.
     std::map<int32_t, std::shared_ptr<void>> _checkedStates;
 
     /// In order of creation.

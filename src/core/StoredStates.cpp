@@ -4,18 +4,23 @@
 
 namespace SharedLogic {
 
-void StoredStates::Run(SharedLogicCore& core, SaveDocument& document, Check check) {
+std::map<int32_t, std::shared_ptr<void>> StoredStates::Run(SharedLogicCore& core, SaveDocument& document, Check check) {
     StoredStates states(core, document);
     check(states);
     // By index: a renewal may leave another for later.
     for (size_t i = 0; i < states._renewals.size(); ++i)
         states._renewals[i]();
-    for (const auto& [key, entry] : states._decoded) {
+    std::map<int32_t, std::shared_ptr<void>> decoded;
+    for (auto& [key, entry] : states._decoded) {
         Bytes after = entry.encode(entry.state.get());
         // The saved bytes are nearly always those that their state encodes to, and then only a change gives others.
         if ((!entry.saved || after != *entry.saved) && after != entry.encodeUnchecked(entry.saved))
             document[key] = std::move(after);
+        // A new record that no check changed stays out of the document, and its module makes its own new game.
+        if (document.contains(key))
+            decoded.emplace(key, std::move(entry.state));
     }
+    return decoded;
 }
 
 FormatError StoredStates::UndecodableState(std::string_view fullName, const std::exception& error) {

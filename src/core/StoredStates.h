@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -15,14 +16,15 @@ class SharedLogicCore;
 /// The module states of a loaded document as the checks of its stored ids see them: all at once, before any module
 /// exists and whatever the game asks for first. A check reads and changes the states here, its own and its siblings',
 /// never the modules. Each state is decoded when a check first asks for it; once every check has run, a state that a
-/// check changed is encoded back into the document, and every other entry keeps its bytes and is decoded again only
-/// when its module is made.
+/// check changed is encoded back into the document, and every other entry keeps its bytes. The states decoded here go
+/// to their modules, so that none is decoded twice.
 class StoredStates {
 public:
     using Check = void (*)(StoredStates&);
 
-    /// Runs `check` over `document`, then what it left for later, then writes back what changed.
-    static void Run(SharedLogicCore& core, SaveDocument& document, Check check);
+    /// Runs `check` over `document`, then what it left for later, then writes back what changed. Answers, by key, the
+    /// states that it decoded of the entries that the document now holds, for their modules to take as they are made.
+    static std::map<int32_t, std::shared_ptr<void>> Run(SharedLogicCore& core, SaveDocument& document, Check check);
 
     /// The module's state as the document holds it; null when it holds none, for then the module starts a new game,
     /// which needs no check.

@@ -251,12 +251,11 @@ std::string MessagePackReader::ReadString() {
     return {text.begin(), text.end()};
 }
 
-Bytes MessagePackReader::ReadBytes() {
+ByteView MessagePackReader::ReadBytes() {
     const uint8_t code = Take(1)[0];
     if (!Within(code, Bin8, Bin32))
         FailCode(code);
-    const ByteView bytes = Take(TakeNumber(WidthOf(code, Bin8)));
-    return {bytes.begin(), bytes.end()};
+    return Take(TakeNumber(WidthOf(code, Bin8)));
 }
 
 size_t MessagePackReader::ReadArrayHeader() {

@@ -57,7 +57,8 @@ public:
     /// Accepts the 32-bit float form and every integer form.
     float ReadFloat();
     std::string ReadString();
-    Bytes ReadBytes();
+    /// Valid as long as the bytes that this reads.
+    ByteView ReadBytes();
     size_t ReadArrayHeader();
     size_t ReadMapHeader();
     /// Passes over one value of any type, with everything inside it.

@@ -102,9 +102,11 @@ public:
         }
 
         if constexpr (StoredAsOptional<T>) {
-            if constexpr (requires { value.emplace(); })
-                value.emplace();
-            else
+            // Read into the record that is there, as into any other: it may have the room for what is read.
+            if constexpr (requires { value.emplace(); }) {
+                if (!value)
+                    value.emplace();
+            } else
                 value = std::make_shared<typename T::element_type>();
             Read(reader, *value);
         } else if constexpr (Record<T>) {
@@ -124,7 +126,10 @@ public:
         } else if constexpr (std::derived_from<T, std::string>) {
             value = reader.ReadString();
         } else if constexpr (std::derived_from<T, Bytes>) {
-            value = reader.ReadBytes();
+            const ByteView bytes = reader.ReadBytes();
+            value.assign(bytes.begin(), bytes.end());
+            if constexpr (StoredAsNilable<T>)
+                value.IsNil = false;
         } else if constexpr (StoredAsMap<T>) {
             value.clear();
             for (size_t left = reader.ReadMapHeader(); left > 0; --left) {

@@ -9,6 +9,8 @@
 #include "engine/render/Renderer.h"
 #include "shell/Layers.h"
 
+#include <map>
+
 namespace Content {
 
 namespace {
@@ -134,8 +136,15 @@ SceneObject& AsPreBuild(SceneObject& object) {
 }
 
 std::shared_ptr<const CollisionMesh> SurfaceOf(const std::string& model) {
+    // Held weakly, so that a surface goes with the last piece that stands on it, as the model does.
+    static std::map<std::string, std::weak_ptr<const CollisionMesh>, std::less<>> surfaces;
+    std::weak_ptr<const CollisionMesh>& kept = surfaces[model];
+    if (auto surface = kept.lock())
+        return surface;
     const MeshPtr mesh = Model::Load(model)->NearMesh();
-    return std::make_shared<CollisionMesh>(mesh->vertices, mesh->triangles);
+    auto surface = std::make_shared<const CollisionMesh>(mesh->vertices, mesh->triangles);
+    kept = surface;
+    return surface;
 }
 
 FurnAnchor& AddFurnitureAnchor(SceneObject& parent, FurnAnchorType type, int layer, Vec3 position, Vec2 size) {

@@ -36,7 +36,7 @@ inline constexpr Color DoesNotFit = Color::Hex(0xE5533D, 0.6f);
 SceneObject& Tint(SceneObject& object, Color color);
 /// Draws everything under `object` as a body that is still being built.
 SceneObject& AsPreBuild(SceneObject& object);
-/// The near surface of a model, for a collider; read once.
+/// The near surface of a model, for a collider: built once and shared by every collider that holds it.
 std::shared_ptr<const CollisionMesh> SurfaceOf(const std::string& model);
 /// A place of that kind for furniture, as a new child of `parent` with a flat box that the furniture's ray strikes.
 FurnAnchor& AddFurnitureAnchor(SceneObject& parent, FurnAnchorType type, int layer, Vec3 position,

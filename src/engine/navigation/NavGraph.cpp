@@ -10,6 +10,7 @@
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -20,7 +21,7 @@ namespace {
 constexpr int MostMembers = 128;
 constexpr int LongestPath = 1024;
 constexpr int LongestCorridor = 255;     // the crowd's own limit
-constexpr int CutsPerRebuild = 8;        // the tile cache queues 64 tiles, and a cut touches up to 8
+constexpr size_t MostQueued = 64;        // the tile cache's queues of cuts and of tiles to rebuild, alike
 constexpr float PolygonHeightError = 3;  // how far a polygon may lie from the ground it stands for
 constexpr float RepathInterval = 0.2f;
 
@@ -138,8 +139,9 @@ struct NavGraph::Backend {
 
     void ApplyCuts() {
         for (const CutId cut : std::exchange(healing, {})) {
+            MakeRoomForCut();
             tiles.cache.removeObstacle(cut);
-            NoteCut();
+            NoteCut(cut);
         }
         RebuildTiles();
     }
@@ -148,13 +150,26 @@ struct NavGraph::Backend {
         for (bool upToDate = waitingCuts == 0; !upToDate;)
             tiles.cache.update(0, &tiles.mesh, &upToDate);
         waitingCuts = 0;
+        waitingTiles.clear();
     }
 
     const dtQueryFilter& FilterFor(Footing footing) const { return footing == Footing::Wading ? wading : filter; }
 
-    void NoteCut() {
-        if (++waitingCuts == CutsPerRebuild)
+    /// The tile cache passes over a tile that its full queue has no room for, so the tiles are rebuilt before that
+    /// could happen: the cuts of a house share a few tiles, and so are carved many at once.
+    void MakeRoomForCut() {
+        if (waitingCuts == MostQueued || waitingTiles.size() + DT_MAX_TOUCHED_TILES > MostQueued)
             RebuildTiles();
+    }
+
+    void NoteCut(CutId cut) {
+        ++waitingCuts;
+        glm::vec3 low{0}, high{0};
+        tiles.cache.getObstacleBounds(tiles.cache.getObstacleByRef(cut), &low.x, &high.x);
+        std::array<dtCompressedTileRef, DT_MAX_TOUCHED_TILES> touched{};
+        int count = 0;
+        tiles.cache.queryTiles(&low.x, &high.x, touched.data(), &count, DT_MAX_TOUCHED_TILES);
+        waitingTiles.insert(touched.begin(), touched.begin() + count);
     }
 
     Place Search(glm::vec3 point, glm::vec3 reach, const dtQueryFilter& with) const {
@@ -259,7 +274,8 @@ struct NavGraph::Backend {
     dtCrowd crowd;
     std::map<MemberId, Member> members;
     std::vector<CutId> healing;
-    int waitingCuts = 0;
+    size_t waitingCuts = 0;
+    std::set<dtCompressedTileRef> waitingTiles;  ///< that the waiting cuts touch
 };
 
 NavGraph::NavGraph(std::string_view bytes) {
@@ -329,9 +345,10 @@ NavGraph::CutId NavGraph::AddCut(glm::vec3 centre, glm::vec3 halfExtents, float 
     centre.y -= params.walkableHeight / 2;
     halfExtents += glm::vec3(params.walkableRadius, params.walkableHeight / 2, params.walkableRadius);
     dtObstacleRef cut = 0;
+    _backend->MakeRoomForCut();
     if (dtStatusFailed(_backend->tiles.cache.addBoxObstacle(&centre.x, &halfExtents.x, glm::radians(yaw), &cut)))
         throw std::runtime_error("the navigation graph has no room for another cut");
-    _backend->NoteCut();
+    _backend->NoteCut(cut);
     return cut;
 }
 
