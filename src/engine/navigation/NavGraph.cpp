@@ -32,7 +32,9 @@ void Check(bool sound) {
 
 void Read(std::string_view& bytes, void* into, size_t size) {
     Check(size <= bytes.size());
-    std::memcpy(into, bytes.data(), size);
+    // An empty list has no storage to copy into.
+    if (size > 0)
+        std::memcpy(into, bytes.data(), size);
     bytes.remove_prefix(size);
 }
 
