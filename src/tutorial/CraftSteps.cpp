@@ -1,5 +1,6 @@
 #include "player/controls/CustomInput.h"
 #include "player/interactions/Interactions.h"
+#include "rules/crafting/CraftModule.h"
 #include "rules/definitions/Definitions.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/tutorial/TutorialModule.h"
@@ -159,7 +160,10 @@ private:
     }
 
     void OnExecute() override {
-        if (CraftView* view = OpenCraftView())
+        // A running craft leaves nothing to press: its button is dulled, and the screen is closed in the next step.
+        if (GetModule<CraftModule>().GetState().ActiveProcess)
+            ShowNoHole();
+        else if (CraftView* view = OpenCraftView())
             ShowHole(view->CurrentSelected() == _product ? view->GetRectOfCraftButton() : view->GetRectOf(_product));
         if (_playerInventory->Count(_product) > 0)
             ChangeStep(_next);

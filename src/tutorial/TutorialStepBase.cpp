@@ -151,6 +151,12 @@ void TutorialStepBase::ShowHole(RectTransform& control) {
     screens.Show<ModalBlockerUI>();
 }
 
+void TutorialStepBase::ShowNoHole() {
+    SimpleUI& screens = *SimpleUI::Instance();
+    screens.GetOrCreate<ModalBlockerUI>().DeactivateHole();
+    screens.Show<ModalBlockerUI>();
+}
+
 CustomJoyStick* TutorialStepBase::Stick() const {
     SceneObject* control = Buttons().GetButtonObj("Joystick");
     return control ? control->GetInChildren<CustomJoyStick>(Search::IncludeInactive) : nullptr;

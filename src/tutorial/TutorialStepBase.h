@@ -80,6 +80,8 @@ protected:
     void UndoUsualSetUp();
     /// Shows the blocker with its hole over a control of an open screen.
     static void ShowHole(RectTransform& control);
+    /// Shows the blocker with nothing lit, while there is nothing for the player to press.
+    static void ShowNoHole();
     /// The movement stick's component under the "Joystick" control, or none.
     CustomJoyStick* Stick() const;
     /// The on-screen button under a control, or none.

@@ -8,6 +8,7 @@
 #include "play/driver/Builder.h"
 #include "play/driver/Hands.h"
 #include "play/driver/TutorialPlayer.h"
+#include "player/controls/CustomInput.h"
 #include "player/creatures/Mobs.h"
 #include "player/interactions/AbstractInteraction.h"
 #include "player/interactions/BoxInteraction.h"
@@ -730,24 +731,36 @@ public:
         const auto dead = [] { return PlayDriver::FindText("dead_title_key") != nullptr; };
         _player.WalkAlongTo(mob.Object().Position(), 2, near);
         constexpr int AttackingThumb = 1;
+        const auto held = [] { return CustomButton::Named("Attack").GetButton(); };
         _game.Press(_game.Find("AttackButton"), AttackingThumb);
+        // A press that reaches the button strikes again and again for as long as the thumb stays on it.
+        bool landed = held();
         Ref<IslandMob> struck;
         float health = 0;
         int missed = 0;
         for (int turns = 0; turns < 200 && !mob.IsDead && !dead(); ++turns) {
+            if (landed && !held()) {
+                ADD_FAILURE() << "The attack was let go while the thumb held it against " << kind;
+                landed = false;
+            }
             prey = &Nearest<IslandMob>(living);
             if (!near())
                 _player.WalkTo(prey->Object().Position(), 1.5f, near);
-            // A second of blows that do not strike it: the thumb is lifted, a step taken closer and the button pressed
-            // again.
+            // A second of blows that do not strike it: a step is taken closer. The attack button is grey and takes no
+            // touch while the crosshair rests on something to gather, such as a tree behind the creature; a press made
+            // then fell on the look pad, and the thumb is lifted and pressed again.
             missed = prey == struck && prey->GetHealth() >= health ? missed + 1 : 0;
             struck = prey;
             health = prey->GetHealth();
             if (missed >= 5) {
-                _game.Release(AttackingThumb);
+                if (!landed)
+                    _game.Release(AttackingThumb);
                 int frames = 0;
                 _player.WalkTo(prey->Object().Position(), 0.8f, [&] { return ++frames > 10; });
-                _game.Press(_game.Find("AttackButton"), AttackingThumb);
+                if (!landed) {
+                    _game.Press(_game.Find("AttackButton"), AttackingThumb);
+                    landed = held();
+                }
                 missed = 0;
             }
             // One that comes close moves too fast for the view to follow exactly; a swing near it strikes.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "play/driver/TutorialPlayer.h"
+#include "rules/crafting/CraftModule.h"
+#include "screens/craft/CraftView.h"
 #include "shell/screens/Dialog.h"
 #include "shell/screens/ModalBlockerUI.h"
 #include "shell/screens/SimpleUI.h"
@@ -68,6 +71,9 @@ TEST(TutorialTaps, EveryLitControlTakesATouchAnywhereOnItAndNothingAroundIt) {
             const std::string name =
                 Format("{0} in step {1}", control->Object().Name(), NameOf(TutorialPlayer::Step()));
             lit.insert(name);
+            // One that is dulled swallows every touch.
+            if (const Control* pressable = control->Object().Get<Control>(); pressable && !pressable->IsInteractable())
+                faults.insert(Format("{0}: it is lit while it cannot be pressed", name));
             const Area area = control->ScreenArea();
             // Where the control would take a touch of its own, and only there, the blocker lets it through.
             for (const Vec2& point : TutorialPlayer::TouchPoints(area))
@@ -87,6 +93,42 @@ TEST(TutorialTaps, EveryLitControlTakesATouchAnywhereOnItAndNothingAroundIt) {
             EXPECT_TRUE(lit.contains(control)) << control;
         for (const std::string& fault : faults)
             ADD_FAILURE() << fault;
+    }
+}
+
+// From the press of the craft button to the end of the craft, the light falls on nothing that would swallow a tap: the
+// first tap wherever it falls next, in the very frame in which it is seen, closes the craft screen.
+TEST(TutorialTaps, AfterTheCraftIsPressedTheFirstTapOnTheLightClosesTheCraftScreen) {
+    const struct {
+        TutorialStep step, next;
+        std::string language;
+        glm::ivec2 screen;
+    } cases[] = {
+        {CraftAxe, Chop, "en", {1280, 720}},
+        {CraftBox, BuildChest, "es", {800, 480}},
+        {CraftBox, BuildChest, "ru", {1680, 720}},
+    };
+    for (const auto& [step, next, language, screen] : cases) {
+        SCOPED_TRACE(Format("{0} in {1} at {2} x {3}", NameOf(step), language, screen.x, screen.y));
+        PlaySettings settings;
+        settings.tutorialDone = false;
+        settings.language = language;
+        settings.screen = screen;
+        PlayDriver game(settings);
+        TutorialPlayer::ResumeAt(game, step);
+        TutorialPlayer player(game);
+        // The recipe's cell, unless it is chosen already, and then the craft button.
+        for (int taps = 0; taps < 2 && GetModule<CraftModule>().CanReset(); ++taps)
+            ASSERT_TRUE(player.TapTheLight());
+        ASSERT_FALSE(GetModule<CraftModule>().CanReset()) << "the craft runs";
+        std::optional<Area> lit;
+        for (int frames = 0; frames < 150 && !(lit = ModalBlockerUI::SeenHoleArea()); ++frames)
+            game.Step();
+        ASSERT_TRUE(lit) << "the light came back";
+        const std::string name = SimpleUI::Instance()->Get<ModalBlockerUI>()->LitControl()->Object().Name();
+        game.Tap(lit->Center());
+        EXPECT_FALSE(SimpleUI::Instance()->Get<CraftView>()->Object().IsActive()) << "a tap on the lit " << name;
+        EXPECT_EQ(NameOf(TutorialPlayer::Step()), NameOf(next));
     }
 }
 

@@ -34,6 +34,13 @@ void ModalBlockerUI::ActivateHole(RectTransform& rectTr, Vec3 pos, float radius,
     Light(rectTr.Size());
 }
 
+void ModalBlockerUI::DeactivateHole() {
+    _control = nullptr;
+    _hole->SetActive(false);
+    // Else the light would stay where the hole was, over something that no longer takes a touch.
+    Light(Vec2(0));
+}
+
 void ModalBlockerUI::OnLateUpdate() {
     if (_control && _hole->IsActive())
         PlaceOver(*_control);

@@ -25,7 +25,8 @@ public:
     void ActivateHole(RectTransform& rectTransform, float modalblockKoeff);
     /// A hole that stays where it is put. `pos` is in pixels and `radius` in canvas units.
     void ActivateHole(RectTransform& rectTr, Vec3 pos, float radius, float modalBlockKoeff);
-    void DeactivateHole() { _hole->SetActive(false); }
+    /// Darkens the whole screen: nothing is lit and no touch gets through.
+    void DeactivateHole();
 
     /// The control that the hole follows, or null.
     RectTransform* LitControl() const { return _control.Get(); }
