@@ -2,6 +2,7 @@
 
 #include "formats/MessagePack.h"
 #include "formats/Record.h"
+#include "formats/SmallBytes.h"
 
 #include <type_traits>
 
@@ -24,8 +25,12 @@ concept StoredAsMap = requires {
     typename T::mapped_type;
 };
 
+/// Stored as MessagePack binary.
 template <typename T>
-concept StoredAsList = std::derived_from<T, std::vector<typename T::value_type>> && !std::derived_from<T, Bytes>;
+concept StoredAsBytes = std::derived_from<T, Bytes> || std::derived_from<T, SmallBytes>;
+
+template <typename T>
+concept StoredAsList = std::derived_from<T, std::vector<typename T::value_type>> && !StoredAsBytes<T>;
 
 /// Encodes and decodes records and everything that they hold. The form of a value follows from its type; a type that
 /// has none does not compile.
@@ -78,7 +83,7 @@ public:
             writer.WriteFloat(value);
         } else if constexpr (std::derived_from<T, std::string>) {
             writer.WriteString(value);
-        } else if constexpr (std::derived_from<T, Bytes>) {
+        } else if constexpr (StoredAsBytes<T>) {
             writer.WriteBytes(value);
         } else if constexpr (StoredAsMap<T>) {
             writer.WriteMapHeader(value.size());
@@ -125,7 +130,7 @@ public:
             value = reader.ReadFloat();
         } else if constexpr (std::derived_from<T, std::string>) {
             value = reader.ReadString();
-        } else if constexpr (std::derived_from<T, Bytes>) {
+        } else if constexpr (StoredAsBytes<T>) {
             const ByteView bytes = reader.ReadBytes();
             value.assign(bytes.begin(), bytes.end());
             if constexpr (StoredAsNilable<T>)
