@@ -36,9 +36,10 @@ concept StoredAsList = std::derived_from<T, std::vector<typename T::value_type>>
 /// has none does not compile.
 class Serializer {
 public:
+    /// `expectedSize` is room made at once, for an encoding whose size is known nearly.
     template <typename T>
-    static Bytes Serialize(const T& value) {
-        MessagePackWriter writer;
+    static Bytes Serialize(const T& value, size_t expectedSize = 0) {
+        MessagePackWriter writer(expectedSize);
         Write(writer, value);
         return writer.Take();
     }
