@@ -71,7 +71,10 @@ BuildUnit* Restore(const BuildContainer& record, bool isInCycle, SceneObject& si
         Log::Warning("Building piece {0} rests on itself through its parents; passed over", record.BuildID);
         return nullptr;
     }
-    const Template<> piece = Templates::Find(PieceTemplate(NameOf(*kind)));
+    // A level out of range has no template of its own, and is told of below.
+    Template<> piece = Templates::Find(RestoredPieceTemplate(NameOf(*kind), record.Level));
+    if (!piece)
+        piece = Templates::Find(PieceTemplate(NameOf(*kind)));
     if (!piece) {
         Log::Error("There is no template for building piece {0} ({1}); passed over", record.BuildID, NameOf(*kind));
         return nullptr;
@@ -183,7 +186,7 @@ void FurnSaver::Load(const FurnitureContainerList& containers) {
         if (!record)
             continue;
         const auto kind = Member<FurnIDEnum>(record->ID);
-        const Template<> furniture = kind ? Templates::Find(FurnitureTemplate(NameOf(*kind))) : Template<>();
+        const Template<> furniture = kind ? Templates::Find(RestoredFurnitureTemplate(NameOf(*kind))) : Template<>();
         if (!furniture) {
             Log::Error("Furniture of kind {0} cannot be placed; passed over", record->ID);
             continue;

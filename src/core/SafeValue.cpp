@@ -34,7 +34,7 @@ void CheckFits(const CryptoData& store, size_t width) {
 }  // namespace
 
 CryptoData::CryptoData(uint8_t size, uint8_t targetLength)
-    : Data(Bytes(size)), Order(Bytes(targetLength)), Hash(HashHelper::ComputeHash(Data)) {
+    : Data(SmallBytes(size)), Order(SmallBytes(targetLength)), Hash(HashHelper::ComputeHash(Data)) {
     if (size < targetLength)
         throw std::invalid_argument("size must be great or equal targetLength");
 }

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "formats/Record.h"
+#include "formats/SmallBytes.h"
 
 namespace SharedLogic {
 
@@ -17,9 +18,9 @@ struct CryptoData {
     void Set(ByteView value);
     void Get(std::span<uint8_t> value) const;
 
-    Nilable<Bytes> Data;   ///< bytes that Order does not name are left over from earlier values
-    Nilable<Bytes> Order;  ///< where in Data each byte of the value stands
-    int32_t Hash = 0;      ///< of Data; written, never verified
+    Nilable<SmallBytes> Data;   ///< bytes that Order does not name are left over from earlier values
+    Nilable<SmallBytes> Order;  ///< where in Data each byte of the value stands
+    int32_t Hash = 0;           ///< of Data; written, never verified
 
     static auto Members(auto& r) { return std::tie(r.Data, r.Order, r.Hash); }
     void OnAfterDeserialize() const;

@@ -123,8 +123,18 @@ void SharedLogicCore::UpdateSerializedState() {
     for (const auto& [hash, module] : _modulesByHash)
         _savedSates[hash] = module->GetSerializedState();
 
-    _serializedState = Serializer::Serialize(_savedSates);
-    _serializesHash = HashHelper::ComputeHash(_serializedState);
+    // Each pair adds at most a key of five bytes and a header of five to its state.
+    size_t size = 5;
+    for (const auto& [hash, state] : _savedSates)
+        size += 10 + state.size();
+    _serializedState = Serializer::Serialize(_savedSates, size);
+    _serializesHash.reset();
+}
+
+int32_t SharedLogicCore::SerializesHash() const {
+    if (!_serializesHash)
+        _serializesHash = HashHelper::ComputeHash(_serializedState);
+    return *_serializesHash;
 }
 
 Bytes SharedLogicCore::ComputeSerialisedStateData(const Bytes& document, int32_t hash) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -99,9 +100,9 @@ public:
 
     /// The document as of the last `UpdateSerializedState`: what the save file holds.
     const Bytes& SerializedState() const { return _serializedState; }
-    int32_t SerializesHash() const { return _serializesHash; }
+    int32_t SerializesHash() const;
     /// That document with its hash, as an encoded `StructSaveData`.
-    Bytes SerialisedUserData() const { return ComputeSerialisedStateData(_serializedState, _serializesHash); }
+    Bytes SerialisedUserData() const { return ComputeSerialisedStateData(_serializedState, SerializesHash()); }
 
     /// Numbers the commands in the order of `types`.
     static SharedLogicHashMaps CalcMaps(const ModuleTypes& types);
@@ -133,7 +134,8 @@ private:
     std::set<int32_t> _underConstruction;
 
     Bytes _serializedState;
-    int32_t _serializesHash = 0;
+    /// Of `_serializedState`, found when first asked for: only the server needs it, and a large save takes a while.
+    mutable std::optional<int32_t> _serializesHash;
 };
 
 }  // namespace SharedLogic

@@ -70,8 +70,8 @@ int64_t SharedTime::Limited(int64_t time) {
     return std::clamp(time, -LastTimestamp, LastTimestamp);
 }
 
-int64_t SharedTime::SecondsLeft(int64_t start, int64_t seconds) {
-    return FromMSToSec(std::max<int64_t>(0, Limited(start) + Limited(seconds) * 1000 - GetTimestamp()));
+int64_t SharedTime::SecondsLeft(int64_t start, int64_t seconds, int64_t now) {
+    return FromMSToSec(std::max<int64_t>(0, Limited(start) + Limited(seconds) * 1000 - now));
 }
 
 int64_t SystemTimer::GetTimeMsSinceStartup() {

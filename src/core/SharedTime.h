@@ -55,7 +55,9 @@ public:
     static int64_t Limited(int64_t time);
     /// The whole seconds, 0 or more, that remain of `seconds` begun at the time stamp `start`. Safe for any numbers
     /// that a save may hold.
-    static int64_t SecondsLeft(int64_t start, int64_t seconds);
+    static int64_t SecondsLeft(int64_t start, int64_t seconds) { return SecondsLeft(start, seconds, GetTimestamp()); }
+    /// The same at the time stamp `now`.
+    static int64_t SecondsLeft(int64_t start, int64_t seconds, int64_t now);
 
 private:
     static inline Global<int64_t> _diff;

@@ -12,10 +12,13 @@ std::map<int32_t, std::shared_ptr<void>> StoredStates::Run(SharedLogicCore& core
         states._renewals[i]();
     std::map<int32_t, std::shared_ptr<void>> decoded;
     for (auto& [key, entry] : states._decoded) {
-        Bytes after = entry.encode(entry.state.get());
-        // The saved bytes are nearly always those that their state encodes to, and then only a change gives others.
-        if ((!entry.saved || after != *entry.saved) && after != entry.encodeUnchecked(entry.saved))
-            document[key] = std::move(after);
+        if (entry.changeable) {
+            Bytes after = entry.encode(entry.state.get(), entry.saved ? entry.saved->size() : 0);
+            // The saved bytes are nearly always those that their state encodes to, and then only a change gives
+            // others.
+            if ((!entry.saved || after != *entry.saved) && after != entry.encodeUnchecked(entry.saved))
+                document[key] = std::move(after);
+        }
         // A new record that no check changed stays out of the document, and its module makes its own new game.
         if (document.contains(key))
             decoded.emplace(key, std::move(entry.state));

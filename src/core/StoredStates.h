@@ -31,7 +31,15 @@ public:
     template <typename Module>
     typename Module::StateType* Find() {
         const auto saved = _document.find(ModuleKey<Module>);
-        return saved == _document.end() ? nullptr : &Decoded<Module>(&saved->second);
+        return saved == _document.end() ? nullptr : &Changeable(Decoded<Module>(&saved->second));
+    }
+
+    /// The same, for a check that only reads it: a state that no check was handed to change keeps its bytes without
+    /// being encoded again to find out, which takes a while for a large one.
+    template <typename Module>
+    const typename Module::StateType* Read() {
+        const auto saved = _document.find(ModuleKey<Module>);
+        return saved == _document.end() ? nullptr : &Decoded<Module>(&saved->second).state;
     }
 
     /// The same, but a new record when the document holds none: for a sibling whose new game is that record, and into
@@ -39,7 +47,7 @@ public:
     template <typename Module>
     typename Module::StateType& Get() {
         const auto saved = _document.find(ModuleKey<Module>);
-        return Decoded<Module>(saved == _document.end() ? nullptr : &saved->second);
+        return Changeable(Decoded<Module>(saved == _document.end() ? nullptr : &saved->second));
     }
 
     /// Runs `renewal` once every check has looked at the document. What makes an id anew waits for it, so that a new
@@ -53,15 +61,29 @@ private:
     struct Entry {
         std::shared_ptr<void> state;
         const Bytes* saved = nullptr;  ///< in the document; null when it holds none
-        Bytes (*encode)(const void*) = nullptr;
+        bool changeable = false;       ///< handed to a check that may change it
+        /// Given the size that the encoding is likely to have.
+        Bytes (*encode)(const void*, size_t) = nullptr;
         /// The encoding of the state as it was before the checks: that of the saved bytes decoded, or of a new record.
         Bytes (*encodeUnchecked)(const Bytes*) = nullptr;
     };
 
     StoredStates(SharedLogicCore& core, SaveDocument& document) : _core(core), _document(document) {}
 
+    template <typename State>
+    struct DecodedState {
+        Entry& entry;
+        State& state;
+    };
+
+    template <typename State>
+    static State& Changeable(DecodedState<State> decoded) {
+        decoded.entry.changeable = true;
+        return decoded.state;
+    }
+
     template <typename Module>
-    typename Module::StateType& Decoded(const Bytes* saved) {
+    DecodedState<typename Module::StateType> Decoded(const Bytes* saved) {
         using State = typename Module::StateType;
         auto [entry, added] = _decoded.try_emplace(ModuleKey<Module>);
         if (added) {
@@ -72,14 +94,14 @@ private:
                 throw;
             }
             entry->second.saved = saved;
-            entry->second.encode = [](const void* state) {
-                return Serializer::Serialize(*static_cast<const State*>(state));
+            entry->second.encode = [](const void* state, size_t expectedSize) {
+                return Serializer::Serialize(*static_cast<const State*>(state), expectedSize);
             };
             entry->second.encodeUnchecked = [](const Bytes* saved) {
                 return Serializer::Serialize(saved ? StateLoader::Load<State>(*saved) : State());
             };
         }
-        return *static_cast<State*>(entry->second.state.get());
+        return {entry->second, *static_cast<State*>(entry->second.state.get())};
     }
 
     template <Record State>

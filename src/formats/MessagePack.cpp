@@ -172,6 +172,8 @@ void MessagePackWriter::WriteMapHeader(size_t count) {
         Put(Map32, count, 4);
 }
 
+MessagePackWriter::MessagePackWriter(size_t expectedSize) : _buffer(std::min(expectedSize, MaxBufferSize)) {}
+
 Bytes MessagePackWriter::Take() {
     _buffer.resize(std::exchange(_size, 0));
     return std::exchange(_buffer, {});

@@ -20,6 +20,10 @@ public:
 /// type; floats always take the 32-bit form, bit for bit.
 class MessagePackWriter {
 public:
+    MessagePackWriter() = default;
+    /// Has room for that many bytes from the start, so that writing as many does not grow the buffer in steps.
+    explicit MessagePackWriter(size_t expectedSize);
+
     void WriteNil();
     void WriteBool(bool value);
     void WriteUnsigned(uint64_t value);

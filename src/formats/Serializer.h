@@ -2,6 +2,7 @@
 
 #include "formats/MessagePack.h"
 #include "formats/Record.h"
+#include "formats/SmallBytes.h"
 
 #include <type_traits>
 
@@ -24,16 +25,21 @@ concept StoredAsMap = requires {
     typename T::mapped_type;
 };
 
+/// Stored as MessagePack binary.
 template <typename T>
-concept StoredAsList = std::derived_from<T, std::vector<typename T::value_type>> && !std::derived_from<T, Bytes>;
+concept StoredAsBytes = std::derived_from<T, Bytes> || std::derived_from<T, SmallBytes>;
+
+template <typename T>
+concept StoredAsList = std::derived_from<T, std::vector<typename T::value_type>> && !StoredAsBytes<T>;
 
 /// Encodes and decodes records and everything that they hold. The form of a value follows from its type; a type that
 /// has none does not compile.
 class Serializer {
 public:
+    /// `expectedSize` is room made at once, for an encoding whose size is known nearly.
     template <typename T>
-    static Bytes Serialize(const T& value) {
-        MessagePackWriter writer;
+    static Bytes Serialize(const T& value, size_t expectedSize = 0) {
+        MessagePackWriter writer(expectedSize);
         Write(writer, value);
         return writer.Take();
     }
@@ -78,7 +84,7 @@ public:
             writer.WriteFloat(value);
         } else if constexpr (std::derived_from<T, std::string>) {
             writer.WriteString(value);
-        } else if constexpr (std::derived_from<T, Bytes>) {
+        } else if constexpr (StoredAsBytes<T>) {
             writer.WriteBytes(value);
         } else if constexpr (StoredAsMap<T>) {
             writer.WriteMapHeader(value.size());
@@ -125,7 +131,7 @@ public:
             value = reader.ReadFloat();
         } else if constexpr (std::derived_from<T, std::string>) {
             value = reader.ReadString();
-        } else if constexpr (std::derived_from<T, Bytes>) {
+        } else if constexpr (StoredAsBytes<T>) {
             const ByteView bytes = reader.ReadBytes();
             value.assign(bytes.begin(), bytes.end());
             if constexpr (StoredAsNilable<T>)

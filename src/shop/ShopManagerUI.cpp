@@ -132,7 +132,11 @@ void ShopManagerUI::OnCreate() {
 
 void ShopManagerUI::OnEnable() {
     Instance = this;
-    MailItemsUpdate();
+    // A shop that is about to be built lists the mail as it is built, and a mailbox may be long.
+    if (NeedUpdate || !_isBuilt || LanguageNumber() != _lastLanguage)
+        SweepMail();
+    else
+        MailItemsUpdate();
     if (_shopContents->GetActiveShop() == ShopType::Mail && GetModule<MailStorageModule>().GetAllItems().empty())
         ShowContent(ShopType::Best);
     _shopContents->UpdateNotifiers();
@@ -259,19 +263,23 @@ void ShopManagerUI::InitializeShop() {
             AddCard(entry.value, _noOfferObject);
 }
 
-void ShopManagerUI::MailItemsUpdate() {
-    // Sweeping the mail raises its event, which comes back here.
-    if (_isSweepingMail)
-        return;
+void ShopManagerUI::SweepMail() {
     _isSweepingMail = true;
-    auto& mail = GetModule<MailStorageModule>();
     try {
-        mail.CheckAllItems();
+        GetModule<MailStorageModule>().CheckAllItems();
     } catch (...) {
         _isSweepingMail = false;
         throw;
     }
     _isSweepingMail = false;
+}
+
+void ShopManagerUI::MailItemsUpdate() {
+    // Sweeping the mail raises its event, which comes back here.
+    if (_isSweepingMail)
+        return;
+    SweepMail();
+    auto& mail = GetModule<MailStorageModule>();
 
     // Lootboxes first, the latest on top, and then the rest in the order in which they came.
     const std::vector<std::shared_ptr<MailObject>>& mailed = mail.GetAllItems();

@@ -110,6 +110,8 @@ private:
     SceneObject& AddCard(ShopType tab, const Template<>& card);
     void AddPackCard(const ShopResource& pack, int timesLeft, const std::string& offerId);
     void AddCurrencyCard(const ShopResource& pack, ShopType tab);
+    /// Takes the expired entries out of the mail, without listing it.
+    void SweepMail();
 
     std::array<int, EnumNames(ShopType{}).size()> _cardCounts{};
     int _lastLanguage = -1;

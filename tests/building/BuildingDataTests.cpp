@@ -2,6 +2,7 @@
 
 #include "building/BuildManager.h"
 #include "building/Furniture.h"
+#include "engine/render/Renderer.h"
 #include "play/driver/PlayDriver.h"
 #include "rules/definitions/Definitions.h"
 
@@ -29,6 +30,24 @@ TEST(BuildingData, EveryLevelOfEveryPieceAndEveryFurnitureCanBeMade) {
                     items, [&](const BuildItem* item) { return item->BuildType == type && item->Level == level; }),
                 1)
                 << level;
+        // As a save restores it at a level: the same levels, but no preview, and of the levels below only their
+        // place; the bodies of that level and the rising ones of those above it, to which it may yet be raised.
+        const auto renderers = [](const Ref<SceneObject>& body) {
+            return body ? body->GetAllInChildren<Renderer>(Search::IncludeInactive).size() : 0u;
+        };
+        for (int at = 1; at <= top; ++at) {
+            SceneObject& restored =
+                Templates::Load(RestoredPieceTemplate(BuildManager::TemplateOf(type), at)).Instantiate();
+            const auto& levels = restored.Require<BuildUnit>()._levels;
+            ASSERT_EQ(static_cast<int>(levels.size()), top + 1) << at;
+            EXPECT_EQ(renderers(levels.front()._buildBody), 0u) << at;
+            for (int level = 1; level <= top; ++level) {
+                const BuildLevel& body = levels.at(static_cast<size_t>(level));
+                EXPECT_EQ(renderers(body._buildBody) > 0, level >= at) << at << " " << level;
+                EXPECT_EQ(renderers(body._preBuildBody) > 0, level > at) << at << " " << level;
+            }
+            restored.DestroyNow();
+        }
         piece.DestroyNow();
     }
 
@@ -39,6 +58,9 @@ TEST(BuildingData, EveryLevelOfEveryPieceAndEveryFurnitureCanBeMade) {
         SCOPED_TRACE(item->Id);
         EXPECT_TRUE(TryParseEnum<FurnIDEnum>(item->Id));
         EXPECT_TRUE(Templates::Find(FurnitureTemplate(item->Id)));
+        SceneObject& restored = Templates::Load(RestoredFurnitureTemplate(item->Id)).Instantiate();
+        EXPECT_FALSE(restored.GetAllInChildren<Renderer>(Search::IncludeInactive).empty());
+        restored.DestroyNow();
         EXPECT_TRUE(Definitions::Get<CraftRecipe>([&](const CraftRecipe& row) { return row.ProductId == item->Id; }));
         EXPECT_NE(FurnitureLimit(item->Id), 0);
         const bool isPlaceable = item->Type == FurnitureType::box || item->Type == FurnitureType::oven ||

@@ -57,11 +57,19 @@ TEST(SafeValue, AStoreThatDoesNotFitDecodesButRefusesReadsAndWrites) {
 }
 
 TEST(SafeValue, AStoreOfAnyLargerSizeStaysUsable) {
-    for (const size_t size : {4, 12, 1000}) {
+    // A store is kept in its holder up to 12 bytes and apart beyond, and moves out as it grows.
+    SafeInt resized;
+    for (const size_t size : {4, 12, 13, 1000}) {
         SafeInt holder;
         holder.Crypto->Data.resize(size);
-        holder.SetValue(0x01020304);
-        EXPECT_EQ(holder.Value(), 0x01020304);
+        resized.Crypto->Data.resize(size);
+        for (SafeInt* store : {&holder, &resized}) {
+            store->SetValue(0x01020304);
+            EXPECT_EQ(store->Value(), 0x01020304) << size;
+            const SafeInt read = Decode<SafeInt>(Encode(*store));
+            EXPECT_EQ(read.Crypto->Data.size(), size);
+            EXPECT_EQ(read.Value(), 0x01020304) << size;
+        }
     }
     // Only the first four positions name the value, so a fifth that points past the store does no harm.
     auto longerOrder = Decode<SafeInt>("91 93 C4 09 E8 11 00 22 33 00 44 55 03 C4 05 05 02 08 00 09 00");

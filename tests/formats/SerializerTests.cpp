@@ -142,6 +142,25 @@ TEST(Serializer, TheLastOfARepeatedKeyWins) {
     EXPECT_EQ(Encode(Decode<StoredMap<int32_t, int32_t>>("83 02 01 01 01 02 09")), "82 02 09 01 01");
 }
 
+TEST(Serializer, ShortByteListsAreStoredAsBinaryWhereverTheyAreKept) {
+    // Read one after the other into the same list, which keeps up to 12 bytes in place and more apart.
+    Nilable<SmallBytes> bytes;
+    for (const size_t size : {3, 12, 13, 300, 5, 0}) {
+        Bytes expected(size);
+        for (size_t i = 0; i < size; ++i)
+            expected[i] = static_cast<uint8_t>(i + 1);
+        const Bytes stored = Serializer::Serialize(expected);
+        MessagePackReader reader(stored);
+        Serializer::Read(reader, bytes);
+        EXPECT_EQ(Serializer::Serialize(bytes), stored) << size;
+        EXPECT_TRUE(std::ranges::equal(bytes, expected)) << size;
+    }
+    // Grown again, a list holds zeros past what it held, whatever it held before.
+    bytes.resize(8);
+    EXPECT_EQ(Encode(bytes), "C4 08 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(Encode(Decode<Nilable<SmallBytes>>("C0")), "C0");
+}
+
 TEST(SaveDocument, KeysReadFromAnyIntegerFormThatFits) {
     const SaveDocument document = DecodeSaveDocument(FromHex("81 CF 00 00 00 00 00 00 00 05 C4 01 90"));
     EXPECT_EQ(Encode(document), "81 05 C4 01 90");

@@ -67,7 +67,8 @@ SceneObject& AddLook(SceneObject& root, const char* name, const std::string& mod
     return look;
 }
 
-void BuildFurniture(SceneObject& root, const FurnitureKind& kind) {
+/// Without `withPlacing`, the looks that show whether it fits are left out.
+void BuildFurniture(SceneObject& root, const FurnitureKind& kind, bool withPlacing) {
     const std::string id = NameOf(kind.id);
     const std::string model = "Models/Furniture/" + id;
     root.SetTag("Furniture");
@@ -90,10 +91,12 @@ void BuildFurniture(SceneObject& root, const FurnitureKind& kind) {
     unit._offsetPos = {0, kind.lift, 0};
     unit._boxCollider = box;
     unit._normalMesh = AddLook(root, "Normal", model, kind.lift);
-    unit._greenMesh = Tint(AddLook(root, "Fits", model, kind.lift), Looks::Fits);
-    unit._redMesh = Tint(AddLook(root, "DoesNotFit", model, kind.lift), Looks::DoesNotFit);
-    unit._greenMesh->SetActive(false);
-    unit._redMesh->SetActive(false);
+    if (withPlacing) {
+        unit._greenMesh = Tint(AddLook(root, "Fits", model, kind.lift), Looks::Fits);
+        unit._redMesh = Tint(AddLook(root, "DoesNotFit", model, kind.lift), Looks::DoesNotFit);
+        unit._greenMesh->SetActive(false);
+        unit._redMesh->SetActive(false);
+    }
     unit.SetEnabled(false);
 
     auto& placer = root.Add<FurnPlacer>();
@@ -157,9 +160,12 @@ FurnAnchor& AddFurnitureAnchor(SceneObject& parent, FurnAnchorType type, int lay
 }
 
 void RegisterFurniture() {
-    for (const FurnitureKind& kind : Kinds)
+    for (const FurnitureKind& kind : Kinds) {
         Templates::Register(FurnitureTemplate(NameOf(kind.id)),
-                            [&kind](SceneObject& root) { BuildFurniture(root, kind); });
+                            [&kind](SceneObject& root) { BuildFurniture(root, kind, true); });
+        Templates::Register(RestoredFurnitureTemplate(NameOf(kind.id)),
+                            [&kind](SceneObject& root) { BuildFurniture(root, kind, false); });
+    }
 }
 
 }  // namespace Content

@@ -183,24 +183,32 @@ SceneObject& AddLook(SceneObject& parent, const std::string& name, const std::st
     return look;
 }
 
-void AddBodies(SceneObject& root, BuildUnit& piece, const PieceKind& kind) {
+/// A piece made for placing has every body. One restored at `restoredAt` has only those of that level and above, and
+/// of the others only an empty object in their place: it is raised only further, and never becomes a preview again.
+void AddBodies(SceneObject& root, BuildUnit& piece, const PieceKind& kind, int restoredAt) {
     const std::string model = Format("Models/Builds/{0}_1", kind.model);
     SceneObject& preview = root.AddChild("Preview");
-    auto& colors = root.Add<PreBuildColor>();
-    colors._blueUnit = Tint(AddLook(preview, "Floating", model), Looks::Floating);
-    for (const auto& [name, color, from, to] : Looks::Steadiness) {
-        SceneObject& look = Tint(AddLook(preview, name, model), color);
-        look.SetActive(false);
-        colors._colorUnits.push_back({name, look, from, to});
+    if (restoredAt == 0) {
+        auto& colors = root.Add<PreBuildColor>();
+        colors._blueUnit = Tint(AddLook(preview, "Floating", model), Looks::Floating);
+        for (const auto& [name, color, from, to] : Looks::Steadiness) {
+            SceneObject& look = Tint(AddLook(preview, name, model), color);
+            look.SetActive(false);
+            colors._colorUnits.push_back({name, look, from, to});
+        }
     }
     piece._levels.push_back({"Preview", preview, nullptr});
 
     for (int level = 1; level <= TopLevel; ++level) {
         const std::string path = Format("Models/Builds/{0}_{1}", kind.model, level);
-        SceneObject& body = AddLook(root, Format("Level{0}", level), path);
+        const std::string name = Format("Level{0}", level);
+        SceneObject& body = level >= restoredAt ? AddLook(root, name, path) : root.AddChild(name);
         body.SetActive(false);
-        SceneObject& rising = AsPreBuild(AddLook(root, Format("Rising{0}", level), path));
-        rising.SetActive(false);
+        Ref<SceneObject> rising;
+        if (level > restoredAt) {
+            rising = AsPreBuild(AddLook(root, Format("Rising{0}", level), path));
+            rising->SetActive(false);
+        }
         piece._levels.push_back({Format("Level {0}", level), body, rising});
     }
 }
@@ -259,7 +267,7 @@ void AddAnchors(SceneObject& root, BuildUnit& piece, const PieceKind& kind) {
     }
 }
 
-void BuildPiece(SceneObject& root, const PieceKind& kind) {
+void BuildPiece(SceneObject& root, const PieceKind& kind, int restoredAt) {
     root.SetLayer(Layers::Building);
     auto& piece = root.Add<BuildUnit>();
     piece._pathEnum = kind.path;
@@ -270,7 +278,7 @@ void BuildPiece(SceneObject& root, const PieceKind& kind) {
     placing._buildDistance = Reach;
     placing._deltaRot = kind.deltaRot;
 
-    AddBodies(root, piece, kind);
+    AddBodies(root, piece, kind, restoredAt);
     AddColliders(root, piece, kind);
     AddAnchors(root, piece, kind);
     root.Add<BuildUpgradeInteraction>()._buildType = kind.type;
@@ -280,8 +288,13 @@ void BuildPiece(SceneObject& root, const PieceKind& kind) {
 }  // namespace
 
 void RegisterPieces() {
-    for (const PieceKind& kind : {Floor(), Wall(), Window(), Door(), HalfWall(), Stair(), Column()})
-        Templates::Register(PieceTemplate(NameOf(kind.path)), [kind](SceneObject& root) { BuildPiece(root, kind); });
+    // A restored piece has a half or less of the models, which tells in a house of thousands of pieces.
+    for (const PieceKind& kind : {Floor(), Wall(), Window(), Door(), HalfWall(), Stair(), Column()}) {
+        Templates::Register(PieceTemplate(NameOf(kind.path)), [kind](SceneObject& root) { BuildPiece(root, kind, 0); });
+        for (int level = 1; level <= TopLevel; ++level)
+            Templates::Register(RestoredPieceTemplate(NameOf(kind.path), level),
+                                [kind, level](SceneObject& root) { BuildPiece(root, kind, level); });
+    }
 }
 
 }  // namespace Content

@@ -36,6 +36,12 @@ inline std::string PieceTemplate(std::string_view kind) {
     return "Builds/" + std::string(kind);
 }
 
+/// The same piece as a save restores it at a level: built already, and raised only further, it is made without the
+/// placement preview and the bodies of the levels below, which it never shows.
+inline std::string RestoredPieceTemplate(std::string_view kind, int level) {
+    return "Builds/Restored/" + std::string(kind) + "/" + std::to_string(level);
+}
+
 /// The stability rule's figures. What rests on the ground gets `GroundStability`; a piece gets its support's stability
 /// times its gain, `StabilityGain` for every piece of this game, so that a house of a few storeys stands. A new game's
 /// house is stored with the same figures.

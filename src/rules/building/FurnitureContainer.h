@@ -63,6 +63,11 @@ inline std::string FurnitureTemplate(std::string_view kind) {
     return "Furnitures/" + std::string(kind);
 }
 
+/// The same furniture as a save restores it: placed already, it is made without the looks that show where it would fit.
+inline std::string RestoredFurnitureTemplate(std::string_view kind) {
+    return "Furnitures/Restored/" + std::string(kind);
+}
+
 /// One placed piece of furniture. Despite their names, position and angles are in the scene's coordinates.
 struct FurnitureContainer {
     Nilable<SharedVector3> LocalPosition;

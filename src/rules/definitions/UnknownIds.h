@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <unordered_set>
 
@@ -8,6 +9,21 @@
 
 namespace ConcreteSharedLogic {
 
+/// Whether the game data has the item of this id, or of this hash of one.
+template <typename Item>
+bool IsKnownItem(const Item& item) {
+    if constexpr (std::integral<Item>)
+        return Definitions::ItemsHashMap().contains(item);
+    else
+        return Definitions::TryGet(item) != nullptr;
+}
+
+/// Whether `DropUnknownItems` would leave anything out: a check that only reads is quicker on a long list.
+template <typename Entries, typename ItemOf>
+bool HoldsUnknownItems(const Entries& entries, ItemOf itemOf) {
+    return !std::ranges::all_of(entries, [&](const auto& entry) { return IsKnownItem(itemOf(entry)); });
+}
+
 /// Leaves out of `entries`, a list or an insertion map, each entry whose item the game data does not have, with a
 /// warning that names `holder` and the item. `itemOf` answers an entry's item id, or the hash of one. The order of the
 /// others stays, and the work is linear, however many entries a save holds.
@@ -15,11 +31,7 @@ template <typename Entries, typename ItemOf>
 void DropUnknownItems(Entries& entries, std::string_view holder, ItemOf itemOf) {
     const auto isUnknown = [&](const auto& entry) {
         const auto item = itemOf(entry);
-        bool known = false;
-        if constexpr (std::integral<decltype(item)>)
-            known = Definitions::ItemsHashMap().contains(item);
-        else
-            known = Definitions::TryGet(item) != nullptr;
+        const bool known = IsKnownItem(item);
         if (!known)
             Log::Warning("{0} holds an item that the game does not have ({1}); it is left out", holder, item);
         return !known;

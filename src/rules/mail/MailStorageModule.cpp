@@ -30,10 +30,11 @@ std::shared_ptr<MailObject> MakeEntry(std::string_view itemId, int count, int64_
 }  // namespace
 
 void MailStorageModule::DropUnknownIds(StoredStates& states) {
-    // A lootbox in the mail is an item too.
-    if (MailStorageObject* mail = states.Find<MailStorageModule>())
-        DropUnknownItems(mail->MailObjects, "The mail",
-                         [](const std::shared_ptr<MailObject>& entry) -> std::string_view { return entry->ItemId; });
+    // A lootbox in the mail is an item too. Read first, as nearly every mailbox holds only known items and may be long.
+    const auto itemOf = [](const std::shared_ptr<MailObject>& entry) -> std::string_view { return entry->ItemId; };
+    if (const MailStorageObject* mail = states.Read<MailStorageModule>();
+        mail && HoldsUnknownItems(mail->MailObjects, itemOf))
+        DropUnknownItems(states.Find<MailStorageModule>()->MailObjects, "The mail", itemOf);
 }
 
 void MailStorageModule::MakeDefaultStateProtected() {
@@ -115,10 +116,11 @@ void MailStorageModule::RemoveObject(const std::shared_ptr<MailObject>& mailObje
 }
 
 void MailStorageModule::CheckAllItems() {
-    // In one pass, and told once: a mailbox kept for years holds hundreds of thousands of entries, and each telling
-    // has the shop list them all again.
-    const size_t expired = std::erase_if(State.MailObjects, [](const std::shared_ptr<MailObject>& entry) {
-        return !entry->IsFromShop && GetTimeLeft(*entry) <= 0;
+    // In one pass, at one moment, and told once: a mailbox kept for years holds hundreds of thousands of entries, and
+    // each telling has the shop list them all again.
+    const int64_t now = SharedTime::GetTimestamp();
+    const size_t expired = std::erase_if(State.MailObjects, [now](const std::shared_ptr<MailObject>& entry) {
+        return !entry->IsFromShop && SharedTime::SecondsLeft(entry->StartTime, entry->lifeTime, now) <= 0;
     });
     if (expired > 0)
         OnMailStorageUpdate();
