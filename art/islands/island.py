@@ -282,7 +282,9 @@ class Island:
         with tempfile.NamedTemporaryFile("w", suffix=".obj") as source:
             source.writelines(f"v {p.x:.3f} {p.y:.3f} {p.z:.3f}\n" for p in solids.points)
             source.writelines("f " + " ".join(str(i + 1) for i in face.corners) + "\n" for face in solids.faces)
-            # The barrier stands in the way as a wall does, so that no way runs through it or drops over it.
+            # The barrier stands in the way as a wall does, so that no way runs through it or drops over it, and the
+            # graph ends at it.
+            source.write("g barrier\n")
             for loop in ground.outlines(self.enclosed):
                 for (ax, az), (bx, bz) in zip(loop, loop[1:] + loop[:1]):
                     ax, az, bx, bz = ax + self.origin.x, az + self.origin.z, bx + self.origin.x, bz + self.origin.z

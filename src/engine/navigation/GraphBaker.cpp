@@ -11,6 +11,7 @@
 #include <cstring>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
 #include <glm/vec2.hpp>
 #include <map>
 #include <memory>
@@ -196,6 +197,19 @@ private:
     BakeSettings _settings;
 };
 
+/// The two ends of an upright wall, seen from above.
+std::array<glm::vec2, 2> Ends(const GraphSource& source, const std::vector<uint32_t>& face, const std::string& line) {
+    std::vector<glm::vec2> ends;
+    for (const uint32_t corner : face) {
+        const glm::vec2 end(source.vertices[corner].x, source.vertices[corner].z);
+        if (std::ranges::none_of(ends, [&](glm::vec2 known) { return glm::distance(known, end) < 1e-3f; }))
+            ends.push_back(end);
+    }
+    if (ends.size() != 2)
+        throw std::runtime_error("not an upright wall: " + line);
+    return {ends[0], ends[1]};
+}
+
 class Baker {
 public:
     Baker(const GraphSource& source, const BakeSettings& settings)
@@ -232,29 +246,39 @@ public:
                         .maxSimplificationError = 2,
                         .maxTiles = _layerCount,
                         .maxObstacles = GraphFile::MostCuts};
-        std::string_view layers = _layers;
+        std::string_view heads = _heads, bodies = _bodies;
         const std::vector<GraphFile::Drop> drops =
-            DropFinder(GraphTiles(header, layers, {}), _source, _settings).Find();
+            DropFinder(GraphTiles(header, heads, bodies, {}), _source, _settings).Find();
         header.dropCount = static_cast<uint32_t>(drops.size());
         Check(ground.vertices.size() <= GraphFile::MostVertices, "counting the ground's corners");
+        // The drops' ends are stored in the ground's steps, and so lie within its range.
+        std::vector<glm::vec3> points = ground.vertices;
+        for (const GraphFile::Drop& drop : drops)
+            points.insert(points.end(), {glm::make_vec3(drop.from), glm::make_vec3(drop.to)});
         glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-        for (const glm::vec3& vertex : ground.vertices)
-            low = glm::min(low, vertex), high = glm::max(high, vertex);
+        for (const glm::vec3& point : points)
+            low = glm::min(low, point), high = glm::max(high, point);
         const glm::vec3 range = high - low;
         const float step = std::max(1e-4f, std::max({range.x, range.y, range.z}) / 65535);
         std::ranges::copy(std::array{low.x, low.y, low.z}, header.groundLow);
         header.groundStep = step;
-        std::vector<uint16_t> corners;
-        for (const glm::vec3& vertex : ground.vertices)
-            for (const float along : {vertex.x - low.x, vertex.y - low.y, vertex.z - low.z})
-                corners.push_back(static_cast<uint16_t>(std::lround(along / step)));
-        std::vector<uint16_t> indices(ground.indices.begin(), ground.indices.end());
-        GraphFile::Difference(corners, 3);
-        GraphFile::Difference(indices, 1);
-        std::string plain;
-        Append(plain, corners.data(), corners.size() * sizeof(uint16_t));
-        Append(plain, indices.data(), indices.size() * sizeof(uint16_t));
-        Append(plain, drops.data(), drops.size() * sizeof(GraphFile::Drop));
+        std::vector<uint16_t> steps;
+        for (const glm::vec3& point : points)
+            for (const float along : {point.x - low.x, point.y - low.y, point.z - low.z})
+                steps.push_back(static_cast<uint16_t>(std::lround(along / step)));
+        const auto corners = std::vector<uint16_t>(steps.begin(), steps.begin() + 3 * std::ssize(ground.vertices));
+        const auto ends = std::vector<uint16_t>(steps.begin() + 3 * std::ssize(ground.vertices), steps.end());
+        std::vector<uint16_t> places;
+        for (const GraphFile::Drop& drop : drops) {
+            Check(std::max({drop.tileX, drop.tileZ, drop.layer}) <= UINT16_MAX &&
+                      std::min({drop.tileX, drop.tileZ, drop.layer}) >= 0,
+                  "numbering the drops' tiles");
+            places.insert(places.end(), {static_cast<uint16_t>(drop.tileX), static_cast<uint16_t>(drop.tileZ),
+                                         static_cast<uint16_t>(drop.layer)});
+        }
+        const std::vector<uint16_t> indices(ground.indices.begin(), ground.indices.end());
+        const std::string plain = GraphFile::Planes(corners, 3) + GraphFile::Planes(indices, 1) +
+                                  GraphFile::Planes(ends, 6) + GraphFile::Planes(places, 3) + _heads;
         std::string packed(compressBound(static_cast<uLong>(plain.size())), '\0');
         auto packedSize = static_cast<uLongf>(packed.size());
         Check(GraphFile::Compressor::Smallest(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
@@ -265,7 +289,7 @@ public:
         header.packedSize = static_cast<uint32_t>(packedSize);
         std::string bytes;
         Append(bytes, &header, sizeof header);
-        return bytes + packed + _layers;
+        return bytes + packed + _bodies;
     }
 
 private:
@@ -324,17 +348,44 @@ private:
             const glm::vec3 waterline{high.x, _settings.dryAbove + CellHeight, high.z};
             rcMarkBoxArea(&_context, &low.x, &waterline.x, GraphFile::ShallowArea, *open);
         }
+        if (!_source.barrier.empty())
+            LeaveOutBeyondTheBarrier(*open);
         if (_settings.lowestGround > low.y) {
             const glm::vec3 floor{high.x, _settings.lowestGround + CellHeight, high.z};
             rcMarkBoxArea(&_context, &low.x, &floor.x, RC_NULL_AREA, *open);
         }
-        Check(rcErodeWalkableArea(&_context, radius, *open), "eroding");
+        // What stops the walker lies somewhere in the first cell that he cannot stand in, so the cells beside it are
+        // already half a cell to a cell and a half from it: a cell less than his radius is taken off the edges, which
+        // leaves the graph's edge within half a cell of where his body touches.
+        Check(rcErodeWalkableArea(&_context, std::max(0, radius - 1), *open), "eroding");
 
         const std::unique_ptr<rcHeightfieldLayerSet, decltype(&rcFreeHeightfieldLayerSet)> layers(
             rcAllocHeightfieldLayerSet(), rcFreeHeightfieldLayerSet);
         Check(rcBuildHeightfieldLayers(&_context, *open, border, headroom, *layers), "separating layers");
         for (int i = 0; i < layers->nlayers; ++i)
             Store(layers->layers[i], x, z, i);
+    }
+
+    /// Each cell whose middle lies outside the barrier, by the count of its sides that a line from it along x crosses.
+    void LeaveOutBeyondTheBarrier(rcCompactHeightfield& open) const {
+        std::vector<float> crossings;
+        for (int row = 0; row < open.height; ++row) {
+            const float z = open.bmin[2] + (static_cast<float>(row) + 0.5f) * open.cs;
+            crossings.clear();
+            for (const auto& [a, b] : _source.barrier)
+                if ((a.y > z) != (b.y > z))
+                    crossings.push_back(a.x + (b.x - a.x) * (z - a.y) / (b.y - a.y));
+            std::ranges::sort(crossings);
+            for (int column = 0; column < open.width; ++column) {
+                const float x = open.bmin[0] + (static_cast<float>(column) + 0.5f) * open.cs;
+                const auto before = std::ranges::lower_bound(crossings, x) - crossings.begin();
+                if (before % 2 == 1)
+                    continue;
+                const rcCompactCell& cell = open.cells[column + row * open.width];
+                for (unsigned span = cell.index; span < cell.index + unsigned{cell.count}; ++span)
+                    open.areas[span] = RC_NULL_AREA;
+            }
+        }
     }
 
     void Store(const rcHeightfieldLayer& layer, int x, int z, int index) {
@@ -362,8 +413,11 @@ private:
         Check(dtStatusSucceed(
                   dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size)),
               "compressing");
-        Append(_layers, &size, sizeof size);
-        Append(_layers, data, static_cast<size_t>(size));
+        Check(static_cast<size_t>(size) > GraphFile::LayerHead, "compressing");
+        const auto body = static_cast<uint32_t>(static_cast<size_t>(size) - GraphFile::LayerHead);
+        Append(_heads, &body, sizeof body);
+        Append(_heads, data, GraphFile::LayerHead);
+        Append(_bodies, data + GraphFile::LayerHead, body);
         dtFree(data);
         ++_layerCount;
     }
@@ -375,7 +429,8 @@ private:
     rcContext _context{false};
     glm::vec3 _low{0};
     glm::vec3 _high{0};
-    std::string _layers;
+    std::string _heads;   ///< of the layers, each its body's size and Detour's header
+    std::string _bodies;  ///< of the layers
     int _layerCount = 0;
 };
 
@@ -383,6 +438,7 @@ private:
 
 GraphSource ReadWavefront(std::istream& text) {
     GraphSource source;
+    bool inBarrier = false;
     for (std::string line; std::getline(text, line);) {
         std::istringstream words(line);
         std::string kind;
@@ -391,6 +447,10 @@ GraphSource ReadWavefront(std::istream& text) {
             glm::vec3& vertex = source.vertices.emplace_back();
             if (!(words >> vertex.x >> vertex.y >> vertex.z))
                 throw std::runtime_error("bad vertex: " + line);
+        } else if (kind == "g" || kind == "o") {
+            std::string name;
+            words >> name;
+            inBarrier = kind == "g" && name == "barrier";
         } else if (kind == "f") {
             std::vector<uint32_t> face;
             for (std::string corner; words >> corner;) {
@@ -403,6 +463,8 @@ GraphSource ReadWavefront(std::istream& text) {
             }
             for (size_t i = 2; i < face.size(); ++i)
                 source.indices.insert(source.indices.end(), {face[0], face[i - 1], face[i]});
+            if (inBarrier)
+                source.barrier.push_back(Ends(source, face, line));
         }
     }
     return source;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <iosfwd>
 #include <limits>
@@ -13,6 +15,9 @@ namespace Engine {
 struct GraphSource {
     std::vector<glm::vec3> vertices;
     std::vector<uint32_t> indices;
+    /// The sides of closed lines, as (x, z), that no walker crosses: when there are any, only the ground within them
+    /// is walkable, so that what lies beyond them leaves no pieces of graph for a nearest point to land on.
+    std::vector<std::array<glm::vec2, 2>> barrier;
 };
 
 struct BakeSettings {
@@ -26,7 +31,8 @@ struct BakeSettings {
     float longestDrop = 30;                                     ///< metres down from a ledge that a drop may lead
 };
 
-/// Reads the vertices and faces of a Wavefront OBJ document as they stand. Throws on a line that it cannot read.
+/// Reads the vertices and faces of a Wavefront OBJ document as they stand. The faces of the group `barrier` are upright
+/// walls, each of which also stands for the side between its two ends. Throws on a line that it cannot read.
 GraphSource ReadWavefront(std::istream& text);
 
 /// The bytes that `NavGraph` loads: the ground that a walker of the settings' size can stand on and climb, and a drop

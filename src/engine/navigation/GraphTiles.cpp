@@ -21,7 +21,8 @@ void Check(bool sound) {
 
 }  // namespace
 
-GraphTiles::GraphTiles(const GraphFile::Header& header, std::string_view& bytes, std::vector<GraphFile::Drop> drops) {
+GraphTiles::GraphTiles(const GraphFile::Header& header, std::string_view& heads, std::string_view& bodies,
+                       std::vector<GraphFile::Drop> drops) {
     _finisher.drops = std::move(drops);
     const float tileSize = static_cast<float>(header.cache.width) * header.cache.cs;
     dtNavMeshParams params{{}, tileSize, tileSize, header.cache.maxTiles, MostPolygons};
@@ -29,15 +30,18 @@ GraphTiles::GraphTiles(const GraphFile::Header& header, std::string_view& bytes,
     Check(dtStatusSucceed(cache.init(&header.cache, &_allocator, &_compressor, &_finisher)) &&
           dtStatusSucceed(mesh.init(&params)));
     for (int i = 0; i < header.cache.maxTiles; ++i) {
-        uint32_t size = 0;
-        Check(sizeof size <= bytes.size());
-        std::memcpy(&size, bytes.data(), sizeof size);
-        bytes.remove_prefix(sizeof size);
-        Check(size > sizeof(dtTileCacheLayerHeader) && size <= bytes.size());
+        uint32_t body = 0;
+        Check(sizeof body + GraphFile::LayerHead <= heads.size());
+        std::memcpy(&body, heads.data(), sizeof body);
+        heads.remove_prefix(sizeof body);
+        Check(body > 0 && body <= bodies.size());
+        const size_t size = GraphFile::LayerHead + body;
         std::unique_ptr<unsigned char, decltype(&dtFree)> layer(
             static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM)), dtFree);
-        std::memcpy(layer.get(), bytes.data(), size);
-        bytes.remove_prefix(size);
+        std::memcpy(layer.get(), heads.data(), GraphFile::LayerHead);
+        std::memcpy(layer.get() + GraphFile::LayerHead, bodies.data(), body);
+        heads.remove_prefix(GraphFile::LayerHead);
+        bodies.remove_prefix(body);
         dtCompressedTileRef tile = 0;
         Check(dtStatusSucceed(cache.addTile(layer.get(), static_cast<int>(size), DT_COMPRESSEDTILE_FREE_DATA, &tile)));
         std::ignore = layer.release();  // The cache owns it now.

@@ -16,8 +16,10 @@ enum class PolygonFlag : unsigned short { Dry = 1, Shallow = 2 };
 /// built from those, with the drops linked in. Private to this folder; the loader and the baker both build one.
 class GraphTiles {
 public:
-    /// Reads `header.cache.maxTiles` layers from the front of `bytes`. Throws std::runtime_error when they are damaged.
-    GraphTiles(const GraphFile::Header& header, std::string_view& bytes, std::vector<GraphFile::Drop> drops);
+    /// Reads `header.cache.maxTiles` layers, their heads from the front of `heads` and their bodies from the front of
+    /// `bodies`. Throws std::runtime_error when they are damaged.
+    GraphTiles(const GraphFile::Header& header, std::string_view& heads, std::string_view& bodies,
+               std::vector<GraphFile::Drop> drops);
 
     dtTileCache cache;
     dtNavMesh mesh;

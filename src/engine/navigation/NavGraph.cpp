@@ -30,6 +30,11 @@ void Check(bool sound) {
         throw std::runtime_error("the navigation graph is damaged");
 }
 
+/// A point stored in steps of the ground's.
+glm::vec3 Unstep(const GraphFile::Header& header, const uint16_t* steps) {
+    return glm::make_vec3(header.groundLow) + glm::vec3(steps[0], steps[1], steps[2]) * header.groundStep;
+}
+
 void Read(std::string_view& bytes, void* into, size_t size) {
     Check(size <= bytes.size());
     // An empty list has no storage to copy into.
@@ -49,14 +54,10 @@ public:
         Check(header.vertexCount <= GraphFile::MostVertices && header.indexCount <= bytes.size() &&
               header.indexCount > 0);
         std::vector<uint16_t> corners(size_t{header.vertexCount} * 3), indices(header.indexCount);
-        Read(bytes, corners.data(), corners.size() * sizeof(uint16_t));
-        Read(bytes, indices.data(), indices.size() * sizeof(uint16_t));
-        GraphFile::Accumulate(corners, 3);
-        GraphFile::Accumulate(indices, 1);
-        const glm::vec3 low = glm::make_vec3(header.groundLow);
+        Check(GraphFile::FromPlanes(bytes, corners, 3) && GraphFile::FromPlanes(bytes, indices, 1));
         _vertices.resize(header.vertexCount);
         for (size_t i = 0; i < _vertices.size(); ++i)
-            _vertices[i] = low + glm::vec3(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]) * header.groundStep;
+            _vertices[i] = Unstep(header, &corners[3 * i]);
         _indices.assign(indices.begin(), indices.end());
         Check(_indices.size() % 3 == 0 && std::ranges::max(_indices) < _vertices.size());
         _square = header.cache.cs * 12;
@@ -136,8 +137,9 @@ struct Member {
 }  // namespace
 
 struct NavGraph::Backend {
-    Backend(const GraphFile::Header& header, std::string_view& bytes, std::vector<GraphFile::Drop> drops)
-        : tiles(header, bytes, std::move(drops)) {}
+    Backend(const GraphFile::Header& header, std::string_view& heads, std::string_view& bodies,
+            std::vector<GraphFile::Drop> drops)
+        : tiles(header, heads, bodies, std::move(drops)) {}
 
     void ApplyCuts() {
         for (const CutId cut : std::exchange(healing, {})) {
@@ -287,8 +289,9 @@ NavGraph::NavGraph(std::string_view bytes) {
           header.cache.maxTiles <= 1 << 14);
     Check(header.packedSize <= bytes.size() && header.vertexCount <= 1 << 24 && header.indexCount <= 1 << 26 &&
           header.dropCount <= 1 << 20);
+    const size_t layerHeads = static_cast<size_t>(header.cache.maxTiles) * (sizeof(uint32_t) + GraphFile::LayerHead);
     std::string plain((size_t{header.vertexCount} * 3 + header.indexCount) * sizeof(uint16_t) +
-                          size_t{header.dropCount} * sizeof(GraphFile::Drop),
+                          size_t{header.dropCount} * GraphFile::DropBytes + layerHeads,
                       '\0');
     auto length = static_cast<uLongf>(plain.size());
     Check(uncompress(reinterpret_cast<Bytef*>(plain.data()), &length, reinterpret_cast<const Bytef*>(bytes.data()),
@@ -298,9 +301,14 @@ NavGraph::NavGraph(std::string_view bytes) {
     std::string_view unpacked = plain;
     Ground ground;
     ground.Load(unpacked, header);
+    std::vector<uint16_t> ends(size_t{header.dropCount} * 6), places(size_t{header.dropCount} * 3);
+    Check(GraphFile::FromPlanes(unpacked, ends, 6) && GraphFile::FromPlanes(unpacked, places, 3));
     std::vector<GraphFile::Drop> drops(header.dropCount);
-    Read(unpacked, drops.data(), drops.size() * sizeof(GraphFile::Drop));
-    _backend = std::make_unique<Backend>(header, bytes, std::move(drops));
+    for (size_t i = 0; i < drops.size(); ++i) {
+        const glm::vec3 from = Unstep(header, &ends[6 * i]), to = Unstep(header, &ends[6 * i + 3]);
+        drops[i] = {{from.x, from.y, from.z}, {to.x, to.y, to.z}, places[3 * i], places[3 * i + 1], places[3 * i + 2]};
+    }
+    _backend = std::make_unique<Backend>(header, unpacked, bytes, std::move(drops));
     Backend& b = *_backend;
     b.ground = std::move(ground);
     Check(dtStatusSucceed(b.query.init(&b.tiles.mesh, 65535)) && b.crowd.init(MostMembers, 2, &b.tiles.mesh));

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavGraph.h"
 
+#include "base/Text.h"
 #include "engine/navigation/GraphBaker.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,29 @@ TEST(GraphBaker, ReadsWavefrontPolygonsAndRefusesGroundThatFacesDown) {
     EXPECT_NO_THROW(BakeGraph(read(corners + "f 1 2 3 4")));
     EXPECT_THROW(BakeGraph(read(corners + "f 4 3 2 1")), std::runtime_error);
     EXPECT_THROW(read(corners + "f 1 2 5"), std::runtime_error);
+}
+
+TEST(GraphBaker, TheGraphEndsAtTheBarrier) {
+    // Ground sixty metres square, and a barrier of walls round the twenty in its middle.
+    std::string text = "v -30 0 -30\nv -30 0 30\nv 30 0 30\nv 30 0 -30\nf 1 2 3 4\ng barrier\n";
+    const std::vector<glm::vec2> corners{{-10, -10}, {-10, 10}, {10, 10}, {10, -10}};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const glm::vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        text += Toolkit::Format("v {0} -1 {1}\nv {0} 5 {1}\nv {2} 5 {3}\nv {2} -1 {3}\nf -4 -3 -2 -1\n", a.x, a.y, b.x,
+                                b.y);
+    }
+    std::istringstream stream(text);
+    const GraphSource source = ReadWavefront(stream);
+    ASSERT_EQ(source.barrier.size(), 4U);
+    NavGraph graph(BakeGraph(source, {.cellSize = 0.2f}));
+    for (const glm::vec3& outside : {glm::vec3(25, 0, 0), glm::vec3(-20, 0, 20)}) {
+        const glm::vec3 nearest = *graph.Nearest(outside);
+        EXPECT_LT(std::max(std::abs(nearest.x), std::abs(nearest.z)), 10) << outside.x << " " << outside.z;
+        EXPECT_GT(std::max(std::abs(nearest.x), std::abs(nearest.z)), 9.2f) << outside.x << " " << outside.z;
+    }
+
+    std::istringstream flat("v 0 0 0\nv 0 0 9\nv 9 0 9\ng barrier\nf 1 2 3\n");
+    EXPECT_THROW(ReadWavefront(flat), std::runtime_error);
 }
 
 }  // namespace
