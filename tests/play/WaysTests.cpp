@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <set>
 #include <tuple>
 
+#include "content/islands/IslandLayout.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Resources.h"
@@ -13,15 +15,22 @@
 #include "rules/player/PlayerStatsModule.h"
 #include "screens/hud/WayNotifier.h"
 #include "shell/Layers.h"
+#include "shell/boot/SceneNames.h"
 
 namespace Testing {
 namespace {
+
+/// A stride of the walk, and the step that the player's controller climbs.
+constexpr float Pace = 1.2f, Step = 0.5f;
+
+Vec2 Flat(Vec3 point) {
+    return {point.x, point.z};
+}
 
 /// The places that the player's own controller walks to from the spawn, as his stick would take him: out in every
 /// direction from each place reached, over what he climbs and off what he drops from, up to the barrier. Each is where
 /// the controller came to rest, one to a square of the grid and a storey. The graph has no say in it.
 std::vector<Vec3> WalkedPlaces(SceneObject& player) {
-    constexpr float Pace = 1.2f;
     auto& body = player.Require<CharacterController>();
     const auto key = [](Vec3 at) {
         return std::tuple(static_cast<int>(std::floor(at.x / Pace)), static_cast<int>(std::floor(at.z / Pace)),
@@ -51,6 +60,67 @@ std::vector<Vec3> WalkedPlaces(SceneObject& player) {
     return places;
 }
 
+bool WithinTheBarrier(const std::vector<Content::Loop>& barrier, Vec2 point) {
+    bool inside = false;
+    for (const Content::Loop& loop : barrier)
+        for (size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++)
+            if ((loop[i].y > point.y) != (loop[j].y > point.y) &&
+                point.x < loop[i].x + (loop[j].x - loop[i].x) * (point.y - loop[i].y) / (loop[j].y - loop[i].y))
+                inside = !inside;
+    return inside;
+}
+
+/// Where the player's controller comes to rest when it is let down onto the island at random points within the
+/// barrier: kept where it stands where it was let down, and no more than a step above or below a place that the walk
+/// reached a pace away, so that the player can get there. They fall between the walk's strides, in the narrow places
+/// too.
+std::vector<Vec3> DroppedPlaces(SceneObject& player, const std::vector<Vec3>& walked, size_t count) {
+    const auto square = [](Vec3 at) {
+        return std::pair(static_cast<int>(std::floor(at.x / Pace)), static_cast<int>(std::floor(at.z / Pace)));
+    };
+    std::map<std::pair<int, int>, std::vector<Vec3>> bySquare;
+    for (const Vec3& place : walked)
+        bySquare[square(place)].push_back(place);
+    const auto walkedBeside = [&](Vec3 at) {
+        const auto [x, z] = square(at);
+        for (int dz = -1; dz <= 1; ++dz)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (const auto found = bySquare.find({x + dx, z + dz}); found != bySquare.end())
+                    for (const Vec3& place : found->second)
+                        if (glm::distance(Flat(place), Flat(at)) < Pace && std::abs(place.y - at.y) < Step)
+                            return true;
+        return false;
+    };
+    const std::vector<Content::Loop> barrier = Content::IslandLayout::Load(SceneNames::CurrentScene()).barrier;
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Content::Loop& loop : barrier)
+        for (const Vec2& corner : loop)
+            low = glm::min(low, corner), high = glm::max(high, corner);
+    auto& body = player.Require<CharacterController>();
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(low.x, high.x), along(low.y, high.y);
+    std::vector<Vec3> places;
+    for (size_t tries = 0; tries < 200 * count && places.size() < count; ++tries) {
+        const Vec2 point(across(random), along(random));
+        if (!WithinTheBarrier(barrier, point))
+            continue;
+        const auto top = Physics::Raycast({{point.x, 100, point.y}, Axis::Down}, 200,
+                                          AllLayers & ~MaskOf(Layers::Player), Triggers::Ignore);
+        if (!top)
+            continue;
+        // Each move tells anew whether it stands, and pushes it out of what it was let down into.
+        player.SetPosition(top->point + Vec3(0, 0.05f, 0));
+        body.Move({0, -0.1f, 0});
+        for (int fall = 0; fall < 10 && !body.IsGrounded(); ++fall)
+            body.Move({0, -0.1f, 0});
+        const Vec3 feet = player.Position();
+        if (body.IsGrounded() && glm::distance(Flat(feet), point) < 0.05f && walkedBeside(feet))
+            places.push_back(feet);
+    }
+    player.SetPosition(SceneObject::FindWithTag("PlayerSpawn")->Position());
+    return places;
+}
+
 /// What the rounded foot of the player's body rests on, which may be an edge beside the point under him.
 const SceneObject* Underfoot(Vec3 feet) {
     const auto hits = Physics::SphereCastAll({feet + Vec3(0, 0.6f, 0), Axis::Down}, 0.39f, 0.5f,
@@ -58,20 +128,18 @@ const SceneObject* Underfoot(Vec3 feet) {
     return hits.empty() ? nullptr : hits.front().object.Get();
 }
 
-Vec2 Flat(Vec3 point) {
-    return {point.x, point.z};
-}
-
 std::string Where(Vec3 point) {
     return Format("({0}, {1}, {2})", point.x, point.y, point.z);
 }
 
-// Places are taken where the controller walks, never from the graph, so that the graph cannot agree with itself.
-TEST(GuideLine, StartsAtThePlayersFeetAndEndsAtTheRaftWhereverHeWalks) {
+// Places are taken where the controller walks and where it is let down, never from the graph, so that the graph cannot
+// agree with itself.
+TEST(GuideLine, StartsAtThePlayersFeetAndEndsAtTheRaftWhereverHeStands) {
     // A stride of a running player across, and no more up or down than a step and the steepest ground that he walks
     // rises over that way; on the top of a crate or a pillar, which is too small for the graph, the way starts below
     // him.
-    constexpr float Across = 2, Step = 0.5f;
+    constexpr float Across = 2;
+    constexpr size_t Walked = 150, Dropped = 3000;
     PlayDriver game;
     game.Start();
     const float steepest = std::tan(glm::radians(PlayerObject().Require<CharacterController>().slopeLimit));
@@ -79,24 +147,30 @@ TEST(GuideLine, StartsAtThePlayersFeetAndEndsAtTheRaftWhereverHeWalks) {
         SCOPED_TRACE(scene);
         game.GoTo(scene);
         const Vec3 raft = SceneObject::FindWithTag("RaftSpawn")->Position();
-        std::vector<Vec3> places = WalkedPlaces(PlayerObject());
-        ASSERT_GT(places.size(), 1000U);
-        std::ranges::shuffle(places, std::mt19937(7));
+        std::vector<Vec3> walked = WalkedPlaces(PlayerObject());
+        ASSERT_GT(walked.size(), 1000U);
+        std::vector<Vec3> dropped = DroppedPlaces(PlayerObject(), walked, 2 * Dropped);
+        ASSERT_EQ(dropped.size(), 2 * Dropped);
+        std::ranges::shuffle(walked, std::mt19937(7));
         struct Stand {
             Vec3 feet;
             Ref<WayNotifier> way;
         };
         std::vector<Stand> stands;
-        for (const Vec3& feet : places) {
-            // The graph leaves out building pieces on purpose, so that creatures walk round them.
+        // The graph leaves out building pieces on purpose, so that creatures walk round them.
+        const auto onAPiece = [](Vec3 feet) {
             const SceneObject* under = Underfoot(feet);
-            if (under && (MaskOf(under->Layer()) & MaskOf(Layers::Building, Layers::Anchor, Layers::Furniture)) != 0)
-                continue;
-            stands.push_back({feet, Templates::Load("WayNotifier").Instantiate().Require<WayNotifier>()});
-            stands.back().way->ShowWay(feet, raft, 3, 10, false);
-            if (stands.size() == 300)
-                break;
-        }
+            return under && (MaskOf(under->Layer()) & MaskOf(Layers::Building, Layers::Anchor, Layers::Furniture)) != 0;
+        };
+        for (const auto& [from, wanted] : {std::pair(&walked, Walked), {&dropped, Walked + Dropped}})
+            for (size_t i = 0; i < from->size() && stands.size() < wanted; ++i) {
+                const Vec3 feet = (*from)[i];
+                if (onAPiece(feet))
+                    continue;
+                stands.push_back({feet, Templates::Load("WayNotifier").Instantiate().Require<WayNotifier>()});
+                stands.back().way->ShowWay(feet, raft, 3, 10, false);
+            }
+        ASSERT_EQ(stands.size(), Walked + Dropped);
         game.Step(2);
 
         for (const auto& [feet, way] : stands) {
