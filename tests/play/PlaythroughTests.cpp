@@ -141,6 +141,16 @@ bool FarFromFoes(const SceneObject& place) {
     });
 }
 
+/// A living pirate or boar within a few strides of the player.
+const IslandMob* FoeAtHand() {
+    const auto come = SceneObject::FindAll<IslandMob>();
+    const auto found = std::ranges::find_if(come, [](const IslandMob* mob) {
+        return !mob->IsDead && (mob->GetMobID().starts_with("mob_pirate") || mob->GetMobID() == "mob_boar") &&
+               Distance(mob->Object().Position(), PlayerObject().Position()) < 10;
+    });
+    return found == come.end() ? nullptr : *found;
+}
+
 /// A new player, who has neither agreed to the terms nor seen the tutorial, plays by the controls alone. Nothing but
 /// the clock is moved for him.
 class Playthrough {
@@ -194,19 +204,20 @@ public:
     }
 
     /// Opens the house's copper chest and takes these items out of it by a double tap, and, whenever the pockets have
-    /// no room left, puts the next of the others that they hold into it in their place.
+    /// no room left, puts the first of the others that they hold and that the chest takes into it in their place.
     void ExchangeAtTheHouseChest(std::initializer_list<std::string_view> take,
                                  std::initializer_list<std::string_view> putAway) {
         OpenTheHouseChest();
-        const auto* away = putAway.begin();
+        std::vector<std::string_view> away(putAway);
         for (std::string_view item : take) {
-            for (; Pockets().GetFreeStacksCount() == 0 && away != putAway.end(); ++away) {
-                // What the pockets no longer hold is passed over.
-                if (Pockets().Count(*away) == 0)
-                    continue;
-                _game.Wait(0.5f);
-                DoubleTap(PocketWith(*away));
-                _game.Wait(0.5f);
+            // A full chest takes only what joins a stack of its own; the rest waits for the room of a taken item.
+            for (auto next = away.begin(); Pockets().GetFreeStacksCount() == 0 && next != away.end();) {
+                if (Pockets().Count(*next) > 0) {
+                    _game.Wait(0.5f);
+                    DoubleTap(PocketWith(*next));
+                    _game.Wait(0.5f);
+                }
+                next = Pockets().Count(*next) == 0 ? away.erase(next) : next + 1;
             }
             const int before = Pockets().Count(item);
             _game.Wait(0.5f);
@@ -571,12 +582,15 @@ public:
                 return;
             ChopInteraction& harvest = Nearest<ChopInteraction>(worthIt);
             try {
-                _player.Fell(harvest);
+                // A foe who comes up meanwhile is turned on first.
+                _player.Fell(harvest, [] { return FoeAtHand() != nullptr; });
             } catch (const std::runtime_error& error) {
                 ASSERT_LT(outOfReach.size(), 10u) << error.what();
                 outOfReach.emplace_back(&harvest.Object());
                 continue;
             }
+            if (FoeAtHand())
+                continue;
             ASSERT_GT(GetModule<ExperienceModule>().GetXP(), experience) << "each harvest brings experience";
         }
     }
@@ -708,6 +722,21 @@ public:
         _game.Tap(Inventory().GetCloseBtnRect().Object());
     }
 
+    /// Opens the inventory and throws an item away by its delete button, agreeing to the question.
+    void ThrowAway(std::string_view item) {
+        OpenTheInventory();
+        _game.Tap(PocketWith(item));
+        _game.Wait(0.6f);
+        _game.Tap(Inventory()._deleteButton->Object());
+        _game.Await(
+            "the question", [] { return static_cast<bool>(*YesNoDialog::instance); }, 2);
+        _game.Wait(0.6f);
+        _game.Tap(_game.Find("YesButton"));
+        _game.Wait(0.5f);
+        EXPECT_EQ(Pockets().Count(item), 0) << item << " was thrown away";
+        _game.Tap(Inventory().GetCloseBtnRect().Object());
+    }
+
     void OpenTheInventory() {
         _game.Tap(_game.Find("InventoryButton"));
         _game.Await("the inventory", InventoryOpen, 2);
@@ -777,17 +806,14 @@ public:
         return mob;
     }
 
-    /// Turns on each pirate that has come close, and eats after the fight.
+    /// Turns on each pirate or boar that has come close, and eats after the fight: a boar follows the player wherever
+    /// he can walk.
     void FightOffWhoeverComes() {
         for (int fights = 0; fights < 4; ++fights) {
-            const auto come = SceneObject::FindAll<IslandMob>();
-            const auto attacker = std::ranges::find_if(come, [](const IslandMob* mob) {
-                return !mob->IsDead && mob->GetMobID().starts_with("mob_pirate") &&
-                       Distance(mob->Object().Position(), PlayerObject().Position()) < 10;
-            });
-            if (attacker == come.end())
+            const IslandMob* attacker = FoeAtHand();
+            if (!attacker)
                 return;
-            Hunt((*attacker)->GetMobID(), {"mob_pirate_deckhand", "mob_pirate_brute", "mob_pirate_hunter"});
+            Hunt(attacker->GetMobID(), {"mob_pirate_deckhand", "mob_pirate_brute", "mob_pirate_hunter", "mob_boar"});
             const int meals = static_cast<int>((100 - GetModule<PlayerStatsModule>().GetHealth()) / 10);
             if (meals > 0 && Pockets().Count("food_meat_fried") > 0)
                 UseFromThePockets("food_meat_fried", std::min(meals, Pockets().Count("food_meat_fried")));
@@ -809,6 +835,20 @@ public:
     void Sneak() {
         _sneaking = true;
         _game.Tap(_game.Find("Sneak"));
+    }
+
+    /// Waits where the player stands until the nearest creature of a kind has wandered this far from the other
+    /// pirates, so that it is fought alone.
+    void AwaitAlone(std::string_view kind, float apart) {
+        const auto alone = [&] {
+            const IslandMob& mob =
+                Nearest<IslandMob>([&](const IslandMob& found) { return found.GetMobID() == kind && !found.IsDead; });
+            return std::ranges::none_of(SceneObject::FindAll<IslandMob>(), [&](const IslandMob* other) {
+                return other != &mob && !other->IsDead && other->GetMobID().starts_with("mob_pirate") &&
+                       Distance(other->Object().Position(), mob.Object().Position()) < apart;
+            });
+        };
+        _game.Await(Format("a lone {0}", kind), alone, 180);
     }
 
     /// Opens a dead creature and takes all that it carried.
@@ -1096,7 +1136,6 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
     play.PickUp("pickup_grass", "res_grass", 6);
     while (Pockets().Count("res_rope") < 2)
         play.Craft("res_rope");
-    play.Craft("tool_pickaxe_copper");
     // The pirates strike hard: the copper armour and the fried meat of the house's chest are taken along, and the
     // wounds of the boar are bound.
     play.ExchangeAtTheHouseChest(
@@ -1104,10 +1143,13 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
         {"res_bone", "food_berries", "res_grass", "res_stone", "tool_pickaxe_stone", "food_meat_raw"});
     play.PutOn({"armor_hat_copper", "armor_shirt_copper", "armor_pants_copper", "armor_boots_copper"});
     play.UseFromThePockets("med_bandage", 2);
+    // The armour that is worn leaves room in the pockets for the pickaxe.
+    play.Craft("tool_pickaxe_copper");
     play.BoardTheRaft();
     play.SailTo("region1_smugglers_bay", "SmugglersBay");
-    // The veins of the far west are out of earshot of the pirates' camp; the deckhand who watches them is fought. The
-    // bay is left and come back to until it has given enough, and Palm Cove, on the way, brings a level.
+    // The veins of the far west are out of earshot of the pirates' camp; the deckhand who watches them is fought when
+    // the others are away. The bay is left and come back to until it has given enough, and Palm Cove, on the way,
+    // brings a level.
     const auto farWest = [](Vec3 place) { return place.x < -20; };
     for (int visit = 0; Pockets().Count("res_coal") < 10; ++visit) {
         ASSERT_LT(visit, 4) << "the bay gave too little coal";
@@ -1115,8 +1157,13 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
             play.BoardTheRaft();
             play.SailTo("region1_palm_cove", "PalmCove");
             play.HarvestUntilLevel(GetModule<ExperienceModule>().GetLvl() + 1);
-            // The trip back takes a rope, twisted from the cove's grass.
+            // The trip back takes a rope, twisted from the cove's grass. The pockets are full: the coconuts are eaten
+            // and the stone axe, which the copper one has replaced, is thrown away.
             if (Pockets().Count("res_rope") == 0) {
+                if (Pockets().Count("food_coconut") > 0)
+                    play.UseFromThePockets("food_coconut", Pockets().Count("food_coconut"));
+                if (Pockets().Count("tool_axe_copper") > 0 && Pockets().Count("tool_axe_stone") > 0)
+                    play.ThrowAway("tool_axe_stone");
                 play.PickUp("pickup_grass", "res_grass", 3);
                 play.Craft("res_rope");
             }
@@ -1127,6 +1174,7 @@ TEST(Playthrough, ANewGameIsPlayedByTheControlsAlone) {
         play.Harvest(
             "vein_coal", [] { return Pockets().Count("res_coal") >= 14; }, farWest);
         if (visit == 0) {
+            play.AwaitAlone("mob_pirate_deckhand", 15);
             play.Hunt("mob_pirate_deckhand", {"mob_pirate_brute", "mob_pirate_hunter"});
             play.UseFromThePockets("food_meat_fried", 4);
         }

@@ -214,26 +214,28 @@ void TutorialPlayer::Approach(SceneObject& target, Vec3 lookAt, const std::funct
         throw std::runtime_error(Format("Could not bring \"{0}\" into the crosshair", target.Name()));
 }
 
-void TutorialPlayer::Fell(ChopInteraction& harvest) {
+void TutorialPlayer::Fell(ChopInteraction& harvest, const std::function<bool()>& interrupted) {
     // Another of the kind that comes into the crosshair first will do as well.
     const std::string kind = harvest.Object().Name();
     Approach(harvest.Object(), harvest.Object().Position() + Vec3(0, 1.2f, 0),
              [&](SceneObject& chosen) { return chosen.Name() == kind; });
     const Ref<SceneObject> target = &(*AbstractInteraction::CurrentSelected)->Object();
     const auto usedUp = [&] { return !target || !target->IsActive(); };
+    const auto over = [&] { return usedUp() || (interrupted && interrupted()); };
     // A blow that loses the crosshair for a moment ends the chopping, as lifting the finger would: press again.
-    for (int presses = 0; presses < 3 && !usedUp(); ++presses) {
+    for (int presses = 0; presses < 3 && !over(); ++presses) {
         if (presses > 0)
             Approach(*target, target->Position() + Vec3(0, 1.2f, 0));
         _game.Press(Reachable("InteractButton"));
-        const bool done = _game.WaitUntil(usedUp, 12);
+        const bool done = _game.WaitUntil(over, 12);
         _game.Release();
         if (done)
             break;
     }
-    if (!usedUp())
+    if (!over())
         throw std::runtime_error(Format("\"{0}\" was not used up", kind));
-    _game.Wait(1);
+    if (usedUp())
+        _game.Wait(1);
 }
 
 SceneObject& TutorialPlayer::Reachable(std::string_view name) const {

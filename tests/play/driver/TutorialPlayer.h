@@ -37,8 +37,8 @@ public:
     void WalkAlongTo(Vec3 point, float within, const std::function<bool()>& stop = {});
     /// Walks up to something until the crosshair rests on it, looking at a point of it, or on what `takes` accepts.
     void Approach(SceneObject& target, Vec3 lookAt, const std::function<bool(SceneObject&)>& takes = {});
-    /// Walks up to a tree or a stone and holds "Interact" until it is used up.
-    void Fell(ChopInteraction& harvest);
+    /// Walks up to a tree or a stone and holds "Interact" until it is used up, or until `interrupted` says so.
+    void Fell(ChopInteraction& harvest, const std::function<bool()>& interrupted = {});
     /// Taps a control that the blocker must let through.
     void TapThrough(std::string_view control);
     void TapThrough(RectTransform& rect);
