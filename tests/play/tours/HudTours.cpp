@@ -1,3 +1,5 @@
+#include "engine/physics/Physics.h"
+#include "play/driver/Hands.h"
 #include "play/driver/Tour.h"
 #include "player/PlayerHooks.h"
 #include "rules/economy/MoneyModule.h"
@@ -10,7 +12,9 @@
 #include "screens/hud/DamageShower.h"
 #include "screens/hud/HUDView.h"
 #include "screens/hud/SmallWindows.h"
+#include "screens/hud/WayNotifier.h"
 #include "screens/quests/QuestManagerUI.h"
+#include "shell/Layers.h"
 #include "shell/screens/Dialog.h"
 #include "shell/screens/SimpleUI.h"
 
@@ -128,6 +132,37 @@ const Tour way("hud_way", {}, [](PlayDriver& game, const Look& look) {
     game.Tap(game.Find("Raft"));
     game.Wait(2);
     look("hud_way");
+});
+
+/// Puts the player on the ground at a point of the island and asks for the way to the raft, looking down it.
+void AskTheWayFrom(PlayDriver& game, Vec2 at) {
+    const auto ground =
+        Physics::Raycast({{at.x, 100, at.y}, Axis::Down}, 200, AllLayers & ~MaskOf(Layers::Player), Triggers::Ignore);
+    if (!ground)
+        throw std::runtime_error("There is no ground to stand on");
+    PlayerObject().SetPosition(ground->point + Vec3(0, 0.05f, 0));
+    game.Step(2);
+    game.Tap(game.Find("Raft"));
+    game.Wait(0.5f);
+    const auto* way = SceneObject::FindFirst<WayNotifier>();
+    if (!way || way->Path().size() < 2)
+        throw std::runtime_error("No way was drawn");
+    LookAt(game, way->Path()[std::min<size_t>(12, way->Path().size() - 1)] - Vec3(0, 1, 0));
+    game.Wait(1);
+}
+
+// From the hill above the home island's beach, and from the shallows off Palm Cove's.
+const Tour wayFromTheHill("hud_way_hill", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    AskTheWayFrom(game, {211.5f, 120});
+    look("hud_way_hill");
+});
+
+const Tour wayFromTheShallows("hud_way_shallows", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    game.GoTo("PalmCove");
+    AskTheWayFrom(game, {-6, 3});
+    look("hud_way_shallows");
 });
 
 }  // namespace
