@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Files.h"
+#include "base/FolderLock.h"
 #include "core/SharedTime.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Resources.h"
@@ -211,6 +212,23 @@ TEST(Notice, DamagedDataThatTheRulesReadSavesNothing) {
     EXPECT_EQ(Files::Read(game.DataFolder() / "save.bin"), saved);
     EXPECT_TRUE(game.FindText(Format(Localize("damaged_install_description"),
                                      Resources::FileOf("Def/IslandsMaps/PalmCove", ".json").string())));
+}
+
+TEST(Boot, AFolderWhoseFileSystemKeepsNoLocksIsPlayedAndSavedIn) {
+    PlayDriver game;
+    game.Launch();
+    FolderLock::RefuseLocksWhen([](FolderLock::Place) { return true; }, ENOLCK);
+    const std::optional<FolderLock> lock = FolderLock::Take(game.DataFolder());
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(CountLogged("cannot be locked, so another process that uses it is not kept out"), 1);
+    game.Start();
+    GetModule<MoneyModule>().AddMoney(5);
+    SettingsController::SetSettingsByType(SettingsType::SoundLevel, 0.25f);
+    SettingsController::ApplySettings();
+    game.Step();
+    game.Restart();
+    EXPECT_EQ(Coins(), 35);
+    EXPECT_EQ(SettingsController::GetSettingsByType(SettingsType::SoundLevel), 0.25f);
 }
 
 TEST(Boot, ThePaidEditionGivesItsGiftOnce) {
