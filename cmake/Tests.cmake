@@ -69,8 +69,9 @@ add_test(NAME Window.ASecondCopyIsToldAndTouchesNothing
 set_tests_properties(Window.ASecondCopyIsToldAndTouchesNothing PROPERTIES TIMEOUT 300)
 
 # The real program beside a copy of its resources with one file damaged, for every kind of file that it reads, at
-# whatever moment it reads it: the player is told which file and to reinstall, the game quits, and the save is
-# untouched. The script starts displays of its own, a few cases at a time.
+# whatever moment it reads it: the player is told which file and to reinstall, and the game quits, having saved first
+# where its rules ran and their own data is whole, and left the save untouched otherwise. The script starts displays of
+# its own, a few cases at a time.
 add_test(NAME Window.DamagedGameDataIsToldAndKeepsTheSave
     COMMAND ${CMAKE_SOURCE_DIR}/tests/play/damaged_data $<TARGET_FILE:wrackholt>)
 set_tests_properties(Window.DamagedGameDataIsToldAndKeepsTheSave PROPERTIES TIMEOUT 600)

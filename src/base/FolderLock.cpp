@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "base/Global.h"
 #include "base/Log.h"
 #include "base/Text.h"
 
@@ -21,10 +22,107 @@ namespace Toolkit {
 
 namespace {
 
-enum class Locking { Locked, HeldElsewhere, Failed };
+/// `Unkept`: the file system keeps no lock of that kind.
+enum class Locking { Locked, HeldElsewhere, Unkept, Failed };
+
+struct Refusal {
+    std::function<bool(FolderLock::Place)> when;
+    int error = ENOLCK;
+};
+
+Global<Refusal> refusal;
 
 [[noreturn]] void Fail(int error, std::string_view format, const std::filesystem::path& folder) {
     throw std::system_error(error, std::generic_category(), Format(format, folder.string()));
+}
+
+/// Asks the system for one of the two locks, never waiting. errno tells why it failed.
+Locking Ask(FolderLock::Place place, int descriptor) {
+    int result = 0;
+    if (refusal->when && refusal->when(place)) {
+        errno = refusal->error;
+        result = -1;
+    } else if (place == FolderLock::Place::Folder) {
+        while ((result = flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+        }
+    } else {
+        // A lock of the open file, not of the process: closing another descriptor of it lets go of nothing, and a
+        // second holder in the same process is refused as one in another process is. A network file system hands
+        // these to its server, as it does not a folder's lock.
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        while ((result = fcntl(descriptor, F_OFD_SETLK, &whole)) != 0 && errno == EINTR) {
+        }
+    }
+    if (result == 0)
+        return Locking::Locked;
+    switch (errno) {
+    case EWOULDBLOCK:
+    case EACCES: return Locking::HeldElsewhere;
+    case ENOLCK:
+    case EOPNOTSUPP:
+    case ENOSYS: return Locking::Unkept;
+    default: return Locking::Failed;
+    }
+}
+
+/// Closes the descriptor and answers `outcome`, keeping errno.
+Locking Closed(int descriptor, Locking outcome) {
+    const int error = errno;
+    close(descriptor);
+    errno = error;
+    return outcome;
+}
+
+bool IsFileOf(int descriptor, const struct stat& status) {
+    struct stat held {};
+    return descriptor >= 0 && fstat(descriptor, &held) == 0 && held.st_dev == status.st_dev &&
+           held.st_ino == status.st_ino;
+}
+
+/// Renames what stands at the lock file's name in the folder of `entries` to the first free "<name>.stray-<n>".
+bool SetAsideStray(int entries) {
+    for (int number = 1;; ++number) {
+        const std::string aside = Format("{0}.stray-{1}", FolderLock::FileName, number);
+        struct stat status {};
+        if (fstatat(entries, aside.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+            continue;
+        if (errno != ENOENT)
+            return false;
+        if (renameat(entries, FolderLock::FileName, entries, aside.c_str()) != 0)
+            return false;
+        Log::Warning("What stood at the place of the lock file is set aside as {0}", aside);
+        return true;
+    }
+}
+
+/// Opens the lock file in the folder of `entries`, making it when it is missing, and locks it into `locked`. Whatever
+/// else stands at its name, a folder, a link or a file that cannot be opened, is set aside first. Where no lock file
+/// can be had, there is none to keep: only a folder that cannot be written in has none, and nothing is written there.
+Locking LockFileIn(int entries, int& locked) {
+    for (bool first = true;; first = false) {
+        struct stat status {};
+        if (fstatat(entries, FolderLock::FileName, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
+            SetAsideStray(entries);
+        const int opened = openat(entries, FolderLock::FileName,
+                                  O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        // It may have changed between the look and the opening.
+        if (opened >= 0 && fstat(opened, &status) == 0 && S_ISREG(status.st_mode)) {
+            const Locking locking = Ask(FolderLock::Place::File, opened);
+            if (locking != Locking::Locked)
+                return Closed(opened, locking);
+            locked = opened;
+            return locking;
+        }
+        const int error = opened >= 0 ? EINVAL : errno;
+        if (opened >= 0)
+            close(opened);
+        if (first && SetAsideStray(entries))
+            continue;
+        errno = error;
+        return Locking::Unkept;
+    }
 }
 
 }  // namespace
@@ -32,48 +130,111 @@ enum class Locking { Locked, HeldElsewhere, Failed };
 /// One held folder, where moving its lock leaves it.
 struct FolderLock::Hold {
     std::filesystem::path folder;
-    int descriptor = -1;  ///< of the folder that is locked; none while none is
+    int descriptor = -1;  ///< of the folder that is held, locked or in a file system that keeps no such lock
+    int file = -1;        ///< of the lock file that is locked
+    int folderError = 0;  ///< why the folder's own lock is not kept, when it is not
+    int fileError = 0;    ///< why the lock file's is not kept, when it is not
 
     static inline std::mutex guard;
     static inline std::vector<Hold*> all;  ///< every lock that lives, under `guard`
 
-    /// Locks the folder that stands at the path now, in place of the one held. errno tells why it failed.
+    explicit Hold(std::filesystem::path held) : folder(std::move(held)) {}
+    Hold(const Hold&) = delete;
+    ~Hold() {
+        for (const int held : {descriptor, file})
+            if (held >= 0)
+                close(held);
+    }
+
+    /// Locks the folder that stands at the path now and the lock file in it, in place of those held, or changes
+    /// nothing. `Unkept` when neither lock is kept there. errno tells why it failed.
     Locking Lock() {
         const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (opened < 0)
             return Locking::Failed;
-        int result = 0;
-        while ((result = flock(opened, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-        }
-        if (result != 0) {
-            const int error = errno;
-            close(opened);
-            errno = error;
-            return error == EWOULDBLOCK ? Locking::HeldElsewhere : Locking::Failed;
-        }
+        const Locking own = Ask(Place::Folder, opened);
+        if (own == Locking::HeldElsewhere || own == Locking::Failed)
+            return Closed(opened, own);
+        const int ownError = own == Locking::Unkept ? errno : 0;
+        int lockFile = -1;
+        const Locking file = LockFileIn(opened, lockFile);
+        if (file == Locking::HeldElsewhere || file == Locking::Failed)
+            return Closed(opened, file);
         if (descriptor >= 0)
             close(descriptor);
         descriptor = opened;
-        return Locking::Locked;
+        ReplaceFile(lockFile, file == Locking::Unkept ? errno : 0);
+        folderError = ownError;
+        return folderError && fileError ? Locking::Unkept : Locking::Locked;
     }
 
-    /// Makes sure that the folder at the path is the one locked, making it again when it has gone.
+    void ReplaceFile(int lockFile, int error) {
+        if (file >= 0)
+            close(file);
+        file = lockFile;
+        fileError = error;
+    }
+
+    /// Whether the lock file that stands in the held folder is the one locked, or the folder keeps no lock in it.
+    bool HoldsItsFile() const {
+        struct stat now {};
+        return fileError || (fstatat(descriptor, FileName, &now, AT_SYMLINK_NOFOLLOW) == 0 && IsFileOf(file, now));
+    }
+
+    /// Says in the log what the folder's locks cannot keep out.
+    void LogUnkept() const {
+        if (folderError && fileError)
+            Log::Warning("The folder {0} cannot be locked, so another process that uses it is not kept out: {1}",
+                         folder.string(), std::strerror(fileError));
+        else if (fileError)
+            Log::Warning(
+                "The lock file in {0} cannot be locked, so a process on another machine that shares the folder "
+                "is not kept out: {1}",
+                folder.string(), std::strerror(fileError));
+        else if (folderError)
+            Log::Info("The folder {0} keeps no lock of its own, so its lock file alone keeps others out: {1}",
+                      folder.string(), std::strerror(folderError));
+    }
+
+    /// Makes sure that the folder and the lock file at their paths are the ones held, making them again when they have
+    /// gone.
     void Renew() {
         struct stat now {};
         if (stat(folder.c_str(), &now) != 0) {
             if (errno != ENOENT)
                 Fail(errno, "cannot reach {0}", folder);
             Files::MakeFolder(folder);
-        } else if (struct stat held{}; descriptor >= 0 && fstat(descriptor, &held) == 0 && held.st_dev == now.st_dev &&
-                                       held.st_ino == now.st_ino) {
+        } else if (IsFileOf(descriptor, now)) {
+            if (!HoldsItsFile())
+                RenewFile();
             return;
         }
         switch (Lock()) {
         case Locking::Locked:
             Log::Warning("The folder {0} is locked anew before anything is written in it", folder.string());
+            LogUnkept();
             return;
+        case Locking::Unkept: LogUnkept(); return;
         case Locking::HeldElsewhere: Fail(EWOULDBLOCK, "cannot write in {0}, which another process holds", folder);
         case Locking::Failed: Fail(errno, "cannot lock {0} to write in it", folder);
+        }
+    }
+
+    /// Locks the lock file that stands in the held folder now, in place of the one held.
+    void RenewFile() {
+        int lockFile = -1;
+        switch (LockFileIn(descriptor, lockFile)) {
+        case Locking::Locked:
+            ReplaceFile(lockFile, 0);
+            Log::Warning("The lock file in {0} is locked anew before anything is written in the folder",
+                         folder.string());
+            return;
+        case Locking::Unkept:
+            ReplaceFile(-1, errno);
+            LogUnkept();
+            return;
+        case Locking::HeldElsewhere: Fail(EWOULDBLOCK, "cannot write in {0}, which another process holds", folder);
+        case Locking::Failed: Fail(errno, "cannot lock the lock file in {0} to write in it", folder);
         }
     }
 };
@@ -84,9 +245,10 @@ FolderLock::FolderLock(std::unique_ptr<Hold> hold) : _hold(std::move(hold)) {
 }
 
 std::optional<FolderLock> FolderLock::Take(const std::filesystem::path& folder) {
-    auto hold = std::make_unique<Hold>(Hold{.folder = folder});
+    auto hold = std::make_unique<Hold>(folder);
     switch (hold->Lock()) {
-    case Locking::Locked: break;
+    case Locking::Locked:
+    case Locking::Unkept: hold->LogUnkept(); break;
     case Locking::HeldElsewhere: return std::nullopt;
     case Locking::Failed:
         Log::Warning("The folder {0} cannot be locked, so nothing is written in it until it can be: {1}",
@@ -114,6 +276,10 @@ int FolderLock::PrepareWriting(const std::filesystem::path& folder) {
     return -1;
 }
 
+void FolderLock::RefuseLocksWhen(std::function<bool(Place)> refuse, int error) {
+    refusal = {std::move(refuse), error};
+}
+
 FolderLock::FolderLock(FolderLock&& other) noexcept : _hold(std::move(other._hold)) {}
 
 FolderLock::~FolderLock() {
@@ -121,8 +287,7 @@ FolderLock::~FolderLock() {
         return;
     const std::lock_guard lock(Hold::guard);
     std::erase(Hold::all, _hold.get());
-    if (_hold->descriptor >= 0)
-        close(_hold->descriptor);
+    _hold.reset();
 }
 
 }  // namespace Toolkit

@@ -1,9 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -52,11 +54,33 @@ private:
     pid_t _pid = 0;
 };
 
+/// A process on another machine that shares the folder, as the folder's server sees it: it holds the lock file, and
+/// the lock on the folder itself, which its own system keeps, is not seen here.
+class OtherMachine {
+public:
+    explicit OtherMachine(const std::filesystem::path& folder)
+        : _file(open((folder / FolderLock::FileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
+    OtherMachine(const OtherMachine&) = delete;
+    ~OtherMachine() { close(_file); }
+
+    /// Whether it could take the lock file's lock, which it then holds.
+    bool Lock() const {
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        return fcntl(_file, F_OFD_SETLK, &whole) == 0;
+    }
+
+private:
+    int _file;
+};
+
 TEST(FolderLock, OneHolderAtATimeUntilItLetsGo) {
     const Testing::TemporaryFolder folder;
     std::optional<FolderLock> first = FolderLock::Take(folder.Path());
     ASSERT_TRUE(first);
-    EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "the lock is no file in the folder";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
+        << "the folder holds nothing but the lock file";
     EXPECT_FALSE(FolderLock::Take(folder.Path())) << "a second holder in the same process";
 
     // Moving the lock keeps it held.
@@ -73,6 +97,65 @@ TEST(FolderLock, IsRefusedWhileAnotherProcessHoldsItAndFreeOnceThatIsKilled) {
     EXPECT_FALSE(FolderLock::Take(folder.Path()));
     other.Kill();
     EXPECT_TRUE(FolderLock::Take(folder.Path()));
+}
+
+TEST(FolderLock, AMachineThatSharesTheFolderIsKeptOutByTheLockFile) {
+    const Testing::TemporaryFolder folder;
+    std::optional<FolderLock> held = FolderLock::Take(folder.Path());
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(OtherMachine(folder.Path()).Lock()) << "another machine takes the lock file of one that holds it";
+    held.reset();
+
+    std::optional<OtherMachine> other(folder.Path());
+    ASSERT_TRUE(other->Lock());
+    EXPECT_FALSE(FolderLock::Take(folder.Path())) << "taken while another machine holds it";
+    other.reset();
+    EXPECT_TRUE(FolderLock::Take(folder.Path()));
+}
+
+TEST(FolderLock, WhereTheFileSystemKeepsNoLocksTheFolderIsWrittenInAndOneHeldElsewhereIsRefused) {
+    using Place = FolderLock::Place;
+    const struct {
+        const char* name;
+        std::vector<Place> refused;  ///< the locks that the file system refuses with ENOLCK
+        const char* held;            ///< by whom else the folder is held: "machine", "copy", or none
+        bool taken;
+        const char* logged;
+    } cases[] = {
+        {"no folder lock", {Place::Folder}, nullptr, true, "keeps no lock of its own"},
+        {"no lock file", {Place::File}, nullptr, true, "on another machine that shares the folder is not kept out"},
+        {"no locks at all",
+         {Place::Folder, Place::File},
+         nullptr,
+         true,
+         "another process that uses it is not kept out"},
+        {"no folder lock, another machine", {Place::Folder}, "machine", false, nullptr},
+        {"no lock file, another copy", {Place::File}, "copy", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Testing::TemporaryFolder folder;
+        std::optional<OtherHolder> copy;
+        std::optional<OtherMachine> machine;
+        if (c.held && std::string_view(c.held) == "copy")
+            copy.emplace(folder.Path());
+        if (c.held && std::string_view(c.held) == "machine") {
+            ASSERT_TRUE(machine.emplace(folder.Path()).Lock());
+        }
+        FolderLock::RefuseLocksWhen([&](Place place) { return std::ranges::count(c.refused, place) > 0; }, ENOLCK);
+        const std::optional<FolderLock> lock = FolderLock::Take(folder.Path());
+        EXPECT_EQ(lock.has_value(), c.taken);
+        if (!lock)
+            continue;
+        EXPECT_EQ(Testing::CountLogged(c.logged), 1);
+        // Each write asks again whether the folder is the one held, which the refusals must not end.
+        Files::WriteDurably(folder.Path() / "preferences.json", "{}");
+        Files::WriteDurablyKeepingPrevious(folder.Path() / "save.bin", folder.Path() / "save.bin.previous",
+                                           std::span<const uint8_t>(reinterpret_cast<const uint8_t*>("x"), 1));
+        EXPECT_EQ(Files::ReadText(folder.Path() / "preferences.json"), "{}");
+        EXPECT_EQ(Files::ReadText(folder.Path() / "save.bin"), "x");
+        FolderLock::RefuseLocksWhen({}, ENOLCK);
+    }
 }
 
 TEST(FolderLock, IsNotKeptByAProgramThatTheHolderStarted) {
@@ -111,7 +194,34 @@ TEST(FolderLock, NothingThatStandsInTheFolderTurnsItOff) {
         const std::optional<FolderLock> first = FolderLock::Take(folder.Path());
         EXPECT_TRUE(first) << what;
         EXPECT_FALSE(FolderLock::Take(folder.Path())) << what;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(place))) << what;
+        EXPECT_FALSE(OtherMachine(folder.Path()).Lock()) << what;
     }
+}
+
+TEST(FolderLock, ALockFileRemovedIsMadeAgainAndLockedBeforeAnythingIsWritten) {
+    const Testing::TemporaryFolder folder;
+    const auto save = folder.Path() / "save.bin", lockFile = folder.Path() / FolderLock::FileName;
+    const std::optional<FolderLock> lock = FolderLock::Take(folder.Path());
+    ASSERT_TRUE(lock);
+    std::filesystem::remove(lockFile);
+    Files::WriteDurably(save, "first");
+    EXPECT_FALSE(OtherMachine(folder.Path()).Lock()) << "the lock file made again is not held";
+
+    // Made again by another machine, which holds it: nothing is written, and the failure says why.
+    std::filesystem::remove(lockFile);
+    std::optional<OtherMachine> other(folder.Path());
+    ASSERT_TRUE(other->Lock());
+    try {
+        Files::WriteDurably(save, "second");
+        ADD_FAILURE() << "a write in a folder that another machine holds";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(Files::FailureOf(error.code()), Files::WriteFailure::Held) << error.what();
+    }
+    EXPECT_EQ(Files::ReadText(save), "first");
+    other.reset();
+    Files::WriteDurably(save, "third");
+    EXPECT_EQ(Files::ReadText(save), "third");
 }
 
 TEST(FolderLock, AFolderMadeAgainIsLockedBeforeAnythingIsWrittenInIt) {

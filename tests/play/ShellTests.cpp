@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/Files.h"
+#include "base/FolderLock.h"
 #include "core/SharedTime.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Quality.h"
 #include "engine/ui/Button.h"
@@ -10,11 +12,16 @@
 #include "engine/ui/Toggle.h"
 #include "play/driver/PlayDriver.h"
 #include "player/objects/IslandBox.h"
+#include "rules/definitions/Definitions.h"
 #include "rules/economy/MoneyModule.h"
+#include "rules/islands/IslandObjectsModule.h"
 #include "rules/mail/MailStorageModule.h"
+#include "rules/player/ExperienceModule.h"
 #include "rules/quests/Quest.h"
 #include "rules/rewards/DailyRewardsModule.h"
+#include "rules/travel/RaftTravelModule.h"
 #include "rules/tutorial/TutorialModule.h"
+#include "shell/boot/SceneLoader.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/feed/NotificationViews.h"
 #include "shell/feed/NotificationsManager.h"
@@ -116,6 +123,112 @@ TEST(Boot, AFailedSaveDoesNotBlockAChangeOfScene) {
     ExpectError("save.bin.tmp");
     game.GoTo(SceneNames::HomeScene);
     EXPECT_EQ(Files::Read(game.DataFolder() / "save.bin"), before);
+}
+
+/// What the game comes with, but for one file, written anew: every other name links to the project's own.
+class ResourcesWith {
+public:
+    ResourcesWith(const std::filesystem::path& file, std::string_view bytes) {
+        LinkAllBut(ProjectFolder() / "resources", _folder.Path(), file, bytes);
+    }
+
+    const std::filesystem::path& Path() const { return _folder.Path(); }
+
+private:
+    static void LinkAllBut(const std::filesystem::path& from, const std::filesystem::path& to,
+                           const std::filesystem::path& file, std::string_view bytes) {
+        std::filesystem::create_directories(to);
+        const std::filesystem::path first = *file.begin();
+        for (const auto& entry : std::filesystem::directory_iterator(from))
+            if (entry.path().filename() != first)
+                std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+            else if (file != first)
+                LinkAllBut(entry.path(), to / first, file.lexically_relative(first), bytes);
+        if (file == first)
+            Files::WriteDurably(to / file, bytes);
+    }
+
+    TemporaryFolder _folder;
+};
+
+bool OnTheNotice(PlayDriver& game) {
+    // Pictures are read as they are first drawn.
+    for (int frame = 0; frame < 60 && SceneNames::CurrentScene() != SceneNames::NoticeScene; ++frame)
+        game.DrawFrame();
+    return SceneNames::CurrentScene() == SceneNames::NoticeScene;
+}
+
+TEST(Notice, ADamagedPictureMetInPlaySavesTheGameFirstAndTellsWhenItCannot) {
+    const struct {
+        const char* name;
+        int writesFailWith;  ///< 0 where they are written
+        const char* told;
+    } cases[] = {
+        {"saved", 0, "damaged_install_description"},
+        {"out of room", ENOSPC, "damaged_install_unsaved_description"},
+        {"not allowed", EACCES, "damaged_install_unsaved_description"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // What the game comes with does not change while it runs, so each run has a folder of its own.
+        const ResourcesWith damaged("Sprites/body_head.png", std::string(4096, '\0'));
+        PlayDriver game({.resources = damaged.Path()});
+        game.Start();
+        auto& experience = GetModule<ExperienceModule>();
+        const float before = experience.GetXP();
+        experience.AddExp(5);
+        ExpectError("body_head");
+        if (c.writesFailWith) {
+            ExpectError("could not be saved");
+            ExpectError("preferences were not saved");
+            Files::FailWritesWhen([](Files::WriteStep) { return true; }, c.writesFailWith);
+        }
+        game.Tap(game.Find("InventoryButton"));
+        ASSERT_TRUE(OnTheNotice(game));
+        const std::string file = Resources::FileOf("Sprites/body_head.png", "").string();
+        EXPECT_TRUE(game.FindText(Format(Localize(c.told), file))) << "the notice does not say " << c.told;
+
+        Files::FailWritesWhen({});
+        game.Restart();
+        EXPECT_EQ(GetModule<ExperienceModule>().GetXP(), c.writesFailWith ? before : before + 5);
+    }
+}
+
+TEST(Notice, DamagedDataThatTheRulesReadSavesNothing) {
+    const ResourcesWith damaged("Def/IslandsMaps/PalmCove.json", R"({"Objects": )");
+    PlayDriver game({.resources = damaged.Path()});
+    game.Start();
+    GetModule<ExperienceModule>().AddExp(5);
+    ExpectError("PalmCove");
+    // The change of scene saves, and the next island's map is read as it is entered.
+    const auto* island = Definitions::Get<Island>([](const Island& row) { return row.SceneName == "PalmCove"; });
+    ASSERT_TRUE(island);
+    auto& trip = GetModule<RaftTravelModule>().State;
+    trip.From = trip.To = island->Id;
+    GetModule<IslandObjectsModule>().ExitIsland(SceneNames::CurrentScene());
+    SceneLoader::Load("PalmCove");
+    const std::optional<Bytes> saved = Files::Read(game.DataFolder() / "save.bin");
+    ASSERT_TRUE(OnTheNotice(game));
+    EXPECT_EQ(Files::Read(game.DataFolder() / "save.bin"), saved);
+    EXPECT_TRUE(game.FindText(Format(Localize("damaged_install_description"),
+                                     Resources::FileOf("Def/IslandsMaps/PalmCove", ".json").string())));
+}
+
+TEST(Boot, AFolderWhoseFileSystemKeepsNoLocksIsPlayedAndSavedIn) {
+    PlayDriver game;
+    game.Launch();
+    FolderLock::RefuseLocksWhen([](FolderLock::Place) { return true; }, ENOLCK);
+    const std::optional<FolderLock> lock = FolderLock::Take(game.DataFolder());
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(CountLogged("cannot be locked, so another process that uses it is not kept out"), 1);
+    game.Start();
+    GetModule<MoneyModule>().AddMoney(5);
+    SettingsController::SetSettingsByType(SettingsType::SoundLevel, 0.25f);
+    SettingsController::ApplySettings();
+    game.Step();
+    game.Restart();
+    EXPECT_EQ(Coins(), 35);
+    EXPECT_EQ(SettingsController::GetSettingsByType(SettingsType::SoundLevel), 0.25f);
 }
 
 TEST(Boot, ThePaidEditionGivesItsGiftOnce) {

@@ -139,7 +139,7 @@ const GameData& Data() {
         Load(SharedLogic::Host().LoadText(std::string(Definitions::RESOURCES_DEF_PATH) + "/Export"));
     const GameData& data = **current;
     if (!data.error.empty())
-        throw Toolkit::DamagedFile(ExportFile(), data.error);
+        throw Toolkit::DamagedFile(ExportFile(), data.error, true);
     return data;
 }
 
@@ -218,8 +218,10 @@ const std::vector<const Definition*>* Definitions::FindRows(std::type_index type
 const std::vector<const Definition*>& Definitions::Rows(std::type_index type) {
     if (const auto* rows = FindRows(type))
         return *rows;
-    throw Toolkit::DamagedFile(ExportFile(), fmt::format("Bad game data in {}: there is no collection {}", ExportFile(),
-                                                         DefinitionTypeOf(type).typeName));
+    throw Toolkit::DamagedFile(
+        ExportFile(),
+        fmt::format("Bad game data in {}: there is no collection {}", ExportFile(), DefinitionTypeOf(type).typeName),
+        true);
 }
 
 }  // namespace ConcreteSharedLogic

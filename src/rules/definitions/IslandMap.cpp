@@ -86,7 +86,7 @@ IslandMap InslandsMapping::LoadMap(const std::string& islandName) {
     try {
         return ReadMap(ParseStrictJson(*text));
     } catch (const std::exception& error) {
-        throw Toolkit::DamagedFile(path + ".json", fmt::format("Bad island map {}: {}", path, error.what()));
+        throw Toolkit::DamagedFile(path + ".json", fmt::format("Bad island map {}: {}", path, error.what()), true);
     }
 }
 

@@ -50,6 +50,8 @@ public:
     /// back and mend what the question names. The question stands in front of any dialog that is open, which the player
     /// finds again on going back, and tells the player of the failure as `Update` would.
     bool SaveToQuit();
+    /// Why the last save failed, or else why the preferences did; no error while both are written.
+    std::error_code UnsavedError() const;
     /// What `SaveToQuit` asks, in the texts of `host`, for a write that failed with `error`; quitting anyway ends the
     /// game through `host`.
     static OwnerDialog QuitUnsavedQuestion(IOwnerHost& host, std::error_code error);
@@ -118,8 +120,6 @@ private:
     /// Sets aside what is to be, and raises the first failure, leaving the rest for the next try.
     void SetAside();
     void SaveLocal();
-    /// Why the last save failed, or else why the preferences did; no error while both are written.
-    std::error_code UnsavedError() const;
     void ReportUnsaved();
 
     IOwnerHost& _host;

@@ -42,6 +42,17 @@ void EngineSharedLogic::Save() {
         _owner->Save();
 }
 
+std::error_code EngineSharedLogic::SaveBeforeTheEnd() {
+    if (!HasInstance())
+        return {};
+    const std::shared_ptr<SharedLogicOwner>& owner = Instance()->_owner;
+    if (!owner || !owner->IsInitialized || !owner->SharedLogic)
+        return {};
+    Log::Info("The game is saved before it ends");
+    owner->Save();
+    return owner->UnsavedError();
+}
+
 void EngineSharedLogic::DeleteSave() {
     _owner->DeleteSave();
 }

@@ -33,6 +33,9 @@ public:
     SharedLogicOwner& CoreOwner() const { return *_owner; }
 
     void Save();
+    /// Saves before the game ends on a notice, where a core is running. Answers why the save or the preferences could
+    /// not be written; no error where they were, or where there was no core to save.
+    static std::error_code SaveBeforeTheEnd();
     /// Resets all progress and starts over. Every object of the scene and every screen is gone when it returns.
     void DeleteSave();
     /// Nothing to stop: the server channel belongs to the owner, and the full reload that calls this destroys it.

@@ -4,6 +4,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "shell/boot/EngineSharedLogic.h"
 #include "shell/boot/SceneNames.h"
 #include "shell/localization/GameLocalization.h"
 #include "shell/singletons/SingletonBehaviour.h"
@@ -19,17 +20,27 @@ void StopNotice::Show(std::string title, std::string text) {
 }
 
 void StopNotice::ShowDamaged(const DamagedFile& damaged) {
+    if (IsShown())
+        return;
+    // The damage is in the game's files, and the player's state is whole: what was played since the last save is
+    // kept. Unless the rules were reading the file, which may have left their state half changed.
+    const bool unsaved = !damaged.HarmsState() && EngineSharedLogic::SaveBeforeTheEnd();
     std::string file = damaged.File();
     try {
         file = Resources::FileOf(file, "").string();
     } catch (const std::exception&) {
         // A name that is no resource path is shown as it is.
     }
-    Show(Say("damaged_install_title", "The game is damaged"),
-         Format(Say("damaged_install_description",
-                    "The game's file {0} is missing or damaged, so the game cannot go on. Reinstall Wrackholt to "
-                    "mend it: your saved progress is kept."),
-                file));
+    const std::string text =
+        unsaved
+            ? Say("damaged_install_unsaved_description",
+                  "The game's file {0} is missing or damaged, so the game cannot go on. Reinstall Wrackholt to mend "
+                  "it. The game could not be saved before it closed, as it could not write to its data folder, so "
+                  "what you did since the last save is lost. What was saved before is kept.")
+            : Say("damaged_install_description",
+                  "The game's file {0} is missing or damaged, so the game cannot go on. Reinstall Wrackholt to mend "
+                  "it: your saved progress is kept.");
+    Show(Say("damaged_install_title", "The game is damaged"), Format(text, file));
 }
 
 void StopNotice::ShowAlreadyRunning() {

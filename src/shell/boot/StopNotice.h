@@ -7,12 +7,14 @@ namespace Core {
 
 /// The scene that the game ends on when it cannot go on: a damaged file of its own, or another copy of the game that
 /// holds the player's data folder. It says why in the player's language, and its one button quits. As it comes in it
-/// takes every singleton with it, the core's owner among them, so nothing is saved from then on.
+/// takes every singleton with it, the core's owner among them, so nothing is saved from then on: a damaged file that
+/// is met while a core runs saves the game first, and says so when that fails.
 class StopNotice : public Component {
 public:
     /// Puts the notice in place of the scene once this frame is over. A later call in the same run changes nothing.
     static void Show(std::string title, std::string text);
-    /// For a damaged file of the game's own, which it names.
+    /// For a damaged file of the game's own, which it names. The player's state is saved first, unless the file was
+    /// one that it is built from (`DamagedFile::HarmsState`).
     static void ShowDamaged(const DamagedFile& damaged);
     /// For a second copy of the game on a data folder that another one holds.
     static void ShowAlreadyRunning();

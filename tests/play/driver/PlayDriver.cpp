@@ -56,8 +56,10 @@ PlayDriver::PlayDriver(PlaySettings settings) : _settings(std::move(settings)) {
 PlayDriver::~PlayDriver() = default;
 
 void PlayDriver::Launch() {
-    _runtime = std::make_unique<Runtime>(RunSettings{&_machine, DataFolder(), ProjectFolder() / "resources",
-                                                     _settings.build, _settings.seed + _launches, _settings.screen});
+    const std::filesystem::path resources =
+        _settings.resources.empty() ? ProjectFolder() / "resources" : _settings.resources;
+    _runtime = std::make_unique<Runtime>(
+        RunSettings{&_machine, DataFolder(), resources, _settings.build, _settings.seed + _launches, _settings.screen});
     Content::StartGame();
     if (_launches++ > 0)
         return;

@@ -24,6 +24,7 @@ struct PlaySettings {
     glm::ivec2 context{2560, 1440};  ///< pixels drawn offscreen: large enough for any screen that a test asks for
     uint64_t seed = 1;
     BuildSettings build = BuildSettings::Configured();
+    std::filesystem::path resources;  ///< what the game comes with; none for the project's own
 };
 
 /// Runs the real game in this process, on a temporary data folder, a stepped clock and a seed, and plays it by touches
