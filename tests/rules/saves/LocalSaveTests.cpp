@@ -440,7 +440,8 @@ TEST_F(LocalSave, ANewerSavesPreviousNeverComesBack) {
         EXPECT_EQ(StartAndSave(), std::pair(newGame, toldNext));
         EXPECT_EQ(StartAndSave(), std::pair(newGame, std::string()));
         EXPECT_EQ(Files::Read(Beside("save.bin.newer-1")), newer);
-        EXPECT_EQ(Progress(*ConcreteSLCreater::CreateNewSharedLogic(*Files::Read(Beside("save.bin.previous.older-1")))),
+        EXPECT_EQ(Progress(*ConcreteSLCreater::CreateNewSharedLogic(
+                      Files::Read(Beside("save.bin.previous.older-1")).value())),
                   progress);
     }
 }
