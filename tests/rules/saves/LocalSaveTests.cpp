@@ -432,8 +432,9 @@ TEST_F(LocalSave, ANewerSavesPreviousNeverComesBack) {
         Files::WriteDurably(path, newer);
         {
             int done = 0;
-            Files::FailWritesWhen(
-                [&](Files::WriteStep step) { return step == Files::WriteStep::FolderSync && done++ == syncs; });
+            Files::FailWritesWhen([&, stop = syncs](Files::WriteStep step) {
+                return step == Files::WriteStep::FolderSync && done++ == stop;
+            });
             const SharedLogicOwner owner(app);
             Files::FailWritesWhen({});
         }
