@@ -93,11 +93,11 @@ private:
         Partial,   ///< the save that the game goes on from had lost parts, which start anew
     };
 
-    /// An unusable file still in its place, with the label that it is to be set aside under. The one that the game
-    /// goes on from is copied, and stays.
     /// The label of the save before the last that a newer save stood in front of.
     static constexpr std::string_view BesideNewer = "older";
 
+    /// An unusable file still in its place, with the label that it is to be set aside under. The one that the game
+    /// goes on from is copied, and stays.
     struct Aside {
         std::filesystem::path file;
         std::string label;
