@@ -132,11 +132,42 @@ Descriptor WritableFolder(const std::filesystem::path& folder) {
     return Descriptor(folder, O_RDONLY | O_DIRECTORY);
 }
 
-/// Writes a new file at `path`, reached through its folder. Whatever stood there goes first, so that a stale name
-/// never leads the write into another file.
+/// The first "<name>.<label>-<n>" that is free in the folder, or, given `same`, the first that holds those bytes
+/// already, whichever comes first.
+std::string AsideName(const Descriptor& entries, const std::filesystem::path& path, std::string_view label,
+                      const Bytes* same = nullptr) {
+    for (int number = 1;; ++number) {
+        std::string aside = Format("{0}.{1}-{2}", path.filename().string(), label, number);
+        // A link there counts, even one that leads nowhere.
+        struct stat status {};
+        if (::fstatat(entries.Number(), aside.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT)
+                Fail("set aside", path);
+            return aside;
+        }
+        if (same && S_ISREG(status.st_mode) && static_cast<uint64_t>(status.st_size) == same->size() &&
+            ReadAs<Bytes>(entries.Number(), aside.c_str(), path, LargestFile).content == *same)
+            return aside;
+    }
+}
+
+/// Makes room for a new file under the temporary name `path`. What stands there was left by a write that stopped, and
+/// goes; what cannot go so, such as a folder, is set aside, so that it never stands in the way of a write.
+void ClearTemporary(const Descriptor& folder, const std::filesystem::path& path) {
+    const std::string name = path.filename();
+    if (::unlinkat(folder.Number(), name.c_str(), 0) == 0 || errno == ENOENT)
+        return;
+    const std::string aside = AsideName(folder, path, "stray");
+    if (::renameat(folder.Number(), name.c_str(), folder.Number(), aside.c_str()) != 0)
+        Fail("clear the way for", path);
+    Log::Warning("{0} stood in the way of a write, and is kept as {1}", path.string(), aside);
+}
+
+/// Writes a new file at the temporary name `path`, reached through its folder. Whatever stood there is cleared first,
+/// so that a stale name never leads the write into another file.
 void WriteSynced(const Descriptor& folder, const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     const std::string name = path.filename();
-    ::unlinkat(folder.Number(), name.c_str(), 0);
+    ClearTemporary(folder, path);
     const Descriptor file(folder.Number(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL);
     if (file.Number() < 0 || Fails(WriteStep::Open))
         Fail("create", path);
@@ -158,7 +189,7 @@ void WriteSynced(const Descriptor& folder, const std::filesystem::path& path, st
 /// false when there is no file to keep.
 bool KeepUnderSecondName(const Descriptor& folder, const std::string& name, const std::string& kept,
                          const std::filesystem::path& path) {
-    ::unlinkat(folder.Number(), kept.c_str(), 0);
+    ClearTemporary(folder, FolderOf(path) / kept);
     if (!Fails(WriteStep::LinkPrevious) &&
         ::linkat(folder.Number(), name.c_str(), folder.Number(), kept.c_str(), 0) == 0)
         return true;
@@ -274,20 +305,6 @@ WriteFailure FailureOf(std::error_code error) {
 
 namespace {
 
-/// The first "<name>.<label>-<n>" that is free in the folder.
-std::string FreeAsideName(const Descriptor& entries, const std::filesystem::path& path, std::string_view label) {
-    for (int number = 1;; ++number) {
-        std::string aside = Format("{0}.{1}-{2}", path.filename().string(), label, number);
-        // A link there counts, even one that leads nowhere.
-        struct stat status {};
-        if (::fstatat(entries.Number(), aside.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
-            continue;
-        if (errno != ENOENT)
-            Fail("set aside", path);
-        return aside;
-    }
-}
-
 void RequireOpen(const Descriptor& entries, const std::filesystem::path& folder) {
     if (entries.Number() < 0)
         Fail("open the folder", folder);
@@ -298,9 +315,10 @@ void RequireOpen(const Descriptor& entries, const std::filesystem::path& folder)
 std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view label) {
     const Descriptor entries = WritableFolder(FolderOf(path));
     RequireOpen(entries, FolderOf(path));
-    const std::string name = path.filename(), aside = FreeAsideName(entries, path, label);
+    const std::string name = path.filename(), aside = AsideName(entries, path, label);
     if (::renameat(entries.Number(), name.c_str(), entries.Number(), aside.c_str()) != 0)
         Fail("set aside", path);
+    SyncFolder(entries, FolderOf(path));
     return FolderOf(path) / aside;
 }
 
@@ -310,9 +328,48 @@ std::filesystem::path CopyAside(const std::filesystem::path& path, std::string_v
         Fail("copy what is not there:", path, ENOENT);
     const Descriptor entries = WritableFolder(FolderOf(path));
     RequireOpen(entries, FolderOf(path));
-    std::filesystem::path aside = FolderOf(path) / FreeAsideName(entries, path, label);
-    WriteDurably(aside, *bytes);
+    const std::string name = AsideName(entries, path, label, &*bytes);
+    std::filesystem::path aside = FolderOf(path) / name;
+    struct stat status {};
+    if (::fstatat(entries.Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        WriteDurably(aside, *bytes);
     return aside;
+}
+
+void FinishKeepingPrevious(const std::filesystem::path& path, const std::filesystem::path& previous,
+                           const std::function<bool(const std::filesystem::path&)>& whole) {
+    const std::filesystem::path folder = FolderOf(path), kept = previous.string() + ".tmp";
+    // Only a plain file is the old one: anything else is cleared out of the way at the next write.
+    struct stat old {};
+    if (::lstat(kept.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
+        return;
+    const Descriptor entries = WritableFolder(folder);
+    RequireOpen(entries, folder);
+    const std::string name = path.filename(), keptName = kept.filename();
+    struct stat last {};
+    bool same = ::fstatat(entries.Number(), name.c_str(), &last, 0) == 0 && last.st_dev == old.st_dev &&
+                last.st_ino == old.st_ino;
+    if (!same && S_ISREG(last.st_mode) && last.st_size == old.st_size) {
+        const Reading<Bytes> lastBytes = ReadAs<Bytes>(entries.Number(), name.c_str(), path, LargestFile);
+        same = lastBytes.outcome == ReadOutcome::Read &&
+               ReadAs<Bytes>(entries.Number(), keptName.c_str(), kept, LargestFile).content == lastBytes.content;
+    }
+    if (same) {
+        Log::Info("{0} is the file that {1} still is, as the write stopped before it replaced it", kept.string(),
+                  path.filename().string());
+    } else if (!whole(kept)) {
+        Log::Warning("{0} was cut short as the write stopped, and goes", kept.string());
+    } else {
+        if (::renameat(entries.Number(), keptName.c_str(), entries.Number(), previous.filename().c_str()) != 0)
+            Fail("keep", kept);
+        SyncFolder(entries, folder);
+        Log::Info("{0} takes the place of {1}, as the write that stopped had replaced {2} already", kept.string(),
+                  previous.filename().string(), path.filename().string());
+        return;
+    }
+    if (::unlinkat(entries.Number(), keptName.c_str(), 0) != 0)
+        Fail("delete", kept);
+    SyncFolder(entries, folder);
 }
 
 void Remove(const std::filesystem::path& path) {

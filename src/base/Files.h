@@ -45,7 +45,9 @@ std::optional<std::string> ReadText(const std::filesystem::path& path);
 /// Replaces the file so that, whenever the program or the machine stops, it is either the old one or the new one:
 /// temporary file, sync, rename, folder sync. Only its owner may read it. A missing folder is made again, for the
 /// owner alone, and locked again first where a `FolderLock` holds it. Every name is reached through the one folder
-/// that was opened, so the write lands in that folder, whatever happens to its path meanwhile.
+/// that was opened, so the write lands in that folder, whatever happens to its path meanwhile. What stands at a
+/// temporary name ("<name>.tmp") is what a stopped write left, and goes; what cannot, such as a folder, is set aside
+/// as "<name>.tmp.stray-<n>" and logged, so that nothing there blocks the write.
 void WriteDurably(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 void WriteDurably(const std::filesystem::path& path, std::string_view text);
 
@@ -53,7 +55,8 @@ void WriteDurably(const std::filesystem::path& path, std::string_view text);
 /// there before. The new file is written and synced first; the old one then gets a second name, "<previous>.tmp", by
 /// a hard link, or by a synced copy where the file system has no links; the new file is renamed over `path`, and that
 /// second name over `previous`. So whenever the program or the machine stops, `path` is a whole file, the old or the
-/// new one, and `previous` is whole too, the one before the old or the old one. Where there is no file at `path`
+/// new one, and `previous` is whole too, the one before the old or the old one; `FinishKeepingPrevious` takes up what
+/// the stop left under the second name. Where there is no file at `path`
 /// yet, `previous` stays as it is. After the write each name has its own file, so damage to one leaves the other; a
 /// failure to take the old file as `previous` once the new one is in place is logged, and leaves the one before.
 void WriteDurablyKeepingPrevious(const std::filesystem::path& path, const std::filesystem::path& previous,
@@ -80,11 +83,21 @@ WriteFailure FailureOf(std::error_code error);
 void MakeFolder(const std::filesystem::path& folder);
 
 /// Renames the file to "<name>.<label>-<n>" with the first number that is free, and answers that path. It writes in
-/// the folder as `WriteDurably` does.
+/// the folder as `WriteDurably` does, and syncs it, so that the new name lasts before anything that follows.
 std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view label);
 /// Writes a copy of the file, durably, under the name that `SetAside` would give it, and answers that path. The file
-/// itself stays where it is.
+/// itself stays where it is. Where one of those names holds the same bytes already, that one is the copy: the same
+/// damaged file found again and again is kept once.
 std::filesystem::path CopyAside(const std::filesystem::path& path, std::string_view label);
+
+/// Takes up what a `WriteDurablyKeepingPrevious` that stopped left under the old file's second name, "<previous>.tmp":
+/// the old file itself, which the write was to make `previous`. Where it is still the file at `path`, or holds its
+/// bytes, the write stopped before the new file took its place, and the second name goes. Else the new file is in
+/// place, and the old one takes the place of `previous` as the write would have done, when `whole` finds it whole; a
+/// copy that the stop cut short goes. So the old file is never deleted unread. Anything but a plain file is left for
+/// the next write to clear out of its way.
+void FinishKeepingPrevious(const std::filesystem::path& path, const std::filesystem::path& previous,
+                           const std::function<bool(const std::filesystem::path&)>& whole);
 
 /// Deletes the file, when there is one, and syncs its folder, so that the deletion lasts before anything that follows.
 void Remove(const std::filesystem::path& path);

@@ -55,9 +55,10 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNamesAreNeverReused) {
     Files::WriteDurably(path, "old");
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
 
-    std::filesystem::create_directory(folder.Path() / "save.bin.tmp");
+    Files::FailWritesWhen([](Files::WriteStep step) { return step == Files::WriteStep::Write; });
     EXPECT_THROW(Files::WriteDurably(path, "new"), std::system_error);
-    std::filesystem::remove(folder.Path() / "save.bin.tmp");
+    Files::FailWritesWhen({});
+    EXPECT_EQ(Files::ReadText(path), "old");
 
     const auto first = Files::SetAside(path, "damaged");
     Files::WriteDurably(path, "new");
@@ -104,6 +105,23 @@ TEST(Files, AMissingFolderIsMadeAgainForTheOwnerAlone) {
     Files::WriteDurably(path, "new");
     EXPECT_EQ(Files::ReadText(path), "new");
     EXPECT_EQ(std::filesystem::status(path.parent_path()).permissions(), std::filesystem::perms::owner_all);
+}
+
+TEST(Files, ACopyAsideOfBytesKeptAsideAlreadyIsThatCopy) {
+    const Testing::TemporaryFolder folder;
+    const auto path = folder.Path() / "save.bin";
+    const auto copy = [&](std::string_view text) {
+        Files::WriteDurably(path, text);
+        return Files::CopyAside(path, "damaged").filename().string();
+    };
+    EXPECT_EQ(copy("damaged"), "save.bin.damaged-1");
+    EXPECT_EQ(copy("damaged"), "save.bin.damaged-1");
+    EXPECT_EQ(copy("damaged again"), "save.bin.damaged-2");
+    EXPECT_EQ(copy("damaged"), "save.bin.damaged-1");
+    // Of the same length, but other bytes.
+    EXPECT_EQ(copy("Damaged"), "save.bin.damaged-3");
+    EXPECT_EQ(Files::ReadText(folder.Path() / "save.bin.damaged-1"), "damaged");
+    EXPECT_EQ(Files::ReadText(folder.Path() / "save.bin.damaged-3"), "Damaged");
 }
 
 /// Writes `text` in place of the file at `path`, keeping the old one as `previous`.
@@ -188,37 +206,98 @@ TEST(Files, ThePreviousFileIsKeptWholeBesideTheNewOne) {
     EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"save.bin", "save.bin.previous"}));
 }
 
+// Whatever stands at a name that a write takes for its own, a stopped write's leftover or not, the write goes through.
+TEST(Files, NothingAtATemporaryNameBlocksAWrite) {
+    using Testing::OddFile;
+    const Testing::TemporaryFolder folder;
+    const auto path = folder.Path() / "save.bin", previous = folder.Path() / "save.bin.previous";
+    const auto preferences = folder.Path() / "preferences.json";
+    const struct {
+        const char* name;
+        OddFile odd;
+        bool keptAside;  ///< else it goes, as nothing of it is lost
+    } cases[] = {
+        {"save.bin.tmp", OddFile::Folder, true},           {"save.bin.previous.tmp", OddFile::Folder, true},
+        {"preferences.json.tmp", OddFile::Folder, true},   {"save.bin.tmp", OddFile::Pipe, false},
+        {"save.bin.previous.tmp", OddFile::Device, false},
+    };
+    for (const auto& [name, odd, keptAside] : cases) {
+        SCOPED_TRACE(testing::Message() << name << ", " << NameOf(odd));
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            std::filesystem::remove_all(entry.path());
+        WriteKeepingPrevious(path, previous, "second");
+        WriteKeepingPrevious(path, previous, "third");
+        Files::WriteDurably(preferences, "{}");
+        const auto stray = folder.Path() / name;
+        MakeOddFile(stray, odd, 0);
+        if (odd == OddFile::Folder)
+            Files::WriteDurably(stray / "inside", "kept");
+
+        const int warned = Testing::CountLogged("stood in the way of a write, and is kept as");
+        WriteKeepingPrevious(path, previous, "fourth");
+        Files::WriteDurably(preferences, "{\"a\": 1}");
+        EXPECT_EQ(Files::ReadText(path), "fourth");
+        EXPECT_EQ(Files::ReadText(previous), "third");
+        EXPECT_EQ(Files::ReadText(preferences), "{\"a\": 1}");
+        std::set<std::string> names{"save.bin", "save.bin.previous", "preferences.json"};
+        if (keptAside)
+            names.insert(std::string(name) + ".stray-1");
+        EXPECT_EQ(Names(folder.Path()), names);
+        EXPECT_EQ(Testing::CountLogged("stood in the way of a write, and is kept as") - warned, keptAside);
+        if (keptAside) {
+            EXPECT_EQ(Files::ReadText(folder.Path() / (std::string(name) + ".stray-1") / "inside"), "kept");
+        }
+    }
+}
+
 TEST(Files, AWriteEndedAfterAnyChangeOfNameLeavesBothNamesWhole) {
     const Testing::TemporaryFolder folder;
     const auto path = folder.Path() / "save.bin", previous = folder.Path() / "save.bin.previous";
     // As a kill or a power cut would: the write stops before the step, and cleans nothing up.
     struct Ended {};
     using enum Files::WriteStep;
+    // Each file written here is whole, and longer than what a copy that the end cut short holds.
+    const auto whole = [](const std::filesystem::path& file) { return Files::ReadText(file)->size() >= 5; };
     const struct {
         Files::WriteStep before;
         std::string last, kept;
+        std::string taken;  ///< the previous once the next start has taken up what the write left
+        bool links = true;  ///< else the file system has no links, and the old file is copied
+        int count = 1;      ///< the end comes before the step's count-th time
     } cases[] = {
-        {LinkPrevious, "third", "second"},   // the new file is written under its temporary name
-        {Rename, "third", "second"},         // and the old one has its second name
-        {KeepPrevious, "fourth", "second"},  // and the new one is in place
-        {FolderSync, "fourth", "third"},     // and the old one is the previous
+        {LinkPrevious, "third", "second", "second"},   // the new file is written under its temporary name
+        {Rename, "third", "second", "second"},         // and the old one has its second name
+        {KeepPrevious, "fourth", "second", "third"},   // and the new one is in place
+        {FolderSync, "fourth", "third", "third"},      // and the old one is the previous
+        {Rename, "third", "second", "second", false},  // the old one is copied under its second name
+        {KeepPrevious, "fourth", "second", "third", false},
+        {Write, "third", "second", "second", false, 2},  // the copy is cut short
+        {Sync, "third", "second", "second", false, 2},
     };
-    for (const auto& [before, last, kept] : cases) {
+    for (const auto& [before, last, kept, taken, links, count] : cases) {
         const Files::WriteStep step = before;
-        SCOPED_TRACE(static_cast<int>(step));
+        SCOPED_TRACE(testing::Message() << static_cast<int>(step) << (links ? "" : " copied"));
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
             std::filesystem::remove(entry.path());
         WriteKeepingPrevious(path, previous, "second");
         WriteKeepingPrevious(path, previous, "third");
-        Files::FailWritesWhen([step](Files::WriteStep now) {
-            if (now == step)
-                throw Ended();
-            return false;
-        });
+        Files::FailWritesWhen(
+            [step, links = links, left = count](Files::WriteStep now) mutable {
+                if (now == step && --left == 0)
+                    throw Ended();
+                return !links && now == LinkPrevious;
+            },
+            EPERM);
         EXPECT_THROW(WriteKeepingPrevious(path, previous, "fourth"), Ended);
         Files::FailWritesWhen({});
         EXPECT_EQ(Files::ReadText(path), last);
         EXPECT_EQ(Files::ReadText(previous), kept);
+
+        // The next start takes up what the end left under the old file's second name, before anything is written.
+        Files::FinishKeepingPrevious(path, previous, whole);
+        EXPECT_EQ(Files::ReadText(path), last);
+        EXPECT_EQ(Files::ReadText(previous), taken);
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.bin.previous.tmp"));
 
         // The next write passes over what the ended one left, and writes through no second name of another file.
         WriteKeepingPrevious(path, previous, "fifth");

@@ -118,10 +118,11 @@ TEST(Boot, AFailedSaveDoesNotBlockAChangeOfScene) {
     PlayDriver game;
     game.Start();
     const auto before = Files::Read(game.DataFolder() / "save.bin");
-    std::filesystem::create_directory(game.DataFolder() / "save.bin.tmp");
+    Files::FailWritesWhen([](Files::WriteStep) { return true; });
     GetModule<MoneyModule>().AddMoney(5);
-    ExpectError("save.bin.tmp");
+    ExpectError("could not be saved");
     game.GoTo(SceneNames::HomeScene);
+    Files::FailWritesWhen({});
     EXPECT_EQ(Files::Read(game.DataFolder() / "save.bin"), before);
 }
 
@@ -229,6 +230,31 @@ TEST(Boot, AFolderWhoseFileSystemKeepsNoLocksIsPlayedAndSavedIn) {
     game.Restart();
     EXPECT_EQ(Coins(), 35);
     EXPECT_EQ(SettingsController::GetSettingsByType(SettingsType::SoundLevel), 0.25f);
+}
+
+// Damaged preferences start every setting from its default, the agreement among them: the player is told so once, in
+// front of what they are told of the save.
+TEST(Boot, DamagedPreferencesAreToldOnce) {
+    PlayDriver game;
+    game.Start();
+    game.Quit();
+    const std::string damaged = R"({"PrivacyPolicyVersion": )";
+    Files::WriteDurably(game.DataFolder() / "preferences.json", damaged);
+    Files::WriteDurably(game.DataFolder() / "save.bin", "\x82\x01");
+    ExpectError("save");
+    game.AcceptTheTerms();
+    game.Await("the notice", [&] { return game.FindText("preferences_reset_title"); });
+    EXPECT_EQ(Files::ReadText(game.DataFolder() / "preferences.json.damaged-1"), damaged);
+    game.Wait(0.5f);
+    game.TapText("ok_key");
+    game.Await("the save's notice", [&] { return game.FindText("save_restored_title"); });
+    EXPECT_FALSE(game.FindText("preferences_reset_title"));
+    game.Wait(0.5f);
+    game.TapText("ok_key");
+    game.Wait(0.5f);
+    game.Restart();
+    game.Wait(1);
+    EXPECT_FALSE(*YesNoDialog::instance);
 }
 
 TEST(Boot, ThePaidEditionGivesItsGiftOnce) {

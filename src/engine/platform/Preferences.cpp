@@ -24,6 +24,7 @@ struct Store {
     bool changed = false;
     std::error_code failure;  ///< of the last write
     bool held = false;        ///< a write failed, and nothing has changed since
+    bool reset = false;       ///< the file was damaged, and set aside, and the player is yet to be told
 };
 
 Global<Store> store;
@@ -140,6 +141,16 @@ std::error_code LastWriteError() {
     return store->failure;
 }
 
+bool WereReset() {
+    const std::lock_guard lock(guard);
+    return store->reset;
+}
+
+void ResetTold() {
+    const std::lock_guard lock(guard);
+    store->reset = false;
+}
+
 void Load(const std::filesystem::path& file) {
     const std::lock_guard lock(guard);
     store = {file};
@@ -153,9 +164,11 @@ void Load(const std::filesystem::path& file) {
         if (text.outcome == Files::ReadOutcome::Read && values.is_object() &&
             std::all_of(values.begin(), values.end(), std::mem_fn(&Json::is_primitive)))
             store->values = std::move(values);
-        else
+        else {
             Log::Warning("The preferences are damaged; they are kept as {0}",
                          Files::SetAside(file, "damaged").string());
+            store->reset = true;
+        }
     } catch (const std::system_error& error) {
         Log::Error("The preferences were not read: {0}", error.what());
     }

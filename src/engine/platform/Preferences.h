@@ -33,7 +33,11 @@ std::error_code LastWriteError();
 constexpr size_t LargestFile = size_t{1} << 20;
 
 /// For the runtime. A file that cannot be understood, that is no regular file or that is larger than any preferences
-/// could be, is set aside. With no file the values live only as long as the run.
+/// could be, is set aside, and every value starts from its default. With no file the values live only as long as the
+/// run.
 void Load(const std::filesystem::path& file);
+/// Whether `Load` set the file aside, until the player has been told so (`ResetTold`).
+bool WereReset();
+void ResetTold();
 
 }  // namespace Engine::Preferences

@@ -1,5 +1,7 @@
 #include "rules/owner/SharedLogicOwner.h"
 
+#include <algorithm>
+
 #include "base/DamagedFile.h"
 #include "base/Log.h"
 #include "base/Text.h"
@@ -88,6 +90,12 @@ std::string FailureDescription(std::string_view stem, std::error_code error) {
 void SharedLogicOwner::InitializeLocal() {
     // Loading a save reads the game data. Broken data must stop the game here, and not be taken for a damaged save.
     Definitions::ItemsHashMap();
+    try {
+        FinishLastSave();
+    } catch (const std::system_error& error) {
+        Log::Error("What the last save left halfway cannot be taken up, and nothing is saved until it can: {0}",
+                   error.what());
+    }
 
     LoadProblem last = LoadProblem::None, previous = LoadProblem::None;
     SharedLogic = LoadOrSetAside(GetSavePath(), last);
@@ -129,9 +137,11 @@ void SharedLogicOwner::InitializeLocal() {
         _loadProblem = last != LoadProblem::None ? last : previous;
         if (_loadProblem != LoadProblem::None)
             Log::Warning("No save can be used, so a new game starts");
-        _previousOfAnotherGame = last == LoadProblem::Newer;
+        if (last == LoadProblem::Newer)
+            SetAsideBesideNewer();
         SharedLogic = ConcreteSLCreater::CreateNewSharedLogic();
     }
+    SetAsideWhatIsNoFile(GetPreviousSavePath());
     try {
         SetAside();
     } catch (const std::exception& error) {
@@ -193,12 +203,49 @@ void SharedLogicOwner::GoOnWithoutLostEntries(const std::filesystem::path& file,
     _toSetAside.push_back({file, "damaged", true});
 }
 
+// The save before the last is of the newer game, which this one does not grow from: going back to it would split the
+// player's progress in two. It goes aside before the newer save does, so that a start stopped in between still finds
+// the newer save, and never the old one alone.
+void SharedLogicOwner::SetAsideBesideNewer() {
+    std::error_code error;
+    if (std::filesystem::symlink_status(GetPreviousSavePath(), error).type() != std::filesystem::file_type::not_found)
+        _toSetAside.insert(_toSetAside.begin(), {GetPreviousSavePath(), std::string(BesideNewer)});
+}
+
+// Nothing but a save is kept at that name: with anything else there, no save would be kept before the last.
+void SharedLogicOwner::SetAsideWhatIsNoFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(file, error).type();
+    if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::regular ||
+        std::ranges::any_of(_toSetAside, [&](const Aside& aside) { return aside.file == file; }))
+        return;
+    Log::Warning("{0} is no regular file", file.filename().string());
+    _toSetAside.push_back({file, "damaged"});
+}
+
+void SharedLogicOwner::FinishLastSave() const {
+    Files::FinishKeepingPrevious(GetSavePath(), GetPreviousSavePath(), [](const std::filesystem::path& file) {
+        try {
+            return Open(file) != nullptr;
+        } catch (const DamagedFile&) {
+            throw;
+        } catch (const std::exception& error) {
+            Log::Warning("{0} cannot be used: {1}", file.filename().string(), error.what());
+            return false;
+        }
+    });
+}
+
 void SharedLogicOwner::SetAside() {
     while (!_toSetAside.empty()) {
         const Aside& aside = _toSetAside.front();
         if (aside.copy)
             Log::Warning("A copy of the damaged save is kept as {0}",
                          Files::CopyAside(aside.file, aside.label).string());
+        else if (aside.label == BesideNewer)
+            Log::Warning(
+                "The save that was before the newer one is kept as {0}, and the new game does not go back to it",
+                Files::SetAside(aside.file, aside.label).string());
         else
             Log::Warning("The unusable save is kept as {0}", Files::SetAside(aside.file, aside.label).string());
         _toSetAside.erase(_toSetAside.begin());
@@ -299,11 +346,9 @@ void SharedLogicOwner::SaveLocal() {
     if (!SharedLogic || _progressDeleted)
         return;
     SetAside();
+    // Once taken up at the start, unless that failed: the old save that it may hold is never cleared away unread.
+    FinishLastSave();
     SharedLogic->UpdateSerializedState();
-    if (_previousOfAnotherGame) {
-        Files::Remove(GetPreviousSavePath());
-        _previousOfAnotherGame = false;
-    }
     Files::WriteDurablyKeepingPrevious(GetSavePath(), GetPreviousSavePath(), SharedLogic->SerializedState());
 }
 

@@ -95,6 +95,9 @@ private:
         Partial,   ///< the save that the game goes on from had lost parts, which start anew
     };
 
+    /// The label of the save before the last that a newer save stood in front of.
+    static constexpr std::string_view BesideNewer = "older";
+
     /// An unusable file still in its place, with the label that it is to be set aside under. The one that the game
     /// goes on from is copied, and stays.
     struct Aside {
@@ -117,6 +120,12 @@ private:
     /// the parts that start anew, and keeps a copy of the file.
     void GoOnWithoutLostEntries(const std::filesystem::path& file, SharedLogicCore& core,
                                 const SharedLogicCore* before);
+    /// Sets aside the save before the last, which a newer save stands in front of, ahead of the newer one.
+    void SetAsideBesideNewer();
+    /// Sets aside whatever stands at `file` and is no regular file, unless it is to be set aside already.
+    void SetAsideWhatIsNoFile(const std::filesystem::path& file);
+    /// Takes up what a save that stopped halfway left beside the two generations (`Files::FinishKeepingPrevious`).
+    void FinishLastSave() const;
     /// Sets aside what is to be, and raises the first failure, leaving the rest for the next try.
     void SetAside();
     void SaveLocal();
@@ -129,9 +138,6 @@ private:
     bool _loadProblemReported = false;
     /// Nothing is saved while one is left, as saving would overwrite it.
     std::vector<Aside> _toSetAside;
-    /// The save before the last is of a game that this one did not grow from (it was left beside a save of a newer
-    /// version), and must not stay as the one before this game's first save.
-    bool _previousOfAnotherGame = false;
     bool _progressDeleted = false;
     /// Why the last save failed; no error when it was written.
     std::error_code _saveError;

@@ -2,6 +2,7 @@
 
 #include "core/network/TokenManager.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "rules/islands/IslandObjectsModule.h"
@@ -33,6 +34,16 @@ constexpr std::string_view InfoDotsVariants[] = {".", "..", "...", "....", "....
 
 Global<std::unique_ptr<LogManager>> logManager;
 Global<ListenerId> awaitedActivation;
+
+/// Tells the player once that the preferences could not be read, and that every setting, the agreement among them,
+/// began again from its default. It comes when the scene is there, in front of the notice about the save shown while it
+/// loaded, if there is one, which follows it.
+void TellWhenPreferencesWereReset() {
+    if (Preferences::WereReset() &&
+        YesNoDialog::ShowInFront(Localize("preferences_reset_title"), Localize("preferences_reset_description"),
+                                 Localize("ok_key"), {}, {}, {}))
+        Preferences::ResetTold();
+}
 
 SceneObject& Tagged(std::string_view tag) {
     SceneObject* object = SceneObject::FindWithTag(tag);
@@ -187,6 +198,7 @@ void SceneLoader::PrepareScreens() {
 
 void SceneLoader::LoadResources(const std::string& next) {
     shellHooks->SceneActivated();
+    TellWhenPreferencesWereReset();
     if (next != SceneNames::WorldMap)
         SpawnOnIsland();
     if (const auto death = GetModule<IslandObjectsModule>().GetDieInfo(); death && death->IslandName == next)

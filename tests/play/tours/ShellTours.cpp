@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "engine/platform/Input.h"
 #include "play/driver/Tour.h"
 #include "rules/owner/SharedLogicOwner.h"
@@ -113,6 +114,18 @@ const Tour saveMissing("save_missing", {}, [](PlayDriver& game, const Look& look
     game.Start();
     game.Await("the message", [&] { return game.FindText("save_missing_description"); });
     look("save_missing");
+    game.TapText("ok_key");
+});
+
+/// A start that finds the preferences damaged: the agreement is asked for again, and then the player is told why.
+const Tour preferencesReset("preferences_reset", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    game.Quit();
+    Files::WriteDurably(game.DataFolder() / "preferences.json", std::string_view("{"));
+    game.AcceptTheTerms();
+    game.Await("the message", [&] { return game.FindText("preferences_reset_description"); });
+    game.Wait(0.5f);
+    look("preferences_reset");
     game.TapText("ok_key");
 });
 

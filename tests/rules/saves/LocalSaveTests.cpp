@@ -350,7 +350,7 @@ TEST_F(LocalSave, OnlyWhenNeitherGenerationReadsDoesANewGameStart) {
          whole,
          "save_newer_description",
          newGame,
-         {"save.bin.newer-1", "save.bin.previous"}},
+         {"save.bin.newer-1", "save.bin.previous.older-1"}},
         // What is left of a save with a damaged key is more than a new game: it stays, and a copy is kept.
         {"the last's key is damaged, the previous damaged",
          keyDamaged,
@@ -407,6 +407,150 @@ TEST_F(LocalSave, OnlyWhenNeitherGenerationReadsDoesANewGameStart) {
         // Whatever the start found, what it saved is whole, and the next start goes on from it without a word.
         EXPECT_EQ(StartAndSave(), std::pair(expected, std::string()));
     }
+}
+
+// The new game that a newer save leaves never goes back to the save before it, however soon the start is stopped.
+TEST_F(LocalSave, ANewerSavesPreviousNeverComesBack) {
+    const std::string newGame = Progress(SharedLogicOwner(app));
+    const Bytes newer = FromHex("81 D2 98 A8 64 DE C4 02 91 06");
+    // A failed sync of the folder stops the start right after a change of name, as a kill might.
+    const struct {
+        const char* what;
+        int syncs;  ///< that are done before the start stops
+        std::string toldNext;
+    } cases[] = {
+        {"stopped after it set both aside", 2, ""},
+        {"stopped right after its first change of name", 0, "save_newer_title"},
+    };
+    ExpectError("The save cannot be used");
+    ExpectError("An unusable save cannot be set aside");
+    for (const auto& [what, syncs, toldNext] : cases) {
+        SCOPED_TRACE(what);
+        Clear();
+        const std::string progress = SaveProgress();
+        SaveWithExtraCoins(5);
+        Files::WriteDurably(path, newer);
+        {
+            int done = 0;
+            Files::FailWritesWhen([&, stop = syncs](Files::WriteStep step) {
+                return step == Files::WriteStep::FolderSync && done++ == stop;
+            });
+            const SharedLogicOwner owner(app);
+            Files::FailWritesWhen({});
+        }
+        EXPECT_EQ(StartAndSave(), std::pair(newGame, toldNext));
+        EXPECT_EQ(StartAndSave(), std::pair(newGame, std::string()));
+        EXPECT_EQ(Files::Read(Beside("save.bin.newer-1")), newer);
+        EXPECT_EQ(Progress(*ConcreteSLCreater::CreateNewSharedLogic(
+                      Files::Read(Beside("save.bin.previous.older-1")).value())),
+                  progress);
+    }
+}
+
+TEST_F(LocalSave, WhatIsNoPlainFileInThePlaceOfThePreviousIsSetAsideAsItIs) {
+    using enum OddFile;
+    for (const OddFile odd : {Pipe, Device, Folder}) {
+        SCOPED_TRACE(NameOf(odd));
+        Clear();
+        const std::string progress = SaveProgress();
+        MakeOddFile(previous, odd, SharedLogicOwner::LargestSave);
+        const auto kind = KindAt(previous);
+        EXPECT_EQ(StartAndSave(), std::pair(progress, std::string()));
+        EXPECT_EQ(KindAt(Beside("save.bin.previous.damaged-1")), kind);
+        // The next save keeps the one before it again.
+        SaveWithExtraCoins(5);
+        EXPECT_EQ(KindAt(previous), std::filesystem::file_type::regular);
+        std::filesystem::remove(path);
+        EXPECT_EQ(StartAndSave(), std::pair(progress, std::string("save_restored_title")));
+    }
+}
+
+// Each start stopped before it saves finds the damaged save again: it is copied once.
+TEST_F(LocalSave, StartingAgainAndAgainFromADamagedSaveKeepsOneCopyOfIt) {
+    const Bytes whole = (SaveProgress(), Files::Read(path).value());
+    const Bytes coinsDamaged = WithKeyFlipped(whole, ModuleKey<MoneyModule>);
+    const Bytes levelDamaged = WithKeyFlipped(whole, ModuleKey<ExperienceModule>);
+    const struct {
+        const char* what;
+        std::string at;  ///< where the damaged save stands
+        std::string copy;
+    } cases[] = {
+        {"the last", "save.bin", "save.bin.damaged-"},
+        {"the previous, the last gone", "save.bin.previous", "save.bin.previous.damaged-"},
+    };
+    ExpectError("The save cannot be used");
+    for (const auto& [what, at, copy] : cases) {
+        SCOPED_TRACE(what);
+        Clear();
+        Files::WriteDurably(Beside(at), coinsDamaged);
+        for (int start = 0; start < 3; ++start)
+            SharedLogicOwner{app};
+        EXPECT_EQ(Files(), (std::set<std::string>{at, copy + "1"}));
+        // Other damage is another copy.
+        Files::WriteDurably(Beside(at), levelDamaged);
+        for (int start = 0; start < 2; ++start)
+            SharedLogicOwner{app};
+        EXPECT_EQ(Files(), (std::set<std::string>{at, copy + "1", copy + "2"}));
+        EXPECT_EQ(Files::Read(Beside(copy + "1")), coinsDamaged);
+        EXPECT_EQ(Files::Read(Beside(copy + "2")), levelDamaged);
+    }
+}
+
+// A save stopped halfway leaves the old save under its second name, which the next start takes up before anything else.
+TEST_F(LocalSave, TheOldSaveThatAStoppedSaveLeftIsNeverDeletedUnread) {
+    const std::string older = SaveProgress();
+    SaveWithExtraCoins(5);
+    const std::string old = Progress(SharedLogicOwner(app));
+    const Bytes olderBytes = Files::Read(previous).value(), oldBytes = Files::Read(path).value();
+    SaveWithExtraCoins(5);
+    const std::string last = Progress(SharedLogicOwner(app));
+    const Bytes lastBytes = Files::Read(path).value();
+    const Bytes damaged = FromHex("81 D2 98 A8 64 DE C4 02 91");
+    const std::filesystem::path kept = Beside("save.bin.previous.tmp");
+    const std::optional<Bytes> none;
+    const struct {
+        const char* what;
+        std::optional<Bytes> last, before, second;  ///< save.bin, save.bin.previous, save.bin.previous.tmp
+        bool linked;                                ///< the second name is a link to save.bin
+        std::string progress, told;
+        std::optional<Bytes> previousAfter;  ///< save.bin.previous after the start
+    } cases[] = {
+        {"the old save's second name, the last then damaged", damaged, none, oldBytes, false, old,
+         "save_restored_title", oldBytes},
+        {"the old save's second name, the last then lost", none, none, oldBytes, false, old, "save_restored_title",
+         oldBytes},
+        {"the new save in place", lastBytes, olderBytes, oldBytes, false, last, "", oldBytes},
+        {"the new save not yet in place, the old linked", oldBytes, olderBytes, none, true, old, "", olderBytes},
+        {"the new save not yet in place, the old copied", oldBytes, olderBytes, oldBytes, false, old, "", olderBytes},
+        {"the copy cut short", oldBytes, olderBytes, Bytes(oldBytes.begin(), oldBytes.begin() + 40), false, old, "",
+         olderBytes},
+    };
+    ExpectError("The save cannot be used");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        if (c.last)
+            Files::WriteDurably(path, *c.last);
+        if (c.before)
+            Files::WriteDurably(previous, *c.before);
+        if (c.second)
+            Files::WriteDurably(kept, *c.second);
+        if (c.linked)
+            std::filesystem::create_hard_link(path, kept);
+        {
+            SharedLogicOwner owner(app);
+            EXPECT_EQ(Progress(owner), c.progress);
+            EXPECT_FALSE(std::filesystem::exists(kept));
+            EXPECT_EQ(Files::Read(previous), c.previousAfter);
+            owner.ReportSetAsideSave();
+            EXPECT_EQ(app.DialogTitle(), c.told);
+            if (app.dialog)
+                app.PressYes();
+            owner.Save();
+        }
+        EXPECT_EQ(StartAndSave(), std::pair(c.progress, std::string()));
+    }
+    EXPECT_NE(older, old);
 }
 
 TEST_F(LocalSave, BrokenGameDataIsNotBlamedOnTheSave) {
