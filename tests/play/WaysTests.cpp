@@ -21,6 +21,8 @@ namespace {
 
 /// A stride of the walk, and the step that the player's controller climbs.
 constexpr float Pace = 1.2f, Step = 0.5f;
+/// Above the step, where what stands between two places stops the player.
+const Vec3 Knee{0, 0.7f, 0};
 
 Vec2 Flat(Vec3 point) {
     return {point.x, point.z};
@@ -59,6 +61,13 @@ std::vector<Vec3> WalkedPlaces(SceneObject& player) {
     return places;
 }
 
+/// Whether anything but a body stands between the two points.
+bool Blocked(Vec3 from, Vec3 to) {
+    const float length = glm::distance(from, to);
+    return length > 1e-3f && Physics::Raycast({from, (to - from) / length}, length,
+                                              AllLayers & ~MaskOf(Layers::Player, Layers::Creature), Triggers::Ignore);
+}
+
 bool WithinTheBarrier(const std::vector<Content::Loop>& barrier, Vec2 point) {
     bool inside = false;
     for (const Content::Loop& loop : barrier)
@@ -72,7 +81,8 @@ bool WithinTheBarrier(const std::vector<Content::Loop>& barrier, Vec2 point) {
 /// Where the player's controller comes to rest when it is let down onto the island at every corner of a grid of
 /// `spacing` within the barrier: kept where it comes to rest, off a slope or pushed out of a rock that it was let down
 /// into, when that is within the barrier and no more than a step above or below a place that the walk reached a pace
-/// away, so that the player can get there. They fall between the walk's strides, in the narrow places too.
+/// away with nothing between them at the knee, so that the player can get there; not in the hull of a wreck that it
+/// was pushed into. They fall between the walk's strides, in the narrow places too.
 std::vector<Vec3> DroppedPlaces(SceneObject& player, const std::vector<Vec3>& walked, float spacing) {
     const auto square = [](Vec3 at) {
         return std::pair(static_cast<int>(std::floor(at.x / Pace)), static_cast<int>(std::floor(at.z / Pace)));
@@ -86,7 +96,8 @@ std::vector<Vec3> DroppedPlaces(SceneObject& player, const std::vector<Vec3>& wa
             for (int dx = -1; dx <= 1; ++dx)
                 if (const auto found = bySquare.find({x + dx, z + dz}); found != bySquare.end())
                     for (const Vec3& place : found->second)
-                        if (glm::distance(Flat(place), Flat(at)) < Pace && std::abs(place.y - at.y) < Step)
+                        if (glm::distance(Flat(place), Flat(at)) < Pace && std::abs(place.y - at.y) < Step &&
+                            !Blocked(place + Knee, at + Knee))
                             return true;
         return false;
     };
@@ -103,7 +114,7 @@ std::vector<Vec3> DroppedPlaces(SceneObject& player, const std::vector<Vec3>& wa
             if (!WithinTheBarrier(barrier, point))
                 continue;
             const auto top = Physics::Raycast({{point.x, 100, point.y}, Axis::Down}, 200,
-                                              AllLayers & ~MaskOf(Layers::Player), Triggers::Ignore);
+                                              AllLayers & ~MaskOf(Layers::Player, Layers::Creature), Triggers::Ignore);
             if (!top)
                 continue;
             // Each move tells anew whether it stands, and pushes it out of what it was let down into.
@@ -121,8 +132,9 @@ std::vector<Vec3> DroppedPlaces(SceneObject& player, const std::vector<Vec3>& wa
 
 /// What the rounded foot of the player's body rests on, which may be an edge beside the point under him.
 const SceneObject* Underfoot(Vec3 feet) {
-    const auto hits = Physics::SphereCastAll({feet + Vec3(0, 0.6f, 0), Axis::Down}, 0.39f, 0.5f,
-                                             AllLayers & ~MaskOf(Layers::Player), Triggers::Ignore, 1);
+    const auto hits =
+        Physics::SphereCastAll({feet + Vec3(0, 0.6f, 0), Axis::Down}, 0.39f, 0.5f,
+                               AllLayers & ~MaskOf(Layers::Player, Layers::Creature), Triggers::Ignore, 1);
     return hits.empty() ? nullptr : hits.front().object.Get();
 }
 
@@ -138,9 +150,9 @@ class WayToTheRaft : public testing::TestWithParam<std::string> {};
 // so that creatures walk round them.
 TEST_P(WayToTheRaft, StartsAtThePlayersFeetAndEndsAtTheRaftWhereverHeStands) {
     // A stride of a running player across, and no more up or down than a step and the steepest ground that he walks
-    // rises over that way; on the top of a crate or a pillar, which is too small for the graph, the way starts below
-    // him.
-    constexpr float Across = 2, Spacing = 0.7f;
+    // rises over that way, give or take the few centimetres that the graph's heights are rounded by; on the top of a
+    // crate or a pillar, which is too small for the graph, the way starts below him.
+    constexpr float Across = 2, Rounding = 0.05f, Spacing = 0.7f;
     // Lines asked for at once, each by a guide of its own, as many players would.
     constexpr size_t Batch = 2048;
     PlayDriver game;
@@ -175,7 +187,7 @@ TEST_P(WayToTheRaft, StartsAtThePlayersFeetAndEndsAtTheRaftWhereverHeStands) {
             const SceneObject* under = Underfoot(feet);
             const bool onGround = !under || under->Layer() == Layers::Ground;
             const float across = glm::distance(Flat(start), Flat(feet));
-            const float upOrDown = Step + across * steepest;
+            const float upOrDown = Step + Rounding + across * steepest;
             if (across >= Across || start.y - feet.y >= upOrDown || (onGround && start.y - feet.y <= -upOrDown))
                 wrong.push_back("from " + Where(feet) + " it starts at " + Where(start));
             // The raft floats off the beach.
