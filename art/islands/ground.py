@@ -12,6 +12,7 @@ from .land import CELL, REACH, blur, ramp
 WADING_DEPTH = 0.28
 STEEPEST_WALK = 37
 NARROWEST = 2  # cells of half a metre on either side of the barrier's narrowest part
+SHORE = 0.75  # metres above the sea, as high as the beach's spits run
 
 
 @dataclass
@@ -127,9 +128,10 @@ def walkable(land, start, decks):
     reached = spread(land.distance(start) < 1, gentle | decks)
     enclosed = ~spread(~dry & ~reached & (land.height < -WADING_DEPTH - 0.15), ~reached)
     # The walkable graph keeps a cell and more from the barrier and from what stands in the way, so a spit or a neck of
-    # the shallows narrower than that and the player's body together would be ground that he stands on and the graph
-    # leaves out; the decks, no wider, stay.
-    return reached, spread(land.distance(start) < 1, opened(enclosed, NARROWEST) | (enclosed & decks))
+    # the wet shore narrower than that and the player's body together would be ground that he stands on and the graph
+    # leaves out; higher ground, where things grow, and the decks, no wider, stay.
+    kept = opened(enclosed, NARROWEST) | (enclosed & ((land.height > SHORE) | decks))
+    return reached, spread(land.distance(start) < 1, kept)
 
 
 def opened(region, cells):

@@ -159,12 +159,20 @@ const Tour wayFromTheHill("hud_way_hill", {}, [](PlayDriver& game, const Look& l
     look("hud_way_hill");
 });
 
-// From a hollow inland on Widow Wreck, and from the floor of the house on the home island, which the graph leaves out.
-const Tour wayFromTheHollow("hud_way_hollow", {}, [](PlayDriver& game, const Look& look) {
+// From inland on Widow Wreck, and from the floor of the house on the home island, which the graph leaves out.
+const Tour wayFromInland("hud_way_inland", {}, [](PlayDriver& game, const Look& look) {
     game.Start();
     game.GoTo("WidowWreck");
     AskTheWayFrom(game, {18.4f, 6.3f});
-    look("hud_way_hollow");
+    look("hud_way_inland");
+});
+
+// From the rowing boat in Widow Wreck's shallows, which the player steps into.
+const Tour wayFromTheBoat("hud_way_boat", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    game.GoTo("WidowWreck");
+    AskTheWayFrom(game, {-9.19f, -13.28f});
+    look("hud_way_boat");
 });
 
 const Tour wayFromTheFloor("hud_way_floor", {}, [](PlayDriver& game, const Look& look) {
