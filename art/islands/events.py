@@ -27,7 +27,7 @@ def event_wreck():
         island.landmark("cargo", point, uniform(0, 360), radius=1.8)
     island.landmark("cannon", (17, -3), 150, radius=1.5)
     island.landmark("camp_fire", (7, -8), 150, radius=2.6)
-    island.landmark("rowing_boat", land.walk_down((-12, -2), 170, 0.3), 140, radius=2.2)
+    island.landmark("rowing_boat", land.walk_down((-12, -2), 170, 0.3), 140, radius=2.2, hollow=True)
     island.put("chest_rare", (12, 5.5), 185)
     island.put("chest_supply", (39, 21), 220)
     for point in ((10, 1), (13, -7)):

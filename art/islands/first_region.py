@@ -30,7 +30,7 @@ def region1_palm_cove():
     island.landmark("ruin_pillar", (7, 35), 20, radius=2.5)
     island.landmark("ruin_pillar", (0, 36), 250, radius=2.5, scale=0.8)
     boat = land.walk_down((-40, -12), 95, 0.35)
-    island.landmark("rowing_boat", boat, 70, radius=2.2)
+    island.landmark("rowing_boat", boat, 70, radius=2.2, hollow=True)
     island.put("chest_common", (3.6, 34.5), 180)
     island.put("chest_common", step(boat, 330, 4), 100)
     island.crag((11, -42), 3.4, 7, green=True)

@@ -11,6 +11,8 @@ from .land import CELL, REACH, blur, ramp
 
 WADING_DEPTH = 0.28
 STEEPEST_WALK = 37
+NARROWEST = 2  # cells of half a metre on either side of the barrier's narrowest part
+SHORE = 0.75  # metres above the sea, as high as the beach's spits run
 
 
 @dataclass
@@ -124,7 +126,22 @@ def walkable(land, start, decks):
     dry = land.height > -WADING_DEPTH
     gentle = blur((dry & (land.slope() < STEEPEST_WALK)).astype(float), 3) > 0.6
     reached = spread(land.distance(start) < 1, gentle | decks)
-    return reached, ~spread(~dry & ~reached & (land.height < -WADING_DEPTH - 0.15), ~reached)
+    enclosed = ~spread(~dry & ~reached & (land.height < -WADING_DEPTH - 0.15), ~reached)
+    # The walkable graph keeps a cell and more from the barrier and from what stands in the way, so a spit or a neck of
+    # the wet shore narrower than that and the player's body together would be ground that he stands on and the graph
+    # leaves out; higher ground, where things grow, and the decks, no wider, stay.
+    kept = opened(enclosed, NARROWEST) | (enclosed & ((land.height > SHORE) | decks))
+    return reached, spread(land.distance(start) < 1, kept)
+
+
+def opened(region, cells):
+    """The region without its parts narrower than twice `cells` and a cell."""
+    neighbours = lambda field: [np.roll(field, shift, axis) for shift in (1, -1) for axis in (0, 1)]
+    for _ in range(cells):
+        region = region & np.logical_and.reduce(neighbours(region))
+    for _ in range(cells):
+        region = region | np.logical_or.reduce(neighbours(region))
+    return region
 
 
 def outlines(region):

@@ -77,7 +77,7 @@ def region1_home():
     island.landmark("ruin_pillar", (-34, 22), 40, radius=2.5)
     island.landmark("ruin_pillar", (-26, 27), 200, radius=2.5, scale=0.85)
     island.landmark("signal_mast", (17, 38), 0)
-    island.landmark("rowing_boat", land.walk_down((40, -24), 250, 0.3), 60, radius=2)
+    island.landmark("rowing_boat", land.walk_down((40, -24), 250, 0.3), 60, radius=2, hollow=True)
     for point, radius, height in (((45, -44), 4, 8), ((50, -39), 2.4, 4), ((40, -49), 1.8, 2.6), ((42, 47), 4.5, 12), ((49, 40), 2.6, 5)):
         island.crag(point, radius, height, green=height > 7)
     island.cliff_rocks(20, green=True)

@@ -65,6 +65,7 @@ class Island:
         self.earth = ground.facets(land, self.soil, spacing)
         self._tree = BVHTree.FromPolygons(self.earth.points, [f.corners for f in self.earth.faces])
         self.crags, self.landmarks, self.solid, self.objects, self.decor = [], [], [], [], []
+        self.hollow = set()  # landmarks that the graph runs under
         self.markers, self.borders, self.hunter_points, self.streams = {}, {}, [], []
         self.decks = np.zeros(land.x.shape, bool)
         self.room = np.full(land.x.shape, 99.0)  # metres to the nearest thing
@@ -109,13 +110,17 @@ class Island:
         self.streams.append(stream)
         self.room = np.minimum(self.room, self.land.distance(*course) - 1)
 
-    def landmark(self, name, point, yaw=0, radius=1.0, height=None, scale=1.0, solid=True, length=0):
-        """Keeps `radius` clear, along `length` metres of its z axis. `height` overrides the ground's."""
+    def landmark(self, name, point, yaw=0, radius=1.0, height=None, scale=1.0, solid=True, length=0, hollow=False):
+        """Keeps `radius` clear, along `length` metres of its z axis. `height` overrides the ground's. A `hollow` one,
+        such as a boat in the shallows that the player steps into, is too small inside for a piece of the walkable
+        graph that leads anywhere: the graph runs under it instead."""
         thing = self._thing(f"Landmarks/{name}", point, yaw, min(radius, 1.0), scale)
         if height is not None:
             thing.position.y = height
         self.landmarks.append(thing)
         self.solid.append(solid)
+        if hollow:
+            self.hollow.add(len(self.landmarks) - 1)
         ends = [step(point, yaw, length / 2), step(point, yaw, -length / 2)] if length else [point]
         self.room = np.minimum(self.room, self.land.distance(*ends) - radius)
 
@@ -274,7 +279,10 @@ class Island:
         # Ground a little beyond the barrier too, so that the graph runs right up to it, as the player does.
         usable = (blur(self.enclosed.astype(float), 2) > 0.1) & ~self.buried
         parts = [self.earth.without(lambda c, n: self.land.sample(usable, c.x, c.z) < 0.5), *self.crags]
-        parts += [placed(model(thing.name), thing) for thing, solid in zip(self.landmarks, self.solid) if solid]
+        # What a landmark sinks into the ground, as a wreck's hull in the sand, would leave floors under the ground.
+        buried = lambda c, n: c.y < self.footing((c.x, c.z))[0].y - 0.3
+        parts += [placed(model(thing.name), thing).without(buried)
+                  for i, (thing, solid) in enumerate(zip(self.landmarks, self.solid)) if solid and i not in self.hollow]
         for thing in self.objects:
             if not thing.name.startswith(("pickup", "mob")):
                 parts.append(stand_in(thing.name).at(thing.position))

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <random>
 #include <set>
 #include <tuple>
 
@@ -22,6 +21,8 @@ namespace {
 
 /// A stride of the walk, and the step that the player's controller climbs.
 constexpr float Pace = 1.2f, Step = 0.5f;
+/// Above the step, where what stands between two places stops the player.
+const Vec3 Knee{0, 0.7f, 0};
 
 Vec2 Flat(Vec3 point) {
     return {point.x, point.z};
@@ -60,6 +61,13 @@ std::vector<Vec3> WalkedPlaces(SceneObject& player) {
     return places;
 }
 
+/// Whether anything but a body stands between the two points.
+bool Blocked(Vec3 from, Vec3 to) {
+    const float length = glm::distance(from, to);
+    return length > 1e-3f && Physics::Raycast({from, (to - from) / length}, length,
+                                              AllLayers & ~MaskOf(Layers::Player, Layers::Creature), Triggers::Ignore);
+}
+
 bool WithinTheBarrier(const std::vector<Content::Loop>& barrier, Vec2 point) {
     bool inside = false;
     for (const Content::Loop& loop : barrier)
@@ -70,11 +78,12 @@ bool WithinTheBarrier(const std::vector<Content::Loop>& barrier, Vec2 point) {
     return inside;
 }
 
-/// Where the player's controller comes to rest when it is let down onto the island at random points within the
-/// barrier: kept where it stands where it was let down, and no more than a step above or below a place that the walk
-/// reached a pace away, so that the player can get there. They fall between the walk's strides, in the narrow places
-/// too.
-std::vector<Vec3> DroppedPlaces(SceneObject& player, const std::vector<Vec3>& walked, size_t count) {
+/// Where the player's controller comes to rest when it is let down onto the island at every corner of a grid of
+/// `spacing` within the barrier: kept where it comes to rest, off a slope or pushed out of a rock that it was let down
+/// into, when that is within the barrier and no more than a step above or below a place that the walk reached a pace
+/// away with nothing between them at the knee, so that the player can get there; not in the hull of a wreck that it
+/// was pushed into. They fall between the walk's strides, in the narrow places too.
+std::vector<Vec3> DroppedPlaces(SceneObject& player, const std::vector<Vec3>& walked, float spacing) {
     const auto square = [](Vec3 at) {
         return std::pair(static_cast<int>(std::floor(at.x / Pace)), static_cast<int>(std::floor(at.z / Pace)));
     };
@@ -87,7 +96,8 @@ std::vector<Vec3> DroppedPlaces(SceneObject& player, const std::vector<Vec3>& wa
             for (int dx = -1; dx <= 1; ++dx)
                 if (const auto found = bySquare.find({x + dx, z + dz}); found != bySquare.end())
                     for (const Vec3& place : found->second)
-                        if (glm::distance(Flat(place), Flat(at)) < Pace && std::abs(place.y - at.y) < Step)
+                        if (glm::distance(Flat(place), Flat(at)) < Pace && std::abs(place.y - at.y) < Step &&
+                            !Blocked(place + Knee, at + Knee))
                             return true;
         return false;
     };
@@ -97,34 +107,34 @@ std::vector<Vec3> DroppedPlaces(SceneObject& player, const std::vector<Vec3>& wa
         for (const Vec2& corner : loop)
             low = glm::min(low, corner), high = glm::max(high, corner);
     auto& body = player.Require<CharacterController>();
-    std::mt19937 random(11);
-    std::uniform_real_distribution<float> across(low.x, high.x), along(low.y, high.y);
     std::vector<Vec3> places;
-    for (size_t tries = 0; tries < 200 * count && places.size() < count; ++tries) {
-        const Vec2 point(across(random), along(random));
-        if (!WithinTheBarrier(barrier, point))
-            continue;
-        const auto top = Physics::Raycast({{point.x, 100, point.y}, Axis::Down}, 200,
-                                          AllLayers & ~MaskOf(Layers::Player), Triggers::Ignore);
-        if (!top)
-            continue;
-        // Each move tells anew whether it stands, and pushes it out of what it was let down into.
-        player.SetPosition(top->point + Vec3(0, 0.05f, 0));
-        body.Move({0, -0.1f, 0});
-        for (int fall = 0; fall < 10 && !body.IsGrounded(); ++fall)
+    for (float z = low.y; z < high.y; z += spacing)
+        for (float x = low.x; x < high.x; x += spacing) {
+            const Vec2 point(x, z);
+            if (!WithinTheBarrier(barrier, point))
+                continue;
+            const auto top = Physics::Raycast({{point.x, 100, point.y}, Axis::Down}, 200,
+                                              AllLayers & ~MaskOf(Layers::Player, Layers::Creature), Triggers::Ignore);
+            if (!top)
+                continue;
+            // Each move tells anew whether it stands, and pushes it out of what it was let down into.
+            player.SetPosition(top->point + Vec3(0, 0.05f, 0));
             body.Move({0, -0.1f, 0});
-        const Vec3 feet = player.Position();
-        if (body.IsGrounded() && glm::distance(Flat(feet), point) < 0.05f && walkedBeside(feet))
-            places.push_back(feet);
-    }
+            for (int fall = 0; fall < 10 && !body.IsGrounded(); ++fall)
+                body.Move({0, -0.1f, 0});
+            const Vec3 feet = player.Position();
+            if (body.IsGrounded() && WithinTheBarrier(barrier, Flat(feet)) && walkedBeside(feet))
+                places.push_back(feet);
+        }
     player.SetPosition(SceneObject::FindWithTag("PlayerSpawn")->Position());
     return places;
 }
 
 /// What the rounded foot of the player's body rests on, which may be an edge beside the point under him.
 const SceneObject* Underfoot(Vec3 feet) {
-    const auto hits = Physics::SphereCastAll({feet + Vec3(0, 0.6f, 0), Axis::Down}, 0.39f, 0.5f,
-                                             AllLayers & ~MaskOf(Layers::Player), Triggers::Ignore, 1);
+    const auto hits =
+        Physics::SphereCastAll({feet + Vec3(0, 0.6f, 0), Axis::Down}, 0.39f, 0.5f,
+                               AllLayers & ~MaskOf(Layers::Player, Layers::Creature), Triggers::Ignore, 1);
     return hits.empty() ? nullptr : hits.front().object.Get();
 }
 
@@ -132,70 +142,67 @@ std::string Where(Vec3 point) {
     return Format("({0}, {1}, {2})", point.x, point.y, point.z);
 }
 
+/// Each island is a test of its own, so that they run side by side.
+class WayToTheRaft : public testing::TestWithParam<std::string> {};
+
 // Places are taken where the controller walks and where it is let down, never from the graph, so that the graph cannot
-// agree with itself.
-TEST(GuideLine, StartsAtThePlayersFeetAndEndsAtTheRaftWhereverHeStands) {
+// agree with itself. The house's floors and the furniture are among them, though the graph leaves them out on purpose
+// so that creatures walk round them.
+TEST_P(WayToTheRaft, StartsAtThePlayersFeetAndEndsAtTheRaftWhereverHeStands) {
     // A stride of a running player across, and no more up or down than a step and the steepest ground that he walks
-    // rises over that way; on the top of a crate or a pillar, which is too small for the graph, the way starts below
-    // him.
-    constexpr float Across = 2;
-    constexpr size_t Walked = 150, Dropped = 3000;
+    // rises over that way, give or take the few centimetres that the graph's heights are rounded by; on the top of a
+    // crate or a pillar, which is too small for the graph, the way starts below him.
+    constexpr float Across = 2, Rounding = 0.05f, Spacing = 0.7f;
+    // Lines asked for at once, each by a guide of its own, as many players would.
+    constexpr size_t Batch = 2048;
     PlayDriver game;
     game.Start();
     const float steepest = std::tan(glm::radians(PlayerObject().Require<CharacterController>().slopeLimit));
-    for (const std::string& scene : Resources::List("Islands", ".json")) {
-        SCOPED_TRACE(scene);
-        game.GoTo(scene);
-        const Vec3 raft = SceneObject::FindWithTag("RaftSpawn")->Position();
-        std::vector<Vec3> walked = WalkedPlaces(PlayerObject());
-        ASSERT_GT(walked.size(), 1000U);
-        std::vector<Vec3> dropped = DroppedPlaces(PlayerObject(), walked, 2 * Dropped);
-        ASSERT_EQ(dropped.size(), 2 * Dropped);
-        std::ranges::shuffle(walked, std::mt19937(7));
-        struct Stand {
-            Vec3 feet;
-            Ref<WayNotifier> way;
-        };
-        std::vector<Stand> stands;
-        // The graph leaves out building pieces on purpose, so that creatures walk round them.
-        const auto onAPiece = [](Vec3 feet) {
-            const SceneObject* under = Underfoot(feet);
-            return under && (MaskOf(under->Layer()) & MaskOf(Layers::Building, Layers::Anchor, Layers::Furniture)) != 0;
-        };
-        for (const auto& [from, wanted] : {std::pair(&walked, Walked), {&dropped, Walked + Dropped}})
-            for (size_t i = 0; i < from->size() && stands.size() < wanted; ++i) {
-                const Vec3 feet = (*from)[i];
-                if (onAPiece(feet))
-                    continue;
-                stands.push_back({feet, Templates::Load("WayNotifier").Instantiate().Require<WayNotifier>()});
-                stands.back().way->ShowWay(feet, raft, 3, 10, false);
-            }
-        ASSERT_EQ(stands.size(), Walked + Dropped);
-        game.Step(2);
+    game.GoTo(GetParam());
+    const Vec3 raft = SceneObject::FindWithTag("RaftSpawn")->Position();
+    std::vector<Vec3> places = WalkedPlaces(PlayerObject());
+    ASSERT_GT(places.size(), 1000U);
+    const std::vector<Vec3> dropped = DroppedPlaces(PlayerObject(), places, Spacing);
+    ASSERT_GT(dropped.size(), places.size() / 2);
+    places.insert(places.end(), dropped.begin(), dropped.end());
 
-        for (const auto& [feet, way] : stands) {
-            ASSERT_TRUE(way);
-            ASSERT_FALSE(way->Path().empty()) << "from " << Where(feet);
-            const Vec3 start = way->Path().front() - Vec3(0, way->_yOffset, 0);
-            const Vec3 end = way->Path().back() - Vec3(0, way->_yOffset, 0);
+    std::vector<Ref<WayNotifier>> ways;
+    for (size_t i = 0; i < Batch; ++i)
+        ways.push_back(Templates::Load("WayNotifier").Instantiate().Require<WayNotifier>());
+    std::vector<std::string> wrong;
+    for (size_t first = 0; first < places.size(); first += Batch) {
+        const size_t count = std::min(Batch, places.size() - first);
+        for (size_t i = 0; i < count; ++i)
+            ways[i]->ShowWay(places[first + i], raft, 3, 10, false);
+        game.Step(2);
+        for (size_t i = 0; i < count; ++i) {
+            const Vec3 feet = places[first + i];
+            const WayNotifier& way = *ways[i];
+            if (way.Path().empty()) {
+                wrong.push_back("no line from " + Where(feet));
+                continue;
+            }
+            const Vec3 start = way.Path().front() - Vec3(0, way._yOffset, 0);
+            const Vec3 end = way.Path().back() - Vec3(0, way._yOffset, 0);
             const SceneObject* under = Underfoot(feet);
             const bool onGround = !under || under->Layer() == Layers::Ground;
             const float across = glm::distance(Flat(start), Flat(feet));
-            const float upOrDown = Step + across * steepest;
-            EXPECT_LT(across, Across) << "from " << Where(feet) << " it starts at " << Where(start);
-            EXPECT_LT(start.y - feet.y, upOrDown) << "from " << Where(feet) << " it starts at " << Where(start);
-            if (onGround) {
-                EXPECT_GT(start.y - feet.y, -upOrDown) << "from " << Where(feet) << " it starts at " << Where(start);
-            }
+            const float upOrDown = Step + Rounding + across * steepest;
+            if (across >= Across || start.y - feet.y >= upOrDown || (onGround && start.y - feet.y <= -upOrDown))
+                wrong.push_back("from " + Where(feet) + " it starts at " + Where(start));
             // The raft floats off the beach.
-            EXPECT_LT(glm::distance(Flat(end), Flat(raft)), 10)
-                << "from " << Where(feet) << " it ends at " << Where(end);
+            else if (glm::distance(Flat(end), Flat(raft)) >= 10)
+                wrong.push_back("from " + Where(feet) + " it ends at " + Where(end));
         }
-        for (const Stand& stand : stands)
-            stand.way->Object().Destroy();
-        game.Step();
     }
+    std::string some;
+    for (size_t i = 0; i < std::min<size_t>(wrong.size(), 100); ++i)
+        some += "\n" + wrong[i];
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " of " << places.size() << " places go wrong:" << some;
 }
+
+INSTANTIATE_TEST_SUITE_P(Islands, WayToTheRaft, testing::ValuesIn(Resources::List("Islands", ".json")),
+                         [](const auto& scene) { return scene.param; });
 
 // The hill is where the boar last sees him; it climbs after him by the walkable graph, and steps off a ledge after him
 // on the way back down.

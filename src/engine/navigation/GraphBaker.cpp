@@ -13,6 +13,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vector_relational.hpp>
 #include <map>
 #include <memory>
 #include <optional>
@@ -210,6 +211,51 @@ std::array<glm::vec2, 2> Ends(const GraphSource& source, const std::vector<uint3
     return {ends[0], ends[1]};
 }
 
+/// The barrier's sides, asked whether ground lies within it.
+class Within {
+public:
+    explicit Within(const std::vector<std::array<glm::vec2, 2>>& sides) : _sides(sides) {}
+
+    /// Whether any of the triangle, seen from above, lies within the barrier: a corner, or a side crossed by the
+    /// barrier's. Without a barrier all of it does.
+    bool Touches(glm::vec3 a, glm::vec3 b, glm::vec3 c) const {
+        if (_sides.empty())
+            return true;
+        const std::array<glm::vec2, 3> corners{glm::vec2(a.x, a.z), glm::vec2(b.x, b.z), glm::vec2(c.x, c.z)};
+        if (std::ranges::any_of(corners, [&](glm::vec2 corner) { return Inside(corner); }))
+            return true;
+        const glm::vec2 low = glm::min(corners[0], glm::min(corners[1], corners[2]));
+        const glm::vec2 high = glm::max(corners[0], glm::max(corners[1], corners[2]));
+        for (const auto& [p, q] : _sides)
+            if (glm::all(glm::lessThanEqual(glm::min(p, q), high)) &&
+                glm::all(glm::greaterThanEqual(glm::max(p, q), low)))
+                for (size_t i = 0; i < 3; ++i)
+                    if (Cross(p, q, corners[i], corners[(i + 1) % 3]))
+                        return true;
+        return false;
+    }
+
+private:
+    /// By the count of sides that a line from the point along x crosses.
+    bool Inside(glm::vec2 point) const {
+        bool inside = false;
+        for (const auto& [p, q] : _sides)
+            if ((p.y > point.y) != (q.y > point.y) && point.x < p.x + (q.x - p.x) * (point.y - p.y) / (q.y - p.y))
+                inside = !inside;
+        return inside;
+    }
+
+    static float Turn(glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    }
+
+    static bool Cross(glm::vec2 p, glm::vec2 q, glm::vec2 a, glm::vec2 b) {
+        return (Turn(p, q, a) > 0) != (Turn(p, q, b) > 0) && (Turn(a, b, p) > 0) != (Turn(a, b, q) > 0);
+    }
+
+    const std::vector<std::array<glm::vec2, 2>>& _sides;
+};
+
 class Baker {
 public:
     Baker(const GraphSource& source, const BakeSettings& settings)
@@ -299,13 +345,16 @@ private:
         return _source.vertices[_source.indices[triangle * 3 + corner]];
     }
 
-    /// The triangles from which the loaded graph takes exact heights, with equal vertices merged.
+    /// The triangles from which the loaded graph takes exact heights, with equal vertices merged. The graph ends
+    /// within the barrier, so what lies wholly beyond it, as rocks out in the sea, is left out.
     GraphSource WalkableGround() const {
         GraphSource ground;
         std::map<std::tuple<float, float, float>, uint32_t> known;
+        const Within within(_source.barrier);
         for (size_t i = 0; i < _areas.size(); ++i) {
             if (_areas[i] == RC_NULL_AREA ||
-                std::max({Corner(i, 0).y, Corner(i, 1).y, Corner(i, 2).y}) < _settings.lowestGround)
+                std::max({Corner(i, 0).y, Corner(i, 1).y, Corner(i, 2).y}) < _settings.lowestGround ||
+                !within.Touches(Corner(i, 0), Corner(i, 1), Corner(i, 2)) || !Open(i))
                 continue;
             for (size_t corner = 0; corner < 3; ++corner) {
                 const glm::vec3 point = Corner(i, corner);
@@ -317,6 +366,45 @@ private:
             }
         }
         return ground;
+    }
+
+    /// Whether a walker could stand anywhere on the triangle: else it lies under other ground or in a solid, as the
+    /// bottom of a wreck's hull sunk in the sand does, and would lift nothing onto it but a point astray.
+    bool Open(size_t triangle) const {
+        const glm::vec3 a = Corner(triangle, 0), b = Corner(triangle, 1), c = Corner(triangle, 2);
+        const glm::vec3 middle = (a + b + c) / 3.0f;
+        for (const glm::vec3& point : {middle, glm::mix(middle, a, 0.8f), glm::mix(middle, b, 0.8f),
+                                       glm::mix(middle, c, 0.8f), glm::mix(middle, (a + b) / 2.0f, 0.8f),
+                                       glm::mix(middle, (b + c) / 2.0f, 0.8f), glm::mix(middle, (c + a) / 2.0f, 0.8f)})
+            if (const auto found = _floors.find(CellKey(point));
+                found != _floors.end() && std::ranges::any_of(found->second, [&](float floor) {
+                    return std::abs(floor - point.y) <= _settings.climb;
+                }))
+                return true;
+        return false;
+    }
+
+    int64_t CellKey(glm::vec3 point) const {
+        const auto column = static_cast<int64_t>(std::floor((point.x - _low.x) / _settings.cellSize));
+        const auto row = static_cast<int64_t>(std::floor((point.z - _low.z) / _settings.cellSize));
+        return column * 0x1000000 + row;
+    }
+
+    /// Keeps the height of each floor that a walker has room to stand on, before the edges are taken off.
+    void NoteFloors(const rcCompactHeightfield& open, int border) {
+        for (int row = border; row < open.height - border; ++row)
+            for (int column = border; column < open.width - border; ++column) {
+                const rcCompactCell& cell = open.cells[column + row * open.width];
+                const glm::vec3 middle{open.bmin[0] + (static_cast<float>(column) + 0.5f) * open.cs, 0,
+                                       open.bmin[2] + (static_cast<float>(row) + 0.5f) * open.cs};
+                std::vector<float>* floors = nullptr;
+                for (unsigned span = cell.index; span < cell.index + unsigned{cell.count}; ++span)
+                    if (open.areas[span] != RC_NULL_AREA) {
+                        if (!floors)
+                            floors = &_floors[CellKey(middle)];
+                        floors->push_back(open.bmin[1] + static_cast<float>(open.spans[span].y) * open.ch);
+                    }
+            }
     }
 
     void BakeTile(int x, int z) {
@@ -354,6 +442,7 @@ private:
             const glm::vec3 floor{high.x, _settings.lowestGround + CellHeight, high.z};
             rcMarkBoxArea(&_context, &low.x, &floor.x, RC_NULL_AREA, *open);
         }
+        NoteFloors(*open, border);
         // What stops the walker lies somewhere in the first cell that he cannot stand in, so the cells beside it are
         // already half a cell to a cell and a half from it: a cell less than his radius is taken off the edges, which
         // leaves the graph's edge within half a cell of where his body touches.
@@ -432,6 +521,7 @@ private:
     std::string _heads;   ///< of the layers, each its body's size and Detour's header
     std::string _bodies;  ///< of the layers
     int _layerCount = 0;
+    std::unordered_map<int64_t, std::vector<float>> _floors;  ///< by the cell
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "screens/hud/WayNotifier.h"
 
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "shell/Layers.h"
 
 namespace Core {
 
@@ -11,9 +13,25 @@ namespace {
 constexpr std::string_view AlphaFade = "alphaFade";
 constexpr float FadedOut = 0.05f;
 
-/// Points about `step` apart along the corners, each put on the ground: a straight leg would cut through a hill.
-std::vector<Vec3> Resample(const std::vector<Vec3>& corners, float step) {
+/// Whether the feet stand on what the graph leaves out on purpose, so that creatures walk round it: a piece of the
+/// house or of its furniture.
+bool OnTheHouse(Vec3 feet) {
+    // The rounded foot of his body may rest on an edge beside the point under him, as on a stair.
+    const auto under = Physics::SphereCastAll({feet + Vec3(0, 0.6f, 0), Axis::Down}, 0.39f, 0.5f,
+                                              AllLayers & ~MaskOf(Layers::Player), Triggers::Ignore, 1);
+    return !under.empty() &&
+           (MaskOf(under.front().object->Layer()) & MaskOf(Layers::Building, Layers::Anchor, Layers::Furniture)) != 0;
+}
+
+/// Points about `step` apart along the corners, each put on the ground: a straight leg would cut through a hill. From
+/// a `lead` off the graph the first leg runs straight to the graph.
+std::vector<Vec3> Resample(const std::vector<Vec3>& corners, float step, std::optional<Vec3> lead) {
     std::vector<Vec3> points;
+    if (lead) {
+        const int pieces = std::max(1, static_cast<int>(std::ceil(glm::length(corners.front() - *lead) / step)));
+        for (int piece = 0; piece < pieces; ++piece)
+            points.push_back(Lerp(*lead, corners.front(), static_cast<float>(piece) / pieces));
+    }
     for (size_t i = 0; i + 1 < corners.size(); ++i) {
         const float length = glm::length(corners[i + 1] - corners[i]);
         const int pieces = std::max(1, static_cast<int>(std::ceil(length / step)));
@@ -45,6 +63,8 @@ void WayNotifier::ShowWay(Vec3 positionStart, Vec3 positionEnd, float timer, flo
     if (!Navigation::HasGraph())
         return;
     _isLooping = loop;
+    // The line starts at the player's feet on the house's floor too, and runs from them to the ground.
+    _lead = OnTheHouse(positionStart) ? std::optional(positionStart) : std::nullopt;
     _seeker->StartPath(Navigation::Nearest(positionStart, Footing::Wading),
                        Navigation::Nearest(positionEnd, Footing::Wading),
                        [self = Ref(this)](const std::vector<Vec3>& corners) {
@@ -61,7 +81,7 @@ void WayNotifier::OnPathComplete(const std::vector<Vec3>& corners) {
     _path.clear();
     if (corners.empty())
         return;
-    for (const Vec3& point : Resample(corners, _sampleStep))
+    for (const Vec3& point : Resample(corners, _sampleStep, _lead))
         _path.push_back(point + Vec3(0, _yOffset, 0));
     StartRoutine(Draw());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Material.h"
 #include "shell/Shell.h"
 
@@ -16,7 +18,8 @@ namespace Core {
 class WayNotifier : public Component {
 public:
     /// `timer` is the seconds before the fade. Without a way between the two, no new line is drawn. The way may wade
-    /// through the shallows and step off ledges, as the player can.
+    /// through the shallows and step off ledges, as the player can. On the house's floors and furniture, which the
+    /// graph leaves out, the line starts at `positionStart` itself.
     void ShowWay(Vec3 positionStart, Vec3 positionEnd, float timer, float samplePositionMaxDistance, bool loop);
     /// A fixed route through the middle of the scene.
     void ShowRoute();
@@ -41,6 +44,7 @@ private:
     std::vector<Vec3> _path;
     float _fadeTimer = 0;
     float _currentTimer = 0;
+    std::optional<Vec3> _lead;  ///< where the line starts off the graph, before its way
 };
 
 }  // namespace Core

@@ -1,3 +1,4 @@
+#include "building/Savers.h"
 #include "engine/physics/Physics.h"
 #include "play/driver/Hands.h"
 #include "play/driver/Tour.h"
@@ -156,6 +157,30 @@ const Tour wayFromTheHill("hud_way_hill", {}, [](PlayDriver& game, const Look& l
     game.Start();
     AskTheWayFrom(game, {211.5f, 120});
     look("hud_way_hill");
+});
+
+// From inland on Widow Wreck, and from the floor of the house on the home island, which the graph leaves out.
+const Tour wayFromInland("hud_way_inland", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    game.GoTo("WidowWreck");
+    AskTheWayFrom(game, {18.4f, 6.3f});
+    look("hud_way_inland");
+});
+
+// From the rowing boat in Widow Wreck's shallows, which the player steps into.
+const Tour wayFromTheBoat("hud_way_boat", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    game.GoTo("WidowWreck");
+    AskTheWayFrom(game, {-9.19f, -13.28f});
+    look("hud_way_boat");
+});
+
+const Tour wayFromTheFloor("hud_way_floor", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    const SceneObject& house = SceneObject::FindFirst<BuildSaver>()->Object();
+    const Vec3 floor = house.TransformPoint({7, 0, 5});
+    AskTheWayFrom(game, {floor.x, floor.z});
+    look("hud_way_floor");
 });
 
 const Tour wayFromTheShallows("hud_way_shallows", {}, [](PlayDriver& game, const Look& look) {
