@@ -15,7 +15,7 @@ constexpr size_t MostFurniture = 2048;
 constexpr size_t CutsOfAPiece = 2;
 constexpr size_t CutsOfFurniture = 1;
 
-/// Room beyond the house's, for whatever else an island sets up to cut the graph.
+/// Room beyond the house's: nothing else cuts an island's graph yet, and a cut that is moved gives its room back.
 constexpr size_t OtherCuts = 64;
 
 /// The cuts that a graph has room for at once: the fullest house, made only of doors and what carries them, fits.
