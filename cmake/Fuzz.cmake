@@ -2,7 +2,8 @@ if(NOT WRACKHOLT_FUZZ)
     return()
 endif()
 
-# Two libFuzzer programs, and one that writes the inputs they start from. tests/fuzz/run drives them.
+# Three libFuzzer programs, and one that writes the inputs of two of them; the graph's start from the committed graphs.
+# tests/fuzz/run drives them.
 add_executable(fuzz_seeds EXCLUDE_FROM_ALL tests/fuzz/Seeds.cpp)
 add_executable(fuzz_save EXCLUDE_FROM_ALL tests/fuzz/SaveFuzzer.cpp)
 add_executable(fuzz_patch EXCLUDE_FROM_ALL tests/fuzz/PatchFuzzer.cpp)
@@ -13,4 +14,13 @@ endforeach()
 target_link_options(fuzz_seeds PRIVATE -fsanitize=fuzzer-no-link)
 target_link_options(fuzz_save PRIVATE -fsanitize=fuzzer)
 target_link_options(fuzz_patch PRIVATE -fsanitize=fuzzer)
-add_custom_target(fuzzers DEPENDS fuzz_seeds fuzz_save fuzz_patch)
+
+# The graph's reader alone, built from its own sources: the rest of the engine does not build with these options.
+add_executable(fuzz_graph EXCLUDE_FROM_ALL tests/fuzz/GraphFuzzer.cpp src/engine/navigation/NavGraph.cpp
+    src/engine/navigation/GraphTiles.cpp)
+target_include_directories(fuzz_graph PRIVATE ${CMAKE_BINARY_DIR}/include/engine ${CMAKE_BINARY_DIR}/include/base)
+target_include_directories(fuzz_graph SYSTEM PRIVATE ${RECAST_INCLUDE_DIR})
+target_link_libraries(fuzz_graph PRIVATE DetourCrowd DetourTileCache Detour ZLIB::ZLIB)
+target_link_options(fuzz_graph PRIVATE -fsanitize=fuzzer)
+
+add_custom_target(fuzzers DEPENDS fuzz_seeds fuzz_save fuzz_patch fuzz_graph)

@@ -31,6 +31,8 @@ use_loopback_server(tests/support/http/LoopbackServer.cpp)
 
 add_test_program(rules_tests FOLDERS base formats core rules LIBRARIES rules PkgConfig::enet BZip2::BZip2)
 add_test_program(engine_tests FOLDERS engine support/http LIBRARIES engine ${httplib_LIBRARIES})
+# The graph's tests spoil the figures of its file, whose header holds Detour's.
+target_include_directories(engine_tests SYSTEM PRIVATE ${RECAST_INCLUDE_DIR})
 
 file(GLOB play_sources CONFIGURE_DEPENDS tests/play/driver/*.cpp tests/play/tours/*.cpp)
 add_library(play_driver OBJECT EXCLUDE_FROM_ALL ${play_sources})

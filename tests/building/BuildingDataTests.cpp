@@ -2,6 +2,7 @@
 
 #include "building/BuildManager.h"
 #include "building/Furniture.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/Renderer.h"
 #include "play/driver/PlayDriver.h"
 #include "rules/definitions/Definitions.h"
@@ -23,6 +24,8 @@ TEST(BuildingData, EveryLevelOfEveryPieceAndEveryFurnitureCanBeMade) {
                                  BuildType::Column, BuildType::Stair, BuildType::HalfWall}) {
         SCOPED_TRACE(NameOf(type));
         SceneObject& piece = Templates::Load(PieceTemplate(BuildManager::TemplateOf(type))).Instantiate();
+        // The walkable graph has room for as many as the fullest house makes.
+        EXPECT_LE(piece.GetAllInChildren<NavCut>(Search::IncludeInactive).size(), Toolkit::HouseLimits::CutsOfAPiece);
         const int top = piece.Require<BuildUnit>().GetTopLevel();
         for (int level = 1; level <= top; ++level)
             EXPECT_EQ(
@@ -60,6 +63,8 @@ TEST(BuildingData, EveryLevelOfEveryPieceAndEveryFurnitureCanBeMade) {
         EXPECT_TRUE(Templates::Find(FurnitureTemplate(item->Id)));
         SceneObject& restored = Templates::Load(RestoredFurnitureTemplate(item->Id)).Instantiate();
         EXPECT_FALSE(restored.GetAllInChildren<Renderer>(Search::IncludeInactive).empty());
+        EXPECT_LE(restored.GetAllInChildren<NavCut>(Search::IncludeInactive).size(),
+                  Toolkit::HouseLimits::CutsOfFurniture);
         restored.DestroyNow();
         EXPECT_TRUE(Definitions::Get<CraftRecipe>([&](const CraftRecipe& row) { return row.ProductId == item->Id; }));
         EXPECT_NE(FurnitureLimit(item->Id), 0);

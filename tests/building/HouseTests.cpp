@@ -3,10 +3,12 @@
 #include "building/Furniture.h"
 #include "building/Savers.h"
 #include "content/building/BuildingContent.h"
+#include "engine/navigation/Navigation.h"
 #include "play/driver/Builder.h"
 #include "rules/building/BuildModule.h"
 #include "rules/building/FurnitureModule.h"
 #include "shell/Layers.h"
+#include "support/LargeSave.h"
 
 namespace Testing {
 namespace {
@@ -33,6 +35,30 @@ TEST(House, TheDefaultHouseStandsWithItsFurniture) {
     ASSERT_EQ(furniture.size(), 5u);
     for (const FurnUnit* unit : furniture)
         EXPECT_FALSE(unit->IsEnabled()) << unit->GetID();
+}
+
+TEST(House, AtItsLimitsEveryPieceCutsTheWalkableGraph) {
+    PlayDriver game;
+    game.Launch();
+    FillTheHouse(GetCore());
+    // With the most cuts that a save within the limits can make: every piece that is not a floor is a door.
+    BuildContainerList pieces = GetModule<BuildModule>().GetContainers();
+    size_t floors = 0;
+    for (const std::shared_ptr<BuildContainer>& piece : pieces)
+        if (piece->BuildPath == static_cast<uint8_t>(BuildPathBad::FoundWoodNew))
+            ++floors;
+        else
+            piece->BuildPath = static_cast<uint8_t>(BuildPathBad::DoorWoodNew);
+    GetModule<BuildModule>().SetContainers(std::move(pieces));
+    game.Start();
+    game.Step(2);
+
+    // A cut that the graph has no room for would have been logged as an error.
+    EXPECT_EQ(Site().GetAllInChildren<BuildUnit>().size(), BuildContainers::MostPieces);
+    size_t cuts = 0;
+    for (const NavCut* cut : SceneObject::FindAll<NavCut>())
+        cuts += cut->IsActiveAndEnabled() ? 1 : 0;
+    EXPECT_EQ(cuts, floors + (BuildContainers::MostPieces - floors) * 2 + FurnitureContainers::MostPieces);
 }
 
 TEST(House, TheSiteIsLevelGround) {

@@ -25,7 +25,7 @@
 namespace Engine {
 namespace {
 
-constexpr float CellHeight = 0.1f;
+using GraphFile::CellHeight;
 
 void Check(bool succeeded, const char* step) {
     if (!succeeded)
@@ -289,7 +289,7 @@ public:
                         .walkableHeight = _settings.agentHeight,
                         .walkableRadius = _settings.agentRadius,
                         .walkableClimb = _settings.climb,
-                        .maxSimplificationError = 2,
+                        .maxSimplificationError = GraphFile::SimplificationError,
                         .maxTiles = _layerCount,
                         .maxObstacles = GraphFile::MostCuts};
         std::string_view heads = _heads, bodies = _bodies;
@@ -333,6 +333,7 @@ public:
               "compressing");
         packed.resize(packedSize);
         header.packedSize = static_cast<uint32_t>(packedSize);
+        Check(GraphFile::IsSound(header) && FilesWithinBounds(ground, header.cache.cs), "checking what it holds");
         std::string bytes;
         Append(bytes, &header, sizeof header);
         return bytes + packed + _bodies;
@@ -343,6 +344,21 @@ private:
     int VertexCount() const { return static_cast<int>(_source.vertices.size()); }
     glm::vec3 Corner(size_t triangle, size_t corner) const {
         return _source.vertices[_source.indices[triangle * 3 + corner]];
+    }
+
+    /// Whether the loader may file each triangle of the ground by the squares that it covers.
+    static bool FilesWithinBounds(const GraphSource& ground, float cellSize) {
+        int64_t filings = 0;
+        for (size_t i = 0; i < ground.indices.size(); i += 3) {
+            const glm::vec3 a = ground.vertices[ground.indices[i]], b = ground.vertices[ground.indices[i + 1]],
+                            c = ground.vertices[ground.indices[i + 2]];
+            const glm::vec3 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
+            const int64_t count = GraphFile::SquaresOf(&low.x, &high.x, cellSize * GraphFile::SquareCells).Count();
+            if (count > GraphFile::MostSquaresOfATriangle)
+                return false;
+            filings += count;
+        }
+        return filings <= GraphFile::MostFilings;
     }
 
     /// The triangles from which the loaded graph takes exact heights, with equal vertices merged. The graph ends
@@ -562,7 +578,8 @@ GraphSource ReadWavefront(std::istream& text) {
 
 std::string BakeGraph(const GraphSource& source, const BakeSettings& settings) {
     Check(source.indices.size() >= 3 && std::ranges::max(source.indices) < source.vertices.size() &&
-              settings.cellSize > 0,
+              GraphFile::CellSizes.Holds(settings.cellSize) && GraphFile::WalkerRadii.Holds(settings.agentRadius) &&
+              GraphFile::WalkerHeights.Holds(settings.agentHeight) && GraphFile::Climbs.Holds(settings.climb),
           "checking its input");
     return Baker(source, settings).Bake();
 }

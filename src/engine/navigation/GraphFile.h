@@ -3,24 +3,51 @@
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
 #include <zlib.h>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/HouseLimits.h"
 
 /// What the baker and the loader agree on. Private to this folder.
 namespace Engine::GraphFile {
 
 constexpr uint32_t Magic = 0x33474e57;  // "WNG3"
 constexpr int TileCells = 80;
-constexpr int MostCuts = 4096;
+/// The room for cuts that a loaded graph has, whatever the file says: a house at its limits fits, with room to spare.
+constexpr int MostCuts = static_cast<int>(Toolkit::HouseLimits::MostCuts);
 
 /// The area of ground under shallow water, which only queries that wade may use. Other walkable ground keeps
 /// Recast's own area.
 constexpr unsigned char ShallowArea = 1;
 
-/// The ground has at most this many vertices, so that an index fits in 16 bits.
+/// The ground has at most this many vertices, so that an index fits in 16 bits, and at most four triangles for each.
 constexpr uint32_t MostVertices = 1 << 16;
+constexpr uint32_t MostIndices = 12 * MostVertices;
+constexpr uint32_t MostDrops = 1 << 16;
+/// Detour numbers the polygons of a graph in 22 bits, of which a tile's take 10.
+constexpr int MostLayers = 1 << 12;
+
+/// What the baker may be asked for, and so all that a file may hold.
+struct Range {
+    float low;
+    float high;
+
+    /// Never for a number that is not one.
+    bool Holds(float value) const { return value >= low && value <= high; }
+};
+constexpr Range CellSizes{0.1f, 1};
+constexpr float CellHeight = 0.1f;
+constexpr Range WalkerRadii{0, 2};
+constexpr Range WalkerHeights{0.5f, 4};
+constexpr Range Climbs{0, 2};
+constexpr float SimplificationError = 2;
+/// Metres from the origin along any axis, of the ground and the graph's corner.
+constexpr Range Coordinates{-10'000, 10'000};
+/// zlib packs no more tightly than this.
+constexpr size_t MostPacking = 1032;
 
 /// Followed by `packedSize` bytes that unpack to the ground's vertices, its indices, the drops and the heads of the
 /// layers, and then by the bodies of the layers. Little-endian throughout. A vertex is three uint16, steps of
@@ -41,6 +68,69 @@ struct Header {
 
 /// What Detour puts before the compressed body of a layer.
 constexpr size_t LayerHead = (sizeof(dtTileCacheLayerHeader) + 3) & ~size_t{3};
+/// How many bytes the drops take in the packed part.
+constexpr size_t DropBytes = (6 + 3) * sizeof(uint16_t);
+
+/// The bytes that the packed part unpacks to.
+inline size_t UnpackedSize(const Header& header) {
+    return (size_t{header.vertexCount} * 3 + header.indexCount) * sizeof(uint16_t) +
+           size_t{header.dropCount} * DropBytes +
+           static_cast<size_t>(header.cache.maxTiles) * (sizeof(uint32_t) + LayerHead);
+}
+
+/// Whether every figure of the header is one that the baker can write, so that what is made from it is bounded.
+inline bool IsSound(const Header& header) {
+    const dtTileCacheParams& cache = header.cache;
+    const float farthestStep = (Coordinates.high - Coordinates.low) / 65535;
+    bool sound = header.magic == Magic && header.vertexCount <= MostVertices && header.indexCount > 0 &&
+                 header.indexCount <= MostIndices && header.indexCount % 3 == 0 && header.dropCount <= MostDrops &&
+                 Range{1e-4f, farthestStep}.Holds(header.groundStep) && CellSizes.Holds(cache.cs) &&
+                 cache.ch == CellHeight && cache.width == TileCells && cache.height == TileCells &&
+                 WalkerHeights.Holds(cache.walkableHeight) && WalkerRadii.Holds(cache.walkableRadius) &&
+                 Climbs.Holds(cache.walkableClimb) && cache.maxSimplificationError == SimplificationError &&
+                 cache.maxTiles > 0 && cache.maxTiles <= MostLayers && cache.maxObstacles > 0 &&
+                 cache.maxObstacles <= MostCuts;
+    for (int axis = 0; axis < 3; ++axis)
+        sound = sound && Coordinates.Holds(header.groundLow[axis]) && Coordinates.Holds(cache.orig[axis]);
+    return sound && UnpackedSize(header) <= MostPacking * header.packedSize;
+}
+
+/// Whether the head of a layer is one that the baker writes for a graph of that header.
+inline bool IsSound(const dtTileCacheLayerHeader& layer) {
+    bool sound = layer.magic == DT_TILECACHE_MAGIC && layer.version == DT_TILECACHE_VERSION && layer.tx >= 0 &&
+                 layer.tx < MostLayers && layer.ty >= 0 && layer.ty < MostLayers && layer.tlayer >= 0 &&
+                 layer.tlayer < 256 && layer.hmin <= layer.hmax && layer.width == TileCells &&
+                 layer.height == TileCells && layer.minx <= layer.maxx && layer.maxx < layer.width &&
+                 layer.miny <= layer.maxy && layer.maxy < layer.height;
+    for (int axis = 0; axis < 3; ++axis)
+        sound = sound && Coordinates.Holds(layer.bmin[axis]) && Coordinates.Holds(layer.bmax[axis]) &&
+                layer.bmin[axis] <= layer.bmax[axis];
+    return sound;
+}
+
+/// The loader files the ground's triangles by the squares of a grid, `SquareCells` cells a side, that their boxes
+/// cover. So that each triangle's share of the work is bounded, none covers more than `MostSquaresOfATriangle`, and
+/// all of them together no more than `MostFilings`.
+constexpr int SquareCells = 12;
+constexpr int64_t MostSquaresOfATriangle = 4096;
+constexpr int64_t MostFilings = 1 << 20;
+
+/// The first and the last square, along x and along z, that a box covers.
+struct Squares {
+    int lowX;
+    int lowZ;
+    int highX;
+    int highZ;
+
+    int64_t Count() const { return (int64_t{highX} - lowX + 1) * (int64_t{highZ} - lowZ + 1); }
+};
+
+/// Of the box from `low` to `high`, (x, y, z), on a grid of squares of `square` metres. The ground of a sound header
+/// lies within three times `Coordinates` of the origin.
+inline Squares SquaresOf(const float* low, const float* high, float square) {
+    const auto at = [square](float along) { return static_cast<int>(std::floor(along / square)); };
+    return {at(low[0]), at(low[2]), at(high[0]), at(high[2])};
+}
 
 /// `stride` interleaved series of values, each value as the zigzag of its difference from the one before it in its
 /// series, the low bytes of a series and then its high bytes: the planes pack much smaller than the values.
@@ -82,9 +172,6 @@ inline bool FromPlanes(std::string_view& bytes, std::vector<uint16_t>& values, s
     bytes.remove_prefix(2 * count * stride);
     return true;
 }
-
-/// How many bytes the drops take in the packed part.
-constexpr size_t DropBytes = (6 + 3) * sizeof(uint16_t);
 
 /// A one-way link from the edge of a ledge down to the ground below, which a walker reaches by stepping off. It
 /// belongs to the layer of the tile in which it starts.

@@ -34,7 +34,9 @@ GraphTiles::GraphTiles(const GraphFile::Header& header, std::string_view& heads,
         Check(sizeof body + GraphFile::LayerHead <= heads.size());
         std::memcpy(&body, heads.data(), sizeof body);
         heads.remove_prefix(sizeof body);
-        Check(body > 0 && body <= bodies.size());
+        dtTileCacheLayerHeader head;
+        std::memcpy(&head, heads.data(), sizeof head);
+        Check(body > 0 && body <= bodies.size() && GraphFile::IsSound(head));
         const size_t size = GraphFile::LayerHead + body;
         std::unique_ptr<unsigned char, decltype(&dtFree)> layer(
             static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM)), dtFree);

@@ -50,22 +50,31 @@ float FlatDistance(glm::vec3 a, glm::vec3 b) {
 /// The walkable triangles, filed by the squares of a grid that they cover.
 class Ground {
 public:
+    /// From a header that `GraphFile::IsSound` passed.
     void Load(std::string_view& bytes, const GraphFile::Header& header) {
-        Check(header.vertexCount <= GraphFile::MostVertices && header.indexCount <= bytes.size() &&
-              header.indexCount > 0);
         std::vector<uint16_t> corners(size_t{header.vertexCount} * 3), indices(header.indexCount);
         Check(GraphFile::FromPlanes(bytes, corners, 3) && GraphFile::FromPlanes(bytes, indices, 1));
         _vertices.resize(header.vertexCount);
         for (size_t i = 0; i < _vertices.size(); ++i)
             _vertices[i] = Unstep(header, &corners[3 * i]);
         _indices.assign(indices.begin(), indices.end());
-        Check(_indices.size() % 3 == 0 && std::ranges::max(_indices) < _vertices.size());
-        _square = header.cache.cs * 12;
+        Check(std::ranges::max(_indices) < _vertices.size());
+        _square = header.cache.cs * GraphFile::SquareCells;
+        // Counted before any is filed, so that a damaged triangle costs no more than a sound one.
+        std::vector<GraphFile::Squares> covered;
+        int64_t filings = 0;
         for (size_t i = 0; i < _indices.size(); i += 3) {
-            const glm::ivec3 low = SquareOf(glm::min(At(i), glm::min(At(i + 1), At(i + 2))));
-            const glm::ivec3 high = SquareOf(glm::max(At(i), glm::max(At(i + 1), At(i + 2))));
-            for (int z = low.z; z <= high.z; ++z)
-                for (int x = low.x; x <= high.x; ++x)
+            const glm::vec3 low = glm::min(At(i), glm::min(At(i + 1), At(i + 2)));
+            const glm::vec3 high = glm::max(At(i), glm::max(At(i + 1), At(i + 2)));
+            covered.push_back(GraphFile::SquaresOf(&low.x, &high.x, _square));
+            Check(covered.back().Count() <= GraphFile::MostSquaresOfATriangle);
+            filings += covered.back().Count();
+        }
+        Check(filings <= GraphFile::MostFilings);
+        for (size_t i = 0; i < _indices.size(); i += 3) {
+            const GraphFile::Squares& squares = covered[i / 3];
+            for (int z = squares.lowZ; z <= squares.highZ; ++z)
+                for (int x = squares.lowX; x <= squares.highX; ++x)
                     _squares[Key(x, z)].push_back(i);
         }
     }
@@ -285,14 +294,10 @@ struct NavGraph::Backend {
 NavGraph::NavGraph(std::string_view bytes) {
     GraphFile::Header header;
     Read(bytes, &header, sizeof header);
-    Check(header.magic == GraphFile::Magic && header.cache.cs > 0 && header.cache.maxTiles > 0 &&
-          header.cache.maxTiles <= 1 << 14);
-    Check(header.packedSize <= bytes.size() && header.vertexCount <= 1 << 24 && header.indexCount <= 1 << 26 &&
-          header.dropCount <= 1 << 20);
-    const size_t layerHeads = static_cast<size_t>(header.cache.maxTiles) * (sizeof(uint32_t) + GraphFile::LayerHead);
-    std::string plain((size_t{header.vertexCount} * 3 + header.indexCount) * sizeof(uint16_t) +
-                          size_t{header.dropCount} * GraphFile::DropBytes + layerHeads,
-                      '\0');
+    // Every size below comes from the header, so nothing is made before all of it has passed.
+    Check(GraphFile::IsSound(header) && header.packedSize <= bytes.size());
+    header.cache.maxObstacles = GraphFile::MostCuts;
+    std::string plain(GraphFile::UnpackedSize(header), '\0');
     auto length = static_cast<uLongf>(plain.size());
     Check(uncompress(reinterpret_cast<Bytef*>(plain.data()), &length, reinterpret_cast<const Bytef*>(bytes.data()),
                      header.packedSize) == Z_OK &&
@@ -355,8 +360,17 @@ NavGraph::CutId NavGraph::AddCut(glm::vec3 centre, glm::vec3 halfExtents, float 
     centre.y -= params.walkableHeight / 2;
     halfExtents += glm::vec3(params.walkableRadius, params.walkableHeight / 2, params.walkableRadius);
     dtObstacleRef cut = 0;
+    const auto add = [&] {
+        return _backend->tiles.cache.addBoxObstacle(&centre.x, &halfExtents.x, glm::radians(yaw), &cut);
+    };
     _backend->MakeRoomForCut();
-    if (dtStatusFailed(_backend->tiles.cache.addBoxObstacle(&centre.x, &halfExtents.x, glm::radians(yaw), &cut)))
+    dtStatus added = add();
+    // A cut that was removed keeps its room until the tiles are rebuilt without it, as when a piece is moved.
+    if (dtStatusDetail(added, DT_OUT_OF_MEMORY) && !_backend->healing.empty()) {
+        _backend->ApplyCuts();
+        added = add();
+    }
+    if (dtStatusFailed(added))
         throw std::runtime_error("the navigation graph has no room for another cut");
     _backend->NoteCut(cut);
     return cut;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/EnumNames.h"
+#include "base/HouseLimits.h"
 #include "rules/Rules.h"
 
 namespace ConcreteSharedLogic {
@@ -72,9 +73,10 @@ struct BuildContainer {
 using BuildContainerList = std::vector<std::shared_ptr<BuildContainer>>;
 
 struct BuildContainers {
-    /// Every piece and every piece of furniture cuts the home island's walkable graph, which has room for 4,096 cuts;
-    /// the two stores have half each. A house of more could not stand, so a save that holds more is damaged.
-    static constexpr size_t MostPieces = 2048;
+    /// Every piece and every piece of furniture cuts the home island's walkable graph, which has room for as many cuts
+    /// as the fullest house makes (`Toolkit::HouseLimits`). A house of more could not stand, so a save that holds more
+    /// is damaged.
+    static constexpr size_t MostPieces = Toolkit::HouseLimits::MostPieces;
 
     Nilable<BuildContainerList> Containers;
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/EnumNames.h"
+#include "base/HouseLimits.h"
 #include "rules/SharedVector3.h"
 
 namespace ConcreteSharedLogic {
@@ -81,8 +82,8 @@ struct FurnitureContainer {
 using FurnitureContainerList = std::vector<std::shared_ptr<FurnitureContainer>>;
 
 struct FurnitureContainers {
-    /// Half the cuts of the home island's walkable graph, as for building pieces (`BuildContainers::MostPieces`).
-    static constexpr size_t MostPieces = 2048;
+    /// As for building pieces (`BuildContainers::MostPieces`).
+    static constexpr size_t MostPieces = Toolkit::HouseLimits::MostFurniture;
 
     Nilable<FurnitureContainerList> Containers;
 

@@ -2,11 +2,16 @@
 
 #include "base/Text.h"
 #include "engine/navigation/GraphBaker.h"
+#include "engine/navigation/GraphFile.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <glm/geometric.hpp>
+#include <limits>
 #include <sstream>
 
 namespace Engine {
@@ -90,6 +95,65 @@ TEST(NavGraph, RefusesBytesThatAreNotAWholeGraph) {
     for (const std::string& damaged :
          {std::string(), "x" + bytes, bytes.substr(0, 200), bytes.substr(0, bytes.size() - 1)})
         EXPECT_THROW(NavGraph{damaged}, std::runtime_error);
+}
+
+TEST(NavGraph, RefusesAHeaderWithAFigureThatTheBakerCannotWrite) {
+    const std::string bytes = BakeGraph(Land(false), {.cellSize = 0.2f});
+    ASSERT_NO_THROW(NavGraph{bytes});
+    using Header = GraphFile::Header;
+    const struct {
+        const char* name;
+        std::function<void(Header&)> spoil;
+    } cases[] = {
+        // One bit of its exponent: the grid by which the triangles are filed would have a hundred thousand squares for
+        // each of them.
+        {"cell size",
+         [](Header& h) { h.cache.cs = std::bit_cast<float>(std::bit_cast<uint32_t>(h.cache.cs) ^ 1 << 26); }},
+        {"cell size, none", [](Header& h) { h.cache.cs = std::numeric_limits<float>::quiet_NaN(); }},
+        {"cell height", [](Header& h) { h.cache.ch = 0.05f; }},
+        {"cells of a tile", [](Header& h) { h.cache.width = 300; }},
+        {"walker's height", [](Header& h) { h.cache.walkableHeight = std::numeric_limits<float>::infinity(); }},
+        {"walker's radius", [](Header& h) { h.cache.walkableRadius = -1; }},
+        {"walker's climb", [](Header& h) { h.cache.walkableClimb = 40; }},
+        {"polygons' error", [](Header& h) { h.cache.maxSimplificationError = 1e9f; }},
+        {"layers", [](Header& h) { h.cache.maxTiles = 1 << 20; }},
+        {"cuts", [](Header& h) { h.cache.maxObstacles = GraphFile::MostCuts + 1; }},
+        {"graph's corner", [](Header& h) { h.cache.orig[2] = 3e9f; }},
+        {"ground's corner", [](Header& h) { h.groundLow[1] = -1e30f; }},
+        // The ground spread a hundred times as far, so that a triangle covers thousands of squares.
+        {"ground's step", [](Header& h) { h.groundStep *= 150; }},
+        {"vertices", [](Header& h) { h.vertexCount = GraphFile::MostVertices + 1; }},
+        {"indices", [](Header& h) { h.indexCount = 1 << 26; }},
+        {"indices of part of a triangle", [](Header& h) { h.indexCount -= 1; }},
+        {"drops", [](Header& h) { h.dropCount = 1 << 20; }},
+        // Where nine bytes could not unpack to all that the counts promise.
+        {"packed size", [](Header& h) { h.packedSize = 9; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Header header;
+        std::memcpy(&header, bytes.data(), sizeof header);
+        c.spoil(header);
+        std::string damaged = bytes;
+        std::memcpy(damaged.data(), &header, sizeof header);
+        EXPECT_THROW(NavGraph{damaged}, std::runtime_error);
+    }
+}
+
+TEST(NavGraph, HasRoomForAllItsCutsAtOnceThoughSomeAreMadeAgain) {
+    NavGraph graph(BakeGraph(Land(true)));
+    const glm::vec3 crowded{-20, 0, -20}, alone{10, 0, 10};
+    std::vector<NavGraph::CutId> cuts;
+    while (cuts.size() + 1 < size_t{GraphFile::MostCuts})
+        cuts.push_back(graph.AddCut(crowded, {0.5f, 1, 0.5f}, 0));
+    // As pieces that hang under what carries them are moved: each cut given up, and made again at once.
+    for (size_t i = 0; i < 10; ++i) {
+        graph.RemoveCut(cuts[i]);
+        cuts[i] = graph.AddCut(crowded, {0.5f, 1, 0.5f}, 0);
+    }
+    graph.AddCut(alone, {0.5f, 1, 0.5f}, 0);
+    EXPECT_GT(glm::distance(*graph.Nearest(alone), alone), 0.5f);
+    EXPECT_THROW(graph.AddCut(alone, {1, 1, 1}, 0), std::runtime_error);
 }
 
 TEST(GraphBaker, ReadsWavefrontPolygonsAndRefusesGroundThatFacesDown) {
