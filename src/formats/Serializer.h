@@ -99,17 +99,18 @@ private:
         static constexpr char tag = 0;
         if (_last.first == &tag)
             return *_last.second;
-        auto [found, added] = _kinds.try_emplace(&tag);
+        const auto [found, added] = _kinds.try_emplace(&tag);
+        Kind& kind = found->second;
         if (added) {
-            found->second.name = RecordName<T>();
+            kind.name = RecordName<T>();
             const T fresh{};
-            std::apply([&](const auto&... members) { (found->second.kept.push_back(IsAbsent(members)), ...); },
+            std::apply([&](const auto&... members) { (kind.kept.push_back(IsAbsent(members)), ...); },
                        T::Members(fresh));
-            found->second.absent.assign(found->second.kept.size(), 0);
-            found->second.filled.assign(found->second.kept.size(), 0);
+            kind.absent.assign(kind.kept.size(), 0);
+            kind.filled.assign(kind.kept.size(), 0);
         }
-        _last = {&tag, &found->second};
-        return found->second;
+        _last = {&tag, &kind};
+        return kind;
     }
 
     void Note(Kind& kind, size_t member, size_t count, bool absent) {
