@@ -349,8 +349,8 @@ double LargestSaveRatio() {
         _exit(127);
     }
     waitpid(child, nullptr, 0);
-    // Each start sweeps the mail and saves as it quits, so each begins from the same file, with the same one as the save
-    // before it beside it, as every returning player has one.
+    // Each start sweeps the mail and saves as it quits, so each begins from the same file, with the same one beside it
+    // as the save before it, as every returning player has one.
     const auto launchLarge = [&] {
         for (const char* name : {"save.bin", "save.bin.previous"})
             std::filesystem::copy_file(largest, large / "wrackholt" / name,
