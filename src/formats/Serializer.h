@@ -74,12 +74,9 @@ public:
 
     template <typename T>
     static bool IsAbsent(const T& value) {
-        if constexpr (requires { value.IsNil; })
+        if constexpr (StoredAsNilable<T>)
             return value.IsNil;
-        else if constexpr (requires {
-                               value.reset();
-                               *value;
-                           })
+        else if constexpr (StoredAsOptional<T>)
             return !value;
         else
             return false;
