@@ -11,6 +11,7 @@
 #include "rules/fabriques/FabriquesModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
+#include "rules/migrations/SavesMigrationModule.h"
 #include "rules/owner/SharedLogicOwner.h"
 #include "rules/player/ExperienceModule.h"
 #include "rules/samples/ExampleModule.h"
@@ -390,6 +391,45 @@ TEST_F(LocalSave, AMemberGoneFromAPartIsALostPart) {
     }
     EXPECT_EQ(CountLogged(named), namedBefore + 1);
     EXPECT_EQ(Files(), (std::set<std::string>{"save.bin", "save.bin.previous"}));
+}
+
+// The save before the last is measured against as it stands once migrated: an older one whose tutorial was unfinished
+// then holds nothing, and one whose tutorial was done holds what it held, in today's layouts.
+TEST_F(LocalSave, ThePreviousSaveIsMeasuredAgainstOnceMigrated) {
+    const std::string progress = SaveProgress();
+    const Bytes save = Files::Read(path).value();
+    const auto older = [&](TutorialStep step) {
+        SaveDocument document = DecodeSaveDocument(save);
+        document[ModuleKey<SavesMigrationModule>] = Serializer::Serialize(SavesMigrationModuleState{4});
+        auto tutorial = Serializer::Deserialize<TutorialState>(document.at(ModuleKey<TutorialModule>));
+        tutorial.CurrentStep = step;
+        document[ModuleKey<TutorialModule>] = Serializer::Serialize(tutorial);
+        return Serializer::Serialize(document);
+    };
+    const Bytes lost = Without(save, ModuleKey<MoneyModule>);
+    const Bytes nilCoins = WithState(save, ModuleKey<MoneyModule>, [](Bytes& b) { b.at(1) = 0xC0; });
+    const struct {
+        const char* what;
+        Bytes last, before;
+        std::string progress, told;
+    } cases[] = {
+        {"the coins gone, beside an older save of an unfinished tutorial", lost, older(TutorialStep::MoveControl),
+         ProgressWithout(save, ModuleKey<MoneyModule>), ""},
+        {"nil coins, beside an older save of an unfinished tutorial", nilCoins, older(TutorialStep::MoveControl),
+         Progress(*ConcreteSLCreater::CreateNewSharedLogic(nilCoins)), ""},
+        {"the coins gone, beside an older save of a finished tutorial", lost, older(TutorialStep::Completed), progress,
+         "save_restored_title"},
+        {"nil coins, beside an older save of a finished tutorial", nilCoins, older(TutorialStep::Completed), progress,
+         "save_restored_title"},
+    };
+    ExpectError("The save cannot be used");
+    for (const auto& [what, last, before, expected, told] : cases) {
+        SCOPED_TRACE(what);
+        Clear();
+        Files::WriteDurably(previous, before);
+        Files::WriteDurably(path, last);
+        EXPECT_EQ(StartAndSave(), std::pair(expected, told));
+    }
 }
 
 // An entry under a key of no part that stands beside every part that the save may hold has lost nothing: it is left out
