@@ -22,7 +22,9 @@ std::vector<std::string> ReadTally::FilledWhere(const ReadTally* whole) const {
             other = &found->second;
         }
         for (size_t member = 0; member < kind.filled.size(); ++member)
-            if (kind.filled[member] > 0 && (!other || other->absent[member] < other->records))
+            // Filled in no more often than there, it is the same record, as in the same save twice.
+            if (kind.filled[member] > (other ? other->filled[member] : 0) &&
+                (!other || other->absent[member] < other->records))
                 filled.emplace_back(kind.name, member,
                                     Format("member {0} of {1} of {2}, in {3} of {4} records,", member + 1,
                                            kind.filled.size(), kind.name, kind.filled[member], kind.records));

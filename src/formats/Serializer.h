@@ -55,7 +55,8 @@ public:
     /// Whether a record held more members than the game knows of it.
     bool HeldSurplus() const { return _surplus > 0; }
 
-    /// Each member that this reading filled in where `whole` read it from its save, in a record of the same kind.
+    /// Each member that this reading filled in more often than `whole` did, where `whole` read it from its save in a
+    /// record of the same kind.
     std::vector<std::string> FilledWhere(const ReadTally& whole) const;
     /// Each member that this reading filled in.
     std::vector<std::string> Filled() const { return FilledWhere(nullptr); }

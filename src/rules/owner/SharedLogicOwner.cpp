@@ -64,6 +64,7 @@ std::optional<PreviousSave> OpenToCompare(const std::filesystem::path& file) {
     }
 }
 
+/// The module type of a key that the core knows.
 const ModuleType& TypeOf(const SharedLogicCore& core, int32_t hash) {
     return **std::ranges::find(core.AvailableTypes(), hash, &ModuleType::Hash);
 }
