@@ -368,6 +368,13 @@ TEST_F(LocalSave, AMemberGoneFromAPartIsALostPart) {
             app.PressYes();
         }
         EXPECT_EQ(Files::Read(Beside("save.bin.damaged-1")), damaged);
+
+        // Beside the same bytes, nothing more was lost than there: going back would not bring the member back.
+        Clear();
+        Files::WriteDurably(previous, damaged);
+        Files::WriteDurably(path, damaged);
+        EXPECT_EQ(StartAndSave().second, "");
+        EXPECT_FALSE(std::filesystem::exists(Beside("save.bin.damaged-1")));
     }
 
     // A layout older by its last members writes them in neither save: that is no damage, and the game goes on from the
