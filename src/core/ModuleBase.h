@@ -31,8 +31,8 @@ public:
 
     explicit ModuleBase(SharedLogicCore& sharedLogic) : SharedLogic(sharedLogic) {}
 
-    static std::shared_ptr<void> CheckState(ByteView state) {
-        return std::make_shared<TState>(StateLoader::Load<TState>(state));
+    static std::shared_ptr<void> CheckState(ByteView state, ReadTally* tally) {
+        return std::make_shared<TState>(StateLoader::Load<TState>(state, tally));
     }
 
     TState State;

@@ -14,6 +14,7 @@
 namespace SharedLogic {
 
 class SharedLogicCore;
+class ReadTally;
 
 /// A module of the rules. Listeners that belong to it last as long as its core.
 class ISharedModule : public Owner {
@@ -51,8 +52,8 @@ struct ModuleType {
     std::string_view FullName;
     std::unique_ptr<IInternalModule> (*Create)(SharedLogicCore&) = nullptr;
     /// Raises what creating the module from this state would raise while decoding it, and answers the decoded state,
-    /// which the module takes when it is created.
-    std::shared_ptr<void> (*CheckState)(ByteView) = nullptr;
+    /// which the module takes when it is created. Notes in the tally, when given, what the state lacked.
+    std::shared_ptr<void> (*CheckState)(ByteView, ReadTally*) = nullptr;
     std::vector<ModuleCommand> Commands;
 
     int32_t Hash() const { return HashHelper::ComputeHash(FullName); }

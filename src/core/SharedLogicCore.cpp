@@ -35,7 +35,7 @@ SharedLogicCore::SharedLogicCore(ModuleTypes types, std::shared_ptr<const Shared
     // Once, over the whole document, before anything can ask for a module: a module made in the middle of an operation
     // would take its half-done state for damage.
     if (checkIds) {
-        _checkedStates = StoredStates::Run(*this, _savedSates, checkIds);
+        _checkedStates = StoredStates::Run(*this, _savedSates, checkIds, _filledIn);
         // One that a check asked for already holds the state that the document had before the checks.
         std::erase_if(_checkedStates, [this](const auto& entry) { return _modulesByHash.contains(entry.first); });
     }
@@ -97,7 +97,10 @@ void SharedLogicCore::CheckSavedStates() {
             _checkedStates.contains(type->Hash()))
             continue;
         try {
-            _checkedStates[type->Hash()] = type->CheckState(saved->second);
+            ReadTally tally;
+            _checkedStates[type->Hash()] = type->CheckState(saved->second, &tally);
+            if (tally.FilledAny())
+                _filledIn.insert_or_assign(type->Hash(), std::move(tally));
         } catch (const std::exception& error) {
             throw StoredStates::UndecodableState(type->FullName, error);
         }

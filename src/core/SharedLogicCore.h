@@ -88,9 +88,23 @@ public:
     /// Whether the document held a state for the module type of this hash once migrated, before the check of stored ids
     /// could make one anew.
     bool HasSavedState(int32_t hash) const { return _loadedStates.contains(hash); }
+    /// What decoding the saved state of the module type of this hash had to fill in, as a new record has it, because
+    /// the save held it nil or not at all; null when nothing was, or the state is not decoded yet.
+    const ReadTally* FilledIn(int32_t hash) const {
+        const auto found = _filledIn.find(hash);
+        return found == _filledIn.end() ? nullptr : &found->second;
+    }
+    /// The same for every state, by hash.
+    const std::map<int32_t, ReadTally>& FilledIn() const { return _filledIn; }
+
     /// The keys of the document, once migrated, that belong to no module type. No module type is ever taken out of the
     /// game, so in a document that the game wrote such a key is a damaged one.
     std::vector<int32_t> UnknownSavedStates() const;
+    /// The document's entry under the key, as it now stands; null when it holds none.
+    const Bytes* SavedState(int32_t hash) const {
+        const auto found = _savedSates.find(hash);
+        return found == _savedSates.end() ? nullptr : &found->second;
+    }
     /// Takes the entries under keys of no module type out of the document, so that no later save writes them.
     void ForgetUnknownSavedStates();
 
@@ -128,6 +142,8 @@ private:
     std::set<int32_t> _loadedStates;
     /// By hash: states that the check of stored ids or `CheckSavedStates` decoded and no module has taken yet.
     std::map<int32_t, std::shared_ptr<void>> _checkedStates;
+    /// By hash: what decoding a saved state filled in, of those that did.
+    std::map<int32_t, ReadTally> _filledIn;
 
     /// In order of creation.
     InsertionMap<int32_t, std::unique_ptr<IInternalModule>> _modulesByHash;

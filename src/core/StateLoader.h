@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 
 #include "core/SharedTime.h"
 #include "formats/Serializer.h"
@@ -14,11 +15,26 @@ namespace SharedLogic {
 /// Every plain signed 64-bit number in a state is a time, and is limited so that the rules can add and subtract it.
 class StateLoader {
 public:
+    /// Notes in `tally`, when given, what the bytes lack that was filled in.
     template <Record T>
-    static T Load(ByteView bytes) {
-        T state = Serializer::Deserialize<T>(bytes);
+    static T Load(ByteView bytes, ReadTally* tally = nullptr) {
+        T state = Noting(tally, [&] { return Serializer::Deserialize<T>(bytes); });
         Repair(state);
         return state;
+    }
+
+private:
+    template <typename Read>
+    static auto Noting(ReadTally* tally, Read read) {
+        ReadTally* const outer = std::exchange(Serializer::Tally, tally);
+        try {
+            auto value = read();
+            Serializer::Tally = outer;
+            return value;
+        } catch (...) {
+            Serializer::Tally = outer;
+            throw;
+        }
     }
 
 private:
@@ -77,12 +93,7 @@ private:
 
     template <typename T>
     static bool IsAbsent(const T& value) {
-        if constexpr (StoredAsNilable<T>)
-            return value.IsNil;
-        else if constexpr (StoredAsOptional<T>)
-            return !value;
-        else
-            return false;
+        return ReadTally::IsAbsent(value);
     }
 };
 

@@ -4,7 +4,8 @@
 
 namespace SharedLogic {
 
-std::map<int32_t, std::shared_ptr<void>> StoredStates::Run(SharedLogicCore& core, SaveDocument& document, Check check) {
+std::map<int32_t, std::shared_ptr<void>> StoredStates::Run(SharedLogicCore& core, SaveDocument& document, Check check,
+                                                           std::map<int32_t, ReadTally>& filledIn) {
     StoredStates states(core, document);
     check(states);
     // By index: a renewal may leave another for later.
@@ -23,6 +24,7 @@ std::map<int32_t, std::shared_ptr<void>> StoredStates::Run(SharedLogicCore& core
         if (document.contains(key))
             decoded.emplace(key, std::move(entry.state));
     }
+    filledIn.merge(states._filledIn);
     return decoded;
 }
 

@@ -24,7 +24,9 @@ public:
 
     /// Runs `check` over `document`, then what it left for later, then writes back what changed. Answers, by key, the
     /// states that it decoded of the entries that the document now holds, for their modules to take as they are made.
-    static std::map<int32_t, std::shared_ptr<void>> Run(SharedLogicCore& core, SaveDocument& document, Check check);
+    /// Puts into `filledIn`, by key, what reading a saved state had to fill in.
+    static std::map<int32_t, std::shared_ptr<void>> Run(SharedLogicCore& core, SaveDocument& document, Check check,
+                                                        std::map<int32_t, ReadTally>& filledIn);
 
     /// The module's state as the document holds it; null when it holds none, for then the module starts a new game,
     /// which needs no check.
@@ -88,7 +90,11 @@ private:
         auto [entry, added] = _decoded.try_emplace(ModuleKey<Module>);
         if (added) {
             try {
-                entry->second.state = std::make_shared<State>(saved ? Load<State>(Module::FullName, *saved) : State());
+                ReadTally tally;
+                entry->second.state =
+                    std::make_shared<State>(saved ? Load<State>(Module::FullName, *saved, tally) : State());
+                if (tally.FilledAny())
+                    _filledIn.insert_or_assign(ModuleKey<Module>, std::move(tally));
             } catch (...) {
                 _decoded.erase(entry);
                 throw;
@@ -105,9 +111,9 @@ private:
     }
 
     template <Record State>
-    static State Load(std::string_view fullName, ByteView bytes) {
+    static State Load(std::string_view fullName, ByteView bytes, ReadTally& tally) {
         try {
-            return StateLoader::Load<State>(bytes);
+            return StateLoader::Load<State>(bytes, &tally);
         } catch (const std::exception& error) {
             throw UndecodableState(fullName, error);
         }
@@ -121,6 +127,7 @@ private:
     SharedLogicCore& _core;
     SaveDocument& _document;
     std::unordered_map<int32_t, Entry> _decoded;
+    std::map<int32_t, ReadTally> _filledIn;
     std::vector<std::function<void()>> _renewals;
 };
 

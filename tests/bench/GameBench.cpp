@@ -335,7 +335,8 @@ double LaunchRatio() {
     return ratio;
 }
 
-/// The start from a save just under the largest that the game reads, against the start from a usual one, in turns.
+/// The start from a save just under the largest that the game reads, against the start from a usual one, in turns, each
+/// beside the save before it.
 double LargestSaveRatio() {
     const TemporaryFolder folder;
     const std::filesystem::path usual = ReturningPlayer(folder.Path() / "usual");
@@ -348,11 +349,12 @@ double LargestSaveRatio() {
         _exit(127);
     }
     waitpid(child, nullptr, 0);
-    // Each start sweeps the mail and saves as it quits, so each begins from the same file.
+    // Each start sweeps the mail and saves as it quits, so each begins from the same file, with the same one beside it
+    // as the save before it, as every returning player has one.
     const auto launchLarge = [&] {
-        std::filesystem::copy_file(largest, large / "wrackholt/save.bin",
-                                   std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::remove(large / "wrackholt/save.bin.previous");
+        for (const char* name : {"save.bin", "save.bin.previous"})
+            std::filesystem::copy_file(largest, large / "wrackholt" / name,
+                                       std::filesystem::copy_options::overwrite_existing);
         return LaunchSeconds("build/release/wrackholt", large);
     };
     LaunchSeconds("build/release/wrackholt", usual);

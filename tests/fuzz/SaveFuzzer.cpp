@@ -2,7 +2,8 @@
 // decoded, migrated and checked; states under keys of no module are damage that the game leaves out. Once they have
 // passed nothing may fail to decode, every id that the save holds must name what the game has, the modules made in the
 // opposite order must hold the same game, the screens may ask what they ask every frame, and what is saved again must
-// pass again, with nothing left out.
+// pass again, with nothing left out. As the save before the last, the same bytes must hold the keys that loading them
+// does, and a last save measured against them must have lost nothing.
 
 #include <cstdio>
 
@@ -14,6 +15,7 @@
 #include "rules/islands/IslandObjectsModule.h"
 #include "rules/islands/RandomIslandsGeneratorModule.h"
 #include "rules/mail/MailStorageModule.h"
+#include "rules/owner/PreviousSave.h"
 #include "rules/player/ExperienceModule.h"
 #include "rules/quests/QuestModule.h"
 #include "rules/rewards/DailyRewardsModule.h"
@@ -96,6 +98,25 @@ std::unique_ptr<SharedLogicCore> Load(ByteView bytes, bool backwards, bool& cont
     return core;
 }
 
+/// The bytes as the save before the last, which the last is measured against by its keys and, where reading the last
+/// filled a member in, by the state of that part.
+void Compare(ByteView bytes, const SharedLogicCore& core) {
+    PreviousSave before(bytes);
+    for (const ModuleType* type : core.AvailableTypes()) {
+        if (before.Holds(type->Hash()) != core.HasSavedState(type->Hash())) {
+            std::fprintf(stderr, "Measured against, a save holds other keys than loaded: %s\n",
+                         std::string(type->Name()).c_str());
+            std::abort();
+        }
+        if (const ReadTally* filled = core.FilledIn(type->Hash());
+            filled && !filled->FilledWhere(before.Read(*type)).empty()) {
+            std::fprintf(stderr, "Measured against itself, a save lacks members of %s\n",
+                         std::string(type->Name()).c_str());
+            std::abort();
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -108,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::unique_ptr<SharedLogicCore> core = Load(ByteView(data, size), false, contradicted);
     if (!core)
         return 0;
+    Compare(ByteView(data, size), *core);
     AllowingRuleErrors([&] {
         // What the scenes look up as they start, which would stop them.
         for (const std::string& field : Testing::UnresolvedIds(*core)) {

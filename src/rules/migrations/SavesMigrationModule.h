@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/ModuleBase.h"
 #include "rules/Rules.h"
 
@@ -20,6 +22,16 @@ public:
 
     /// Raises `DeprecatedClientExcepton` for a document that is newer than this build.
     void Migrate(SaveDocument& saves);
+
+    /// The same, without a core: for a document that is only measured against.
+    static void MigrateDocument(SaveDocument& saves);
+    /// The keys that the document holds once migrated, found by decoding no more than the migrations' choice of them
+    /// reads: the version, and in an older document the tutorial. Raises what migrating would raise for that.
+    static std::set<int32_t> KeysOnceMigrated(const SaveDocument& saves);
+
+private:
+    /// Raises `DeprecatedClientExcepton` for a version newer than this build.
+    static uint16_t SavedVersion(const SaveDocument& saves);
 };
 
 }  // namespace ConcreteSharedLogic

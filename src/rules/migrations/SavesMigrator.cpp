@@ -143,4 +143,9 @@ void VersionFiveMigrator::Migrate(SaveDocument& saves) {
     Log::Info("$$$$$$$$$$$$$$$$$$$$ MIGRATION");
 }
 
+bool VersionFiveMigrator::Empties(const SaveDocument& saves) {
+    const auto tutorial = ReadEntry<TutorialModule, TutorialState>(saves);
+    return tutorial && tutorial->CurrentStep != TutorialStep::Completed;
+}
+
 }  // namespace ConcreteSharedLogic

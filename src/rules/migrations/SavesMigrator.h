@@ -121,6 +121,8 @@ struct VersionFourMigrator {
 /// A save from before the end of the tutorial is emptied, keys of no module included.
 struct VersionFiveMigrator {
     static void Migrate(SaveDocument& saves);
+    /// Whether the migration empties the document: its tutorial was not finished.
+    static bool Empties(const SaveDocument& saves);
 };
 
 }  // namespace ConcreteSharedLogic

@@ -9,6 +9,7 @@
 #include "core/SharedTime.h"
 #include "rules/ConcreteSLCreater.h"
 #include "rules/definitions/Definitions.h"
+#include "rules/owner/PreviousSave.h"
 #include "rules/owner/ServerMode.h"
 
 namespace ConcreteSharedLogic {
@@ -26,51 +27,89 @@ SharedLogicOwner::~SharedLogicOwner() = default;
 
 namespace {
 
-/// The core of a save file, migrated but with its states not yet decoded, or none when there is none. Raises what
-/// makes the file unusable.
-std::unique_ptr<SharedLogicCore> Open(const std::filesystem::path& file) {
-    const Files::Reading<Bytes> saved = Files::ReadAtMost(file, SharedLogicOwner::LargestSave);
+/// The bytes of a save file, or none when there is none. Raises what makes the file unusable.
+std::optional<Bytes> Read(const std::filesystem::path& file) {
+    Files::Reading<Bytes> saved = Files::ReadAtMost(file, SharedLogicOwner::LargestSave);
     switch (saved.outcome) {
-    case Files::ReadOutcome::Missing: return nullptr;
+    case Files::ReadOutcome::Missing: return std::nullopt;
     case Files::ReadOutcome::NotAFile: throw std::runtime_error("it is no regular file");
     case Files::ReadOutcome::TooLarge: throw std::runtime_error("it is larger than any save");
     case Files::ReadOutcome::Read: break;
     }
-    return ConcreteSLCreater::CreateNewSharedLogic(saved.content);
+    return std::move(saved.content);
 }
 
 /// The core of a save file, or none when there is none. Raises what makes the file unusable.
 std::unique_ptr<SharedLogicCore> Load(const std::filesystem::path& file) {
-    std::unique_ptr<SharedLogicCore> core = Open(file);
-    if (core)
-        core->CheckSavedStates();
+    const std::optional<Bytes> saved = Read(file);
+    if (!saved)
+        return nullptr;
+    std::unique_ptr<SharedLogicCore> core = ConcreteSLCreater::CreateNewSharedLogic(*saved);
+    core->CheckSavedStates();
     return core;
 }
 
-/// The save before the last, which the last is measured against, with its states not yet decoded; none when there is
-/// none or it cannot be used. One that cannot be used is left in its place, for the next save replaces it.
-std::unique_ptr<SharedLogicCore> OpenToCompare(const std::filesystem::path& file) {
+/// The save before the last, which the last is measured against, by its keys; none when there is none or it cannot be
+/// used. One that cannot be used is left in its place, for the next save replaces it.
+std::optional<PreviousSave> OpenToCompare(const std::filesystem::path& file) {
     try {
-        return Open(file);
+        const std::optional<Bytes> saved = Read(file);
+        if (!saved)
+            return std::nullopt;
+        return PreviousSave(*saved);
     } catch (const DamagedFile&) {
         throw;
     } catch (const std::exception& error) {
         Log::Warning("The save before the last cannot be used, and the last is not measured against it: {0}",
                      error.what());
-        return nullptr;
+        return std::nullopt;
     }
 }
 
-/// The parts that start anew when the game goes on from a save that has lost entries: those that the save before it
-/// holds and it lacks; any that it lacks where a key is damaged or there is no save before it, as the damaged entry
-/// may have been any of them.
-std::vector<std::string> PartsMadeAnew(const SharedLogicCore& core, const SharedLogicCore* before) {
-    const bool anyOfThem = !before || !core.UnknownSavedStates().empty();
-    std::vector<std::string> parts;
+/// The module type of a key that the core knows.
+const ModuleType& TypeOf(const SharedLogicCore& core, int32_t hash) {
+    return **std::ranges::find(core.AvailableTypes(), hash, &ModuleType::Hash);
+}
+
+/// Whether a state under a key of no module type could be the lost state of this type, its key damaged: it decodes as
+/// that type's, with nothing filled in and nothing over.
+bool CouldBe(const ModuleType& type, const Bytes& stray) {
+    try {
+        ReadTally tally;
+        type.CheckState(stray, &tally);
+        return !tally.FilledAny() && !tally.HeldSurplus();
+    } catch (const DamagedFile&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// The parts that a save lacks and that the player may have had: those that the save before it holds, and those whose
+/// state an entry under a key of no module type could be.
+std::vector<const ModuleType*> LostParts(const SharedLogicCore& core, const PreviousSave* before) {
+    std::vector<const Bytes*> strays;
+    for (const int32_t key : core.UnknownSavedStates())
+        strays.push_back(core.SavedState(key));
+    std::vector<const ModuleType*> parts;
     for (const ModuleType* type : core.AvailableTypes())
-        if (!core.HasSavedState(type->Hash()) && (anyOfThem || before->HasSavedState(type->Hash())))
-            parts.emplace_back(type->Name());
+        if (!core.HasSavedState(type->Hash()) &&
+            ((before && before->Holds(type->Hash())) ||
+             std::ranges::any_of(strays, [&](const Bytes* stray) { return CouldBe(*type, *stray); })))
+            parts.push_back(type);
     return parts;
+}
+
+/// The members that reading a part of the last save filled in and that the save before it holds.
+std::vector<std::string> MembersLost(const ModuleType& type, const ReadTally& filled, PreviousSave& before) {
+    try {
+        return filled.FilledWhere(before.Read(type));
+    } catch (const DamagedFile&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Warning("The save before the last cannot tell whether {0} is whole: {1}", type.Name(), error.what());
+        return {};
+    }
 }
 
 /// The key of the text that tells why a write failed: "<stem>_description" blames a full device, the others what they
@@ -100,15 +139,15 @@ void SharedLogicOwner::InitializeLocal() {
     LoadProblem last = LoadProblem::None, previous = LoadProblem::None;
     SharedLogic = LoadOrSetAside(GetSavePath(), last);
     if (SharedLogic) {
-        std::unique_ptr<SharedLogicCore> before = OpenToCompare(GetPreviousSavePath());
-        if (HasLostEntries(GetSavePath(), *SharedLogic, before.get())) {
+        std::optional<PreviousSave> before = OpenToCompare(GetPreviousSavePath());
+        if (HasLostEntries(GetSavePath(), *SharedLogic, before ? &*before : nullptr)) {
             if (std::unique_ptr<SharedLogicCore> whole = LoadWholeOrSetAside(GetPreviousSavePath(), previous)) {
                 _toSetAside.push_back({GetSavePath(), "damaged"});
                 SharedLogic = std::move(whole);
                 last = LoadProblem::Damaged;
                 Log::Warning("The game goes on from the previous save");
             } else {
-                GoOnWithoutLostEntries(GetSavePath(), *SharedLogic, before.get());
+                GoOnWithoutLostEntries(GetSavePath(), *SharedLogic, before ? &*before : nullptr);
                 last = LoadProblem::Partial;
             }
         }
@@ -127,6 +166,7 @@ void SharedLogicOwner::InitializeLocal() {
         }
     }
     if (SharedLogic) {
+        LogFilledIn(*SharedLogic);
         if (last == LoadProblem::Partial || previous == LoadProblem::Partial)
             _loadProblem = LoadProblem::Partial;
         else if (last == LoadProblem::None || last == LoadProblem::Missing)
@@ -178,29 +218,51 @@ std::unique_ptr<SharedLogicCore> SharedLogicOwner::LoadWholeOrSetAside(const std
 
 // Entries never leave a document that the game wrote: no module type is ever taken out of the game, and the state of
 // one that a run never asks for passes through its saves. Only a reset of progress takes them away, and it deletes
-// both saves, the one before the last first.
-bool SharedLogicOwner::HasLostEntries(const std::filesystem::path& file, const SharedLogicCore& core,
-                                      const SharedLogicCore* before) {
+// both saves, the one before the last first. Nor does a member leave a record: members are only ever appended.
+bool SharedLogicOwner::HasLostEntries(const std::filesystem::path& file, SharedLogicCore& core, PreviousSave* before) {
+    const std::vector<const ModuleType*> lostParts = LostParts(core, before);
     std::vector<std::string> lost;
     for (const int32_t key : core.UnknownSavedStates())
-        lost.push_back(Format("it holds a state under {0}, which is no part's key", key));
-    if (before)
-        for (const ModuleType* type : core.AvailableTypes())
-            if (before->HasSavedState(type->Hash()) && !core.HasSavedState(type->Hash()))
+        if (std::ranges::any_of(lostParts,
+                                [&](const ModuleType* type) { return CouldBe(*type, *core.SavedState(key)); }))
+            lost.push_back(Format("it holds a state under {0}, which is no part's key", key));
+        else
+            Log::Warning("{0} holds a state under {1}, which is no part's key and no lost part's state: it is left out",
+                         file.filename().string(), key);
+    if (before) {
+        for (const ModuleType* type : lostParts)
+            if (before->Holds(type->Hash()))
                 lost.push_back(Format("it lacks the state of {0}, which the save before it holds", type->Name()));
-    if (lost.empty())
+        // A record of fewer members is also what an older layout of it writes, and then the save before it has that
+        // layout too.
+        for (const auto& [hash, filled] : core.FilledIn())
+            if (before->Holds(hash))
+                for (const std::string& member : MembersLost(TypeOf(core, hash), filled, *before))
+                    lost.push_back(Format("its state of {0} lacks {1} which the save before it holds",
+                                          TypeOf(core, hash).Name(), member));
+    }
+    if (lost.empty()) {
+        core.ForgetUnknownSavedStates();
         return false;
+    }
     Log::Error("The save cannot be used: {0}: {1}", file.filename().string(), Join(lost, "; "));
     return true;
 }
 
 void SharedLogicOwner::GoOnWithoutLostEntries(const std::filesystem::path& file, SharedLogicCore& core,
-                                              const SharedLogicCore* before) {
+                                              const PreviousSave* before) {
     Log::Warning("No whole save is left, so the game goes on from what {0} holds", file.filename().string());
-    for (const std::string& part : PartsMadeAnew(core, before))
-        Log::Warning("{0} starts anew: the damaged save holds no state of it", part);
+    for (const ModuleType* part : LostParts(core, before))
+        Log::Warning("{0} starts anew: the damaged save holds no state of it", part->Name());
     core.ForgetUnknownSavedStates();
     _toSetAside.push_back({file, "damaged", true});
+}
+
+void SharedLogicOwner::LogFilledIn(const SharedLogicCore& core) {
+    for (const auto& [hash, filled] : core.FilledIn())
+        for (const std::string& member : filled.Filled())
+            Log::Warning("{0} reads {1} as a new game has it: the save holds it nil or not at all",
+                         TypeOf(core, hash).Name(), member);
 }
 
 // The save before the last is of the newer game, which this one does not grow from: going back to it would split the
@@ -226,7 +288,8 @@ void SharedLogicOwner::SetAsideWhatIsNoFile(const std::filesystem::path& file) {
 void SharedLogicOwner::FinishLastSave() const {
     Files::FinishKeepingPrevious(GetSavePath(), GetPreviousSavePath(), [](const std::filesystem::path& file) {
         try {
-            return Open(file) != nullptr;
+            const std::optional<Bytes> saved = Read(file);
+            return saved && ConcreteSLCreater::CreateNewSharedLogic(*saved) != nullptr;
         } catch (const DamagedFile&) {
             throw;
         } catch (const std::exception& error) {

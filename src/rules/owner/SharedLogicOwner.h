@@ -8,6 +8,7 @@
 
 namespace ConcreteSharedLogic {
 
+class PreviousSave;
 class ServerMode;
 
 /// Owns the game's one core, and loads and saves it.
@@ -112,14 +113,16 @@ private:
     std::unique_ptr<SharedLogicCore> LoadOrSetAside(const std::filesystem::path& file, LoadProblem& problem);
     /// `LoadOrSetAside`, which also sets aside a file that has lost entries.
     std::unique_ptr<SharedLogicCore> LoadWholeOrSetAside(const std::filesystem::path& file, LoadProblem& problem);
-    /// Whether the core of `file` has lost entries: any under a key of no module type, or, given the core of the save
-    /// before it, any that that one holds. It logs what was lost.
-    static bool HasLostEntries(const std::filesystem::path& file, const SharedLogicCore& core,
-                               const SharedLogicCore* before);
+    /// Whether the core of `file` has lost entries: any under a key of no module type that could be the state of a
+    /// part that it lacks, or, given the save before it, any that that one holds, and any member that reading a state
+    /// filled in where that one holds it. It logs what was lost. Without a loss it forgets, with a warning, the
+    /// entries under unknown keys that could be no lost part's.
+    static bool HasLostEntries(const std::filesystem::path& file, SharedLogicCore& core, PreviousSave* before);
     /// Goes on from the core of `file`, which has lost entries: forgets those under unknown keys, names in the log
     /// the parts that start anew, and keeps a copy of the file.
-    void GoOnWithoutLostEntries(const std::filesystem::path& file, SharedLogicCore& core,
-                                const SharedLogicCore* before);
+    void GoOnWithoutLostEntries(const std::filesystem::path& file, SharedLogicCore& core, const PreviousSave* before);
+    /// Names in the log each member that reading the core's states filled in, with its part.
+    static void LogFilledIn(const SharedLogicCore& core);
     /// Sets aside the save before the last, which a newer save stands in front of, ahead of the newer one.
     void SetAsideBesideNewer();
     /// Sets aside whatever stands at `file` and is no regular file, unless it is to be set aside already.

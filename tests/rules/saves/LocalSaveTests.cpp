@@ -8,10 +8,13 @@
 #include "rules/building/FurnitureModule.h"
 #include "rules/economy/MoneyModule.h"
 #include "rules/economy/SkillpointsModule.h"
+#include "rules/fabriques/FabriquesModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
+#include "rules/migrations/SavesMigrationModule.h"
 #include "rules/owner/SharedLogicOwner.h"
 #include "rules/player/ExperienceModule.h"
+#include "rules/samples/ExampleModule.h"
 #include "rules/tutorial/TutorialModule.h"
 #include "support/DamagedSaves.h"
 #include "support/Hex.h"
@@ -284,6 +287,197 @@ TEST_F(LocalSave, APartThatTheCheckMakesAnewIsStillLost) {
     EXPECT_EQ(Files::Read(Beside("save.bin.damaged-1")), lost);
 }
 
+// A value gone from inside a part is a lost part as well: the reader would fill it in as a new game has it.
+TEST_F(LocalSave, AMemberGoneFromAPartIsALostPart) {
+    int chest = 0, workshop = 0;
+    const auto held = [&](SharedLogicCore& core) {
+        const auto& fabriques = core.Get<FabriquesModule>().State.Fabriques;
+        const auto found = fabriques.find(workshop);
+        return Format("{0}, {1} wood in the chest, {2}", Progress(core),
+                      core.Get<StoragesModule>().Count(chest, "res_wood"),
+                      found == fabriques.end() ? std::string("no workshop") : std::string(found->second->FactoryId));
+    };
+    std::string progress = SaveProgress();
+    {
+        SharedLogicOwner owner(app);
+        chest = owner.SharedLogic->Get<StoragesModule>().RegisterStorage(30);
+        owner.SharedLogic->Get<StoragesModule>().Add(chest, "res_wood", 40);
+        workshop = owner.SharedLogic->Get<FabriquesModule>().RegisterNew("furniture_sawmill", FabriqueState::Normal);
+        owner.Save();
+        progress = held(*owner.SharedLogic);
+    }
+    const Bytes save = Files::Read(path).value();
+    // The records as the save holds them.
+    const SaveDocument document = DecodeSaveDocument(save);
+    const auto stored = [&]<typename Module>(std::type_identity<Module> /*module*/) {
+        return Serializer::Deserialize<typename Module::StateType>(document.at(ModuleKey<Module>));
+    };
+    const auto woodIn = [](const GameItemStorage& storage) {
+        return **std::ranges::find_if(storage.Stacks, [](const auto& stack) { return stack && stack->Count() > 0; });
+    };
+    const GameItemsStack backpackWood = woodIn(*stored(std::type_identity<PlayerInventoryModule>()).Items);
+    const GameItemsStack chestWood = woodIn(*stored(std::type_identity<StoragesModule>()).Storages.at(chest));
+    const ConcreteFabriqueState sawmill = *stored(std::type_identity<FabriquesModule>()).Fabriques.at(workshop);
+
+    const struct {
+        const char* what;
+        int32_t key;
+        std::function<void(Bytes&)> damage;
+        const char* named;  ///< in the log, of the part alone
+    } cases[] = {
+        {"a nil where the coins' holder stands", ModuleKey<MoneyModule>, [](Bytes& b) { b.at(1) = 0xC0; },
+         "MoneyModule reads member 1 of 1 of MoneyModuleState"},
+        {"a nil where the skill points' holder stands", ModuleKey<SkillpointsModule>, [](Bytes& b) { b.at(1) = 0xC0; },
+         "SkillpointsModule reads member 1 of 1 of SkillpointsState"},
+        {"the experience cut to no members", ModuleKey<ExperienceModule>, [](Bytes& b) { b.at(0) = 0x90; },
+         "ExperienceModule reads member 1 of 2 of Experience"},
+        {"the backpack's stack cut to its item", ModuleKey<PlayerInventoryModule>,
+         [&](Bytes& b) { Shorten(b, backpackWood, 1); }, "PlayerInventoryModule reads member 2 of 4 of GameItemsStack"},
+        {"the chest's stack cut to its item", ModuleKey<StoragesModule>, [&](Bytes& b) { Shorten(b, chestWood, 1); },
+         "StoragesModule reads member 2 of 4 of GameItemsStack"},
+        {"the workshop cut to five members", ModuleKey<FabriquesModule>, [&](Bytes& b) { Shorten(b, sawmill, 5); },
+         "FabriquesModule reads member 6 of 12 of ConcreteFabriqueState"},
+    };
+    ExpectError("The save cannot be used");
+    for (const auto& [what, key, damage, named] : cases) {
+        SCOPED_TRACE(what);
+        const Bytes damaged = WithState(save, key, damage);
+
+        // Alone, the game goes on as a new record has the member, and the log names it.
+        Clear();
+        Files::WriteDurably(path, damaged);
+        const int namedBefore = CountLogged(named);
+        {
+            SharedLogicOwner owner(app);
+            EXPECT_NE(held(*owner.SharedLogic), progress);
+            owner.ReportSetAsideSave();
+            EXPECT_EQ(app.DialogTitle(), "");
+        }
+        EXPECT_EQ(CountLogged(named), namedBefore + 1);
+        EXPECT_EQ(Files(), std::set<std::string>{"save.bin"});
+
+        // Beside a whole previous save, that one comes back, and the damaged one is kept as it was.
+        Clear();
+        Files::WriteDurably(previous, save);
+        Files::WriteDurably(path, damaged);
+        {
+            SharedLogicOwner owner(app);
+            EXPECT_EQ(held(*owner.SharedLogic), progress);
+            owner.ReportSetAsideSave();
+            EXPECT_EQ(app.DialogTitle(), "save_restored_title");
+            app.PressYes();
+        }
+        EXPECT_EQ(Files::Read(Beside("save.bin.damaged-1")), damaged);
+
+        // Beside the same bytes, nothing more was lost than there: going back would not bring the member back.
+        Clear();
+        Files::WriteDurably(previous, damaged);
+        Files::WriteDurably(path, damaged);
+        EXPECT_EQ(StartAndSave().second, "");
+        EXPECT_FALSE(std::filesystem::exists(Beside("save.bin.damaged-1")));
+    }
+
+    // A layout older by its last members writes them in neither save: that is no damage, and the game goes on from the
+    // last without a word to the player. The log names what was filled in.
+    Bytes older = WithState(save, ModuleKey<FabriquesModule>, [&](Bytes& b) {
+        for (const auto& [id, fabrique] : stored(std::type_identity<FabriquesModule>()).Fabriques)
+            Shorten(b, *fabrique, 11);
+    });
+    Clear();
+    Files::WriteDurably(previous, older);
+    older = WithState(older, ModuleKey<MoneyModule>,
+                      [&](Bytes& b) { b = Serializer::Serialize(MoneyModuleState{SafeLong(4000)}); });
+    Files::WriteDurably(path, older);
+    const char* named = "FabriquesModule reads member 12 of 12 of ConcreteFabriqueState";
+    const int namedBefore = CountLogged(named);
+    {
+        SharedLogicOwner owner(app);
+        EXPECT_EQ(Coins(owner), 4000);
+        owner.ReportSetAsideSave();
+        EXPECT_EQ(app.DialogTitle(), "");
+    }
+    EXPECT_EQ(CountLogged(named), namedBefore + 1);
+    EXPECT_EQ(Files(), (std::set<std::string>{"save.bin", "save.bin.previous"}));
+}
+
+// The save before the last is measured against as it stands once migrated: an older one whose tutorial was unfinished
+// then holds nothing, and one whose tutorial was done holds what it held, in today's layouts.
+TEST_F(LocalSave, ThePreviousSaveIsMeasuredAgainstOnceMigrated) {
+    const std::string progress = SaveProgress();
+    const Bytes save = Files::Read(path).value();
+    const auto older = [&](TutorialStep step) {
+        SaveDocument document = DecodeSaveDocument(save);
+        document[ModuleKey<SavesMigrationModule>] = Serializer::Serialize(SavesMigrationModuleState{4});
+        auto tutorial = Serializer::Deserialize<TutorialState>(document.at(ModuleKey<TutorialModule>));
+        tutorial.CurrentStep = step;
+        document[ModuleKey<TutorialModule>] = Serializer::Serialize(tutorial);
+        return Serializer::Serialize(document);
+    };
+    const Bytes lost = Without(save, ModuleKey<MoneyModule>);
+    const Bytes nilCoins = WithState(save, ModuleKey<MoneyModule>, [](Bytes& b) { b.at(1) = 0xC0; });
+    const struct {
+        const char* what;
+        Bytes last, before;
+        std::string progress, told;
+    } cases[] = {
+        {"the coins gone, beside an older save of an unfinished tutorial", lost, older(TutorialStep::MoveControl),
+         ProgressWithout(save, ModuleKey<MoneyModule>), ""},
+        {"nil coins, beside an older save of an unfinished tutorial", nilCoins, older(TutorialStep::MoveControl),
+         Progress(*ConcreteSLCreater::CreateNewSharedLogic(nilCoins)), ""},
+        {"the coins gone, beside an older save of a finished tutorial", lost, older(TutorialStep::Completed), progress,
+         "save_restored_title"},
+        {"nil coins, beside an older save of a finished tutorial", nilCoins, older(TutorialStep::Completed), progress,
+         "save_restored_title"},
+    };
+    ExpectError("The save cannot be used");
+    for (const auto& [what, last, before, expected, told] : cases) {
+        SCOPED_TRACE(what);
+        Clear();
+        Files::WriteDurably(previous, before);
+        Files::WriteDurably(path, last);
+        EXPECT_EQ(StartAndSave(), std::pair(expected, told));
+    }
+}
+
+// An entry under a key of no part that stands beside every part that the save may hold has lost nothing: it is left out
+// with a warning, and the player is not told of a loss.
+TEST_F(LocalSave, AStrayEntryBesideEveryPartIsLeftOut) {
+    const std::string progress = SaveProgress();
+    const Bytes save = Files::Read(path).value();
+    SaveDocument document = DecodeSaveDocument(save);
+    document[12345] = document.at(ModuleKey<MoneyModule>);
+    const Bytes stray = Serializer::Serialize(document);
+    for (const bool withPrevious : {false, true}) {
+        SCOPED_TRACE(withPrevious ? "beside the previous save" : "alone");
+        Clear();
+        if (withPrevious)
+            Files::WriteDurably(previous, save);
+        Files::WriteDurably(path, stray);
+        const int warned = CountLogged("save.bin holds a state under 12345, which is no part's key");
+        EXPECT_EQ(StartAndSave(), std::pair(progress, std::string()));
+        EXPECT_EQ(CountLogged("save.bin holds a state under 12345, which is no part's key"), warned + 1);
+        EXPECT_FALSE(DecodeSaveDocument(Files::Read(path).value()).contains(12345));
+        EXPECT_FALSE(std::filesystem::exists(Beside("save.bin.damaged-1")));
+    }
+}
+
+// Where a damaged key leaves a part lost and there is no save before it, the log names only what the entry could have
+// been, not every part that the save never held.
+TEST_F(LocalSave, ThePartsThatStartAnewAreThoseThatThePlayerMayHaveHad) {
+    SaveWithExtraCoins(100);
+    const Bytes save = Files::Read(path).value();
+    const auto owned = DecodeSaveDocument(save);
+    ASSERT_FALSE(owned.contains(ModuleKey<ExampleModule>));
+    Files::WriteDurably(path, WithKeyFlipped(save, ModuleKey<MoneyModule>));
+    const int named = CountLogged("starts anew: the damaged save holds no state of it");
+    ExpectError("The save cannot be used");
+    EXPECT_EQ(StartAndSave().second, "save_partial_title");
+    // The three parts that keep one masked number each: the entry could be any of them.
+    for (const char* part : {"MoneyModule", "SkillpointsModule", "BlackMarkModule"})
+        EXPECT_EQ(CountLogged(Format("{0} starts anew", part)), 1) << part;
+    EXPECT_EQ(CountLogged("starts anew: the damaged save holds no state of it"), named + 3);
+}
+
 TEST_F(LocalSave, WhatIsNoPlainFileIsADamagedSaveAndIsSetAsideAsItIs) {
     using enum OddFile;
     const std::string newGame = Progress(SharedLogicOwner(app));
@@ -317,6 +511,8 @@ TEST_F(LocalSave, OnlyWhenNeitherGenerationReadsDoesANewGameStart) {
     const std::string withoutCoins = ProgressWithout(whole, ModuleKey<MoneyModule>);
     // Coins whose state does not decode.
     const Bytes badCoins = FromHex("82 D2 98 A8 64 DE C4 02 91 05 CE 07 9B 4F 07 C4 02 91 A0");
+    // A state that the check of stored ids reads, and that does not decode.
+    const Bytes badStorages = WithState(whole, ModuleKey<StoragesModule>, [](Bytes& b) { b = FromHex("91 A0"); });
     const struct {
         const char* what;
         std::optional<Bytes> last, before;
@@ -367,6 +563,12 @@ TEST_F(LocalSave, OnlyWhenNeitherGenerationReadsDoesANewGameStart) {
         {"the last has lost a part, the previous is damaged within",
          Without(whole, ModuleKey<MoneyModule>),
          badCoins,
+         "save_partial_description",
+         withoutCoins,
+         {"save.bin", "save.bin.damaged-1", "save.bin.previous.damaged-1"}},
+        {"the last has lost a part, the previous is damaged where the check reads",
+         Without(whole, ModuleKey<MoneyModule>),
+         badStorages,
          "save_partial_description",
          withoutCoins,
          {"save.bin", "save.bin.damaged-1", "save.bin.previous.damaged-1"}},
