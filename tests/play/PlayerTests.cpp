@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Label.h"
 #include "play/driver/Hands.h"
 #include "play/driver/Wildlife.h"
 #include "player/controls/CustomInput.h"
@@ -12,6 +13,7 @@
 #include "player/weapons/Attackers.h"
 #include "player/weapons/TargetFinders.h"
 #include "rules/islands/IslandObjectsModule.h"
+#include "rules/islands/RandomIslandsGeneratorModule.h"
 #include "rules/items/EquipmentModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
@@ -361,6 +363,32 @@ TEST(Corpse, ADeathLeavesOneThatCanBeLooted) {
     EXPECT_EQ(Pockets().Count("res_rope"), 3);
     EXPECT_FALSE(GetModule<IslandObjectsModule>().GetDieInfo());
     EXPECT_TRUE(SceneObject::FindAll<DeadPlayer>().empty());
+}
+
+// On an event island shortly before its end, which takes the body with it, the death window and the map give the body
+// no more time than the island has left.
+TEST(Corpse, OnAnEventIslandItLastsNoLongerThanTheIsland) {
+    PlayDriver game;
+    game.Start();
+    auto& events = GetModule<RandomIslandsGeneratorModule>();
+    events.SetIsland("event_wreck");
+    events.StartRandomIsland("event_wreck", 300, 0);
+    game.GoTo("WidowWreck");
+    Pockets().Add("res_rope", 3);
+    PlayerObject().Require<DamageReceiver>().Damage(10'000, nullptr);
+    game.Await(
+        "the death window", [] { return PlayDriver::FindText("dead_title_key") != nullptr; }, 10);
+    game.Wait(1);
+    const std::string popUp = game.Find("CorpseTimer").Require<Label>().Text();
+    EXPECT_TRUE(popUp.starts_with("00:04:")) << popUp;
+
+    game.Tap(game.Find("ReviveAdButton"));
+    game.Wait(0.5f);
+    game.Tap(game.Find("AdSkipButton"));
+    game.AwaitScene(SceneNames::WorldMap);
+    game.Wait(1);
+    const std::string map = game.Find("CorpseTime").Require<Label>().Text();
+    EXPECT_TRUE(map.starts_with("4:")) << map;
 }
 
 }  // namespace

@@ -173,6 +173,34 @@ TEST_F(Voyage, DeathLeavesACorpseForTenMinutes) {
     EXPECT_FALSE(Storages().Contains(corpse) || Storages().Contains(chest) || Islands().GetDieInfo());
 }
 
+// An event island that sinks takes the corpse on it, so the corpse's time there is never longer than the island's.
+TEST_F(Voyage, ACorpseOnAnEventIslandLastsNoLongerThanTheIsland) {
+    Start("wreck");
+    SailTo("wreck");
+    host.Advance(500'000);
+    Inventory().Add("ore", 1);
+    Islands().RegisterDeath({});
+    EXPECT_EQ(Islands().GetSecondsForCorpAlive(), 100);
+    Islands().RessurectForFree();
+    const int corpse = Islands().GetDieInfo()->InventoryId;
+
+    Reload(98'500);
+    EXPECT_EQ(Islands().GetSecondsForCorpAlive(), 1);
+    Events().CheckAllIslands();
+    EXPECT_TRUE(Storages().Contains(corpse)) << "the island is still there";
+    Reload(1000);
+    EXPECT_EQ(Islands().GetSecondsForCorpAlive(), 0);
+    Events().CheckAllIslands();
+    EXPECT_FALSE(Storages().Contains(corpse));
+    EXPECT_EQ(Islands().GetSecondsForCorpAlive(), 0);
+
+    Events().StartRandomIsland("wreck", 3600, 0);
+    SailTo("wreck");
+    Inventory().Add("ore", 1);
+    Islands().RegisterDeath({});
+    EXPECT_EQ(Islands().GetSecondsForCorpAlive(), 600) << "the corpse's own time is the shorter";
+}
+
 TEST_F(Voyage, ACorpseAtHomeHoldsAnyBagAndLastsUntilTheNextDeath) {
     Islands().EnterIsland("HomeLocation");
     Inventory().Add("bag_huge", 1);

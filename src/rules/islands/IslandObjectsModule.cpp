@@ -137,7 +137,16 @@ void IslandObjectsModule::RessurectForFree() {
 }
 
 int IslandObjectsModule::GetSecondsForCorpAlive() const {
-    return State.DieInfo ? static_cast<int>(std::max<int64_t>(0, IslandResetTime - CorpseAge()) / 1000) : 0;
+    if (!State.DieInfo)
+        return 0;
+    const int own = static_cast<int>(std::max<int64_t>(0, IslandResetTime - CorpseAge()) / 1000);
+    // A random island that sinks takes the corpse down with it.
+    const std::string& scene = State.DieInfo->IslandName;
+    const auto& randomIslands = SharedLogic.Get<RandomIslandsGeneratorModule>();
+    if (!randomIslands.IsSceneRandomIsland(scene))
+        return own;
+    const Island* island = Definitions::Get<Island>([&](const Island& row) { return row.SceneName == scene; });
+    return island ? std::min(own, randomIslands.GetTimeLeft(island->Id)) : own;
 }
 
 bool IslandObjectsModule::IsDeathPending() const {

@@ -32,6 +32,8 @@ public:
     bool RessurectByBlackLabel();
     /// All that the player carried stays behind in a corpse, and the raft is back at home.
     void RessurectForFree();
+    /// Whole seconds until the corpse is lost: its own time, or the time left to the random island that it lies on,
+    /// whichever is shorter. 0 without a death.
     int GetSecondsForCorpAlive() const;
     /// Null when there is no death to remember.
     std::shared_ptr<PlayerDieInfo> GetDieInfo() const { return State.DieInfo; }
