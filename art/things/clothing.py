@@ -241,27 +241,43 @@ def pair(one):
     return one.turn(y=-22).at(-0.1, 0, -0.03) + one.turn(y=-14).at(0.1, 0, 0.03)
 
 
-@item
-def armor_boots_leather():
-    return pair(boot(LEATHER, rgb("#D9BE94"), LEATHER) + stitches((0, 0.13, 0.056), (0, 0.2, 0.062), 3))
+def leather_boot():
+    return boot(LEATHER, rgb("#D9BE94"), LEATHER) + stitches((0, 0.13, 0.056), (0, 0.2, 0.062), 3)
 
 
-@item
-def armor_boots_copper():
+def copper_boot():
     shin = box(0.075, 0.11, 0.03, COPPER, 0.012).at(0, 0.17, 0.052) + stud(0.01, GOLD).at(0, 0.17, 0.067)
-    return pair(boot(LEATHER_DARK, LEATHER, COPPER) + shin + cylinder(0.062, 0.02, COPPER_LIGHT).at(0, 0.11, 0))
+    return boot(LEATHER_DARK, LEATHER, COPPER) + shin + cylinder(0.062, 0.02, COPPER_LIGHT).at(0, 0.11, 0)
 
 
-@item
-def armor_boots_iron():
+def iron_boot():
     lames = join(
         torus(0.056 - 0.004 * i, 0.008, STEEL, 8).turn(x=70).at(0, 0.058 - 0.01 * i, 0.05 + 0.04 * i) for i in range(3)
     )
-    return pair(
+    return (
         boot(IRON, mix(IRON, STEEL, 0.5), IRON)
         + lames.without(lambda c, n: c.y < 0.02)
         + cylinder(0.062, 0.02, BRASS).at(0, 0.12, 0)
     )
+
+
+# One boot of each pair, for the player's corpse.
+BOOTS = {"armor_boots_leather": leather_boot, "armor_boots_copper": copper_boot, "armor_boots_iron": iron_boot}
+
+
+@item
+def armor_boots_leather():
+    return pair(leather_boot())
+
+
+@item
+def armor_boots_copper():
+    return pair(copper_boot())
+
+
+@item
+def armor_boots_iron():
+    return pair(iron_boot())
 
 
 @item

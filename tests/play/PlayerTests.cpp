@@ -391,5 +391,73 @@ TEST(Corpse, OnAnEventIslandItLastsNoLongerThanTheIsland) {
     EXPECT_TRUE(map.starts_with("4:")) << map;
 }
 
+// At each place of the inventory's doll the corpse wears the last piece for it among its things, which is the one
+// worn there, as the worn pieces follow those of the pockets. Fists and things without a model leave a place bare.
+TEST(Corpse, WearsAtEachPlaceOfTheDollTheLastPieceForIt) {
+    PlayDriver game;
+    game.Start();
+    const std::string worn(DeadPlayer::WornFolder);
+    const struct {
+        std::vector<const char*> things;
+        std::vector<WornModel> outfit;
+    } cases[] = {
+        {{"res_wood", "food_water"}, {}},
+        {{"armor_hat_copper", "res_rope", "armor_hat_leather"}, {{worn + "armor_hat_leather"}}},
+        {{"weapon_hand", "quest_compass"}, {}},
+        {{"bag_grass", "armor_boots_iron", "tool_axe_stone", "armor_pants_leather", "armor_shirt_copper"},
+         {{worn + "armor_shirt_copper", "Trunk"},
+          {worn + "armor_pants_leather", "Breeches"},
+          {worn + "armor_boots_iron", "Feet"},
+          {"Models/Tools/tool_axe_stone", {}, "Weapon"},
+          {"Models/Items/bag_grass", {}, "Bag"}}},
+    };
+    auto& storages = GetModule<StoragesModule>();
+    for (const auto& [things, outfit] : cases) {
+        const int storage = storages.RegisterStorage(static_cast<int>(things.size()));
+        for (const char* thing : things)
+            storages.Add(storage, thing, 1);
+        std::string seen;
+        for (const WornModel& model : DeadPlayer::Outfit(storages.GetAllElements(storage)))
+            seen += model.path + " ";
+        EXPECT_EQ(DeadPlayer::Outfit(storages.GetAllElements(storage)), outfit) << seen;
+        storages.UnRegisterStorage(storage);
+    }
+}
+
+// The corpse looks like the player, not like the deckhands he fell among: the body of the doll in what he wore, and
+// each piece that is taken from it is gone from it.
+TEST(Corpse, WearsWhatThePlayerWore) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo("PalmCove");
+    auto& equipment = GetModule<EquipmentModule>();
+    for (const auto& [item, place] :
+         {std::pair{"armor_hat_leather", EquipType::helm}, {"armor_shirt_iron", EquipType::shirt}}) {
+        Pockets().Add(item, 1);
+        equipment.EquipArmor(PlayerInventoryModule::PlayerInventoryId, Pockets().GetIndexOf(item), place);
+    }
+    Pockets().Add("weapon_machete_iron", 1);
+    equipment.EquipWeapon(PlayerInventoryModule::PlayerInventoryId, Pockets().GetIndexOf("weapon_machete_iron"));
+    const Vec3 fell = PlayerObject().Position();
+    auto& islands = GetModule<IslandObjectsModule>();
+    islands.RegisterDeath({fell.x, fell.y, fell.z});
+    islands.RessurectForFree();
+    game.GoTo("PalmCove");
+
+    SceneObject& corpse = NearestTo<DeadPlayer>(fell).Object();
+    EXPECT_NE(corpse.FindChild("corpse"), nullptr);
+    EXPECT_NE(corpse.FindChild("armor_hat_leather"), nullptr);
+    EXPECT_NE(corpse.FindChild("armor_shirt_iron"), nullptr);
+    EXPECT_EQ(corpse.FindChild("armor_boots_leather"), nullptr) << "he went barefoot";
+    EXPECT_NE(SceneObject::FindByName("weapon_machete_iron"), nullptr) << "beside him";
+
+    auto& storages = GetModule<StoragesModule>();
+    const int storage = islands.GetDieInfo()->InventoryId;
+    storages.Remove(storage, "armor_hat_leather", 1);
+    game.Step();
+    EXPECT_EQ(corpse.FindChild("armor_hat_leather"), nullptr);
+    EXPECT_NE(corpse.FindChild("armor_shirt_iron"), nullptr);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -4,7 +4,9 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ModelInstance.h"
 #include "player/PlayerHooks.h"
 #include "player/interactions/BoxInteraction.h"
 #include "player/movement/CharacterMover.h"
@@ -14,6 +16,7 @@
 #include "player/stats/PlayerStats.h"
 #include "player/weapons/Attackers.h"
 #include "rules/GameEvents.h"
+#include "rules/definitions/GameItem.h"
 #include "rules/islands/IslandObjectsModule.h"
 #include "rules/items/StoragesModule.h"
 #include "shell/boot/EngineSharedLogic.h"
@@ -137,12 +140,79 @@ void UnsafetyAnimalDieContorller::Die() {
     FallAsAnimal("enemy-death");
 }
 
+std::vector<WornModel> DeadPlayer::Outfit(const StackList& things) {
+    static const std::map<EquipType, std::string_view> covered = {
+        {EquipType::shirt, "Trunk"}, {EquipType::pants, "Breeches"}, {EquipType::boots, "Feet"}};
+    std::map<EquipType, WornModel> places;
+    for (const StackPtr& stack : things) {
+        if (const auto* armour = stack->ItemAs<ArmorDef>()) {
+            const auto covers = covered.find(armour->Type);
+            places[armour->Type] = {std::string(WornFolder) + armour->Id,
+                                    covers == covered.end() ? std::string_view() : covers->second,
+                                    {}};
+        } else if (const auto* tool = stack->ItemAs<ToolsGameItem>()) {
+            places[EquipType::weapon] = {"Models/" + tool->LoadTemplate(), {}, "Weapon"};
+        } else if (const auto* bag = stack->ItemAs<BagDef>()) {
+            places[EquipType::bag] = {"Models/Items/" + bag->Id, {}, "Bag"};
+        }
+    }
+    std::vector<WornModel> outfit;
+    for (auto& [place, model] : places)
+        if (Resources::Exists(model.path, ".glb"))
+            outfit.push_back(std::move(model));
+    return outfit;
+}
+
 void DeadPlayer::Setup(int inventoryId) {
     _inventoryId = inventoryId;
     _alreadyInteracted = false;
+    Dress();
+    GetModule<StoragesModule>().SubscribeToChange(
+        *this, [this] { Dress(); }, inventoryId);
     _boxInteraction = Object().Add<BoxInteraction>();
     _boxInteraction->Id = inventoryId;
     _boxInteraction->_boxNameKey = "player_corpse_key";
+}
+
+void DeadPlayer::Dress() {
+    if (!GetModule<StoragesModule>().Contains(_inventoryId))
+        return;
+    std::vector<WornModel> outfit = Outfit(GetModule<StoragesModule>().GetAllElements(_inventoryId));
+    if (outfit == _outfit)
+        return;
+    for (const Ref<SceneObject>& old : {_worn, _beside})
+        if (old)
+            old->DestroyNow();
+    for (MeshRenderer* renderer : Object().GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
+        renderer->SetEnabled(true);
+
+    // What lies beside the body is not part of it, and so is never outlined with it.
+    SceneObject& worn = Object().AddChild("Worn");
+    SceneObject& beside = SceneObject::Create("Beside " + Object().Name());
+    for (const WornModel& model : outfit) {
+        if (const SceneObject* covered = model.covers.empty() ? nullptr : Object().FindChild(model.covers))
+            SetEnabledOn<MeshRenderer>(*covered, false);
+        const SceneObject* socket = model.socket.empty() ? nullptr : Object().FindChild(model.socket);
+        if (!socket) {
+            AddModel(worn, model.path);
+            continue;
+        }
+        SceneObject& holder = beside.AddChild(std::string(model.socket));
+        holder.SetPosition(socket->Position());
+        holder.SetRotation(socket->Rotation());
+        AddModel(holder, model.path);
+    }
+    // The body and all that it wears merged into one mesh, which costs no more to draw than the bare body.
+    const std::vector<MeshRenderer*> renderers = Object().GetAllInChildren<MeshRenderer>();
+    BatchStatically(worn, renderers);
+    _worn = worn;
+    _beside = beside;
+    _outfit = std::move(outfit);
+    if (_boxInteraction) {
+        _boxInteraction->RecalcRenderers();
+        if (*AbstractInteraction::CurrentSelected == _boxInteraction.Get())
+            _boxInteraction->SetSelected(true);
+    }
 }
 
 void DeadPlayer::OnEnable() {
@@ -176,6 +246,7 @@ void DeadPlayer::Close() {
     SetEnabledOn<BoxInteraction>(Object(), false);
     SetEnabledOn<MiniMapReceiver>(Object(), false);
     SwitchColliders(Object(), false);
+    GetModule<StoragesModule>().UnsubscribeToChange(*this, _inventoryId);
     _inventoryId = -1;
     DestroyComponent();
 }

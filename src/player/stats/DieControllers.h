@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "rules/items/GameItemsStack.h"
 #include "shell/Shell.h"
 
 namespace Core {
@@ -79,9 +80,27 @@ public:
     void Die() override;
 };
 
-/// Makes the player's corpse a container until it has been emptied or the player dies again. The body stays.
+/// A model that the corpse wears, with the part of the bare body that it covers, or has beside it at a socket of the
+/// body.
+struct WornModel {
+    std::string path;
+    std::string_view covers;
+    std::string_view socket;
+
+    bool operator==(const WornModel&) const = default;
+};
+
+/// Makes the player's corpse a container until it has been emptied or the player dies again. The body stays, and is
+/// dressed in what is left in it.
 class DeadPlayer : public Component {
 public:
+    static constexpr std::string_view WornFolder = "Models/Player/Worn/";
+
+    /// At each place of the inventory's doll, the model of the last piece for it among the corpse's things: a worn
+    /// piece is laid in after those of the pockets, so a place where the player had something on shows that. A place
+    /// whose piece has no model is left bare.
+    static std::vector<WornModel> Outfit(const StackList& things);
+
     void Setup(int inventoryId);
     void DestroyThis();
 
@@ -94,10 +113,14 @@ protected:
 private:
     void OnUpdate() override;
     void Close();
+    void Dress();
 
     int _inventoryId = -1;
     Ref<BoxInteraction> _boxInteraction;
     bool _alreadyInteracted = false;
+    std::vector<WornModel> _outfit;
+    Ref<SceneObject> _worn;
+    Ref<SceneObject> _beside;
 };
 
 }  // namespace Core
