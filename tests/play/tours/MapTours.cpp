@@ -1,5 +1,7 @@
 #include "content/map/TerrainScene.h"
+#include "play/driver/Hands.h"
 #include "play/driver/Tour.h"
+#include "player/PlayerHooks.h"
 #include "rules/islands/IslandObjectsModule.h"
 #include "rules/islands/RandomIslandsGeneratorModule.h"
 #include "rules/items/PlayerInventoryModule.h"
@@ -94,6 +96,31 @@ const Tour eventIslands("event_islands", {}, [](PlayDriver& game, const Look& lo
     game.Tap(game.Find("Timer_trader_wharf (Copy)"));
     game.Step();
     look("map_trip_trader");
+});
+
+// A death on Widow Wreck five minutes before the island sinks, which takes the body with it: the death window and the
+// map give the body the island's time.
+const Tour eventIslandDeath("event_island_death", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    auto& events = GetModule<RandomIslandsGeneratorModule>();
+    events.SetIsland("event_wreck");
+    events.StartRandomIsland("event_wreck", 300, 0);
+    game.GoTo("WidowWreck");
+    GetModule<PlayerInventoryModule>().Add("res_rope", 3);
+    const Vec3 fell = PlayerObject().Position();
+    GetModule<IslandObjectsModule>().RegisterDeath({fell.x, fell.y, fell.z});
+    playerHooks->ShowDeadPopUp();
+    game.Wait(0.5f);
+    look("dead_popup_event_island");
+
+    game.Wait(1);
+    game.Tap(game.Find("ReviveAdButton"));
+    game.Wait(0.5f);
+    game.Tap(game.Find("AdSkipButton"));
+    game.AwaitScene(SceneNames::WorldMap);
+    SimpleUI::Instance()->CloseAll();
+    LookAtIsland(game, "event_wreck");
+    look("map_corpse_event_island");
 });
 
 const Tour terrain("generated_island", {}, [](PlayDriver& game, const Look& look) {
