@@ -459,5 +459,36 @@ TEST(Corpse, WearsWhatThePlayerWore) {
     EXPECT_NE(corpse.FindChild("armor_shirt_iron"), nullptr);
 }
 
+// As the black-mark window says: the island where the player fell is loaded again, and he stands at its landing place
+// with all that he carried and wore.
+TEST(BlackMark, RevivesAtTheLandingPlaceWithAllThatWasCarriedAndWorn) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo("PalmCove");
+    const Vec3 landing = Ref(SceneObject::FindWithTag("PlayerSpawn"))->Position();
+    Pockets().Add("res_rope", 3);
+    Pockets().Add("armor_hat_leather", 1);
+    GetModule<EquipmentModule>().EquipArmor(PlayerInventoryModule::PlayerInventoryId,
+                                            Pockets().GetIndexOf("armor_hat_leather"), EquipType::helm);
+    StandBefore(game, NearestHarvest("tree_palm"));
+    SceneObject::Create("BeforeTheDeath");
+    ASSERT_GT(Distance(PlayerObject().Position(), landing), 5);
+
+    auto& blows = PlayerObject().Require<DamageReceiver>();
+    while (blows.CanBeDamaged())
+        blows.Damage(30, nullptr);
+    game.Await(
+        "the death window", [] { return PlayDriver::FindText("dead_title_key") != nullptr; }, 10);
+    game.Wait(1);
+    game.Tap(game.Find("ReviveMarkButton"));
+    game.Await("the island is loaded again", [] { return SceneObject::FindByName("BeforeTheDeath") == nullptr; });
+    game.AwaitScene("PalmCove");
+    EXPECT_LT(Distance(PlayerObject().Position(), landing), 1.5f);
+    EXPECT_EQ(Pockets().Count("res_rope"), 3);
+    EXPECT_TRUE(GetModule<EquipmentModule>().GetEquip(EquipType::helm)->Holds("armor_hat_leather"));
+    EXPECT_EQ(GetModule<IslandObjectsModule>().GetDieInfo(), nullptr);
+    EXPECT_TRUE(SceneObject::FindAll<DeadPlayer>().empty());
+}
+
 }  // namespace
 }  // namespace Testing
