@@ -2,7 +2,7 @@ if(NOT WRACKHOLT_FUZZ)
     return()
 endif()
 
-# Three libFuzzer programs, and one that writes the inputs of two of them; the graph's start from the committed graphs.
+# Three libFuzzer programs, and one that writes their inputs; the graph's start from the committed graphs too.
 # tests/fuzz/run drives them.
 add_executable(fuzz_seeds EXCLUDE_FROM_ALL tests/fuzz/Seeds.cpp)
 add_executable(fuzz_save EXCLUDE_FROM_ALL tests/fuzz/SaveFuzzer.cpp)
@@ -12,6 +12,10 @@ foreach(program fuzz_seeds fuzz_save fuzz_patch)
     target_link_libraries(${program} PRIVATE rules BZip2::BZip2)
 endforeach()
 target_link_options(fuzz_seeds PRIVATE -fsanitize=fuzzer-no-link)
+# It damages a graph's header, whose figures are Detour's.
+target_include_directories(fuzz_seeds PRIVATE ${CMAKE_BINARY_DIR}/include/engine)
+target_include_directories(fuzz_seeds SYSTEM PRIVATE ${RECAST_INCLUDE_DIR})
+target_link_libraries(fuzz_seeds PRIVATE ZLIB::ZLIB)
 target_link_options(fuzz_save PRIVATE -fsanitize=fuzzer)
 target_link_options(fuzz_patch PRIVATE -fsanitize=fuzzer)
 

@@ -1,6 +1,9 @@
-// Writes the fuzzers' first inputs into the folders save/ and patch/ of the folder that is its argument.
+// Writes the fuzzers' first inputs into the folders save/, patch/ and graph/ of the folder that is its argument.
 
 #include <bzlib.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "core/delta/BinaryPatchUtility.h"
 #include "rules/building/FurnitureModule.h"
@@ -11,6 +14,7 @@
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/mail/MailStorageModule.h"
 #include "rules/travel/EnergyModule.h"
+#include "support/DamagedGraphs.h"
 #include "support/DamagedSaves.h"
 #include "support/Hex.h"
 #include "support/LateGame.h"
@@ -100,6 +104,15 @@ void WritePatches(const std::filesystem::path& folder) {
     Files::WriteDurably(folder / "compressed", packed);
 }
 
+/// Beside the committed graphs, which the fuzzer starts from too: the smallest damaged in the ways that only its
+/// checksum tells.
+void WriteGraphs(const std::filesystem::path& folder) {
+    std::ifstream file("resources/Map/sea.graph", std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(file)), {});
+    for (const auto& [name, bytes] : Testing::DamagedGraphs(whole))
+        Files::WriteDurably(folder / Format("sea_{0}", name), bytes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,4 +123,5 @@ int main(int argc, char** argv) {
     host.Advance(-3'600'000);
     WriteSaves(std::filesystem::path(argv[1]) / "save");
     WritePatches(std::filesystem::path(argv[1]) / "patch");
+    WriteGraphs(std::filesystem::path(argv[1]) / "graph");
 }

@@ -336,7 +336,9 @@ public:
         Check(GraphFile::IsSound(header) && FilesWithinBounds(ground, header.cache.cs), "checking what it holds");
         std::string bytes;
         Append(bytes, &header, sizeof header);
-        return bytes + packed + _bodies;
+        bytes += packed + _bodies;
+        GraphFile::Stamp(bytes);
+        return bytes;
     }
 
 private:

@@ -4,7 +4,9 @@
 #include <DetourTileCacheBuilder.h>
 #include <zlib.h>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +16,8 @@
 /// What the baker and the loader agree on. Private to this folder.
 namespace Engine::GraphFile {
 
-constexpr uint32_t Magic = 0x33474e57;  // "WNG3"
+/// Its last letter is the version: a file of another is refused, not misread.
+constexpr uint32_t Magic = 0x34474e57;  // "WNG4"
 constexpr int TileCells = 80;
 /// The room for cuts that a loaded graph has, whatever the file says: a house at its limits fits, with room to spare.
 constexpr int MostCuts = static_cast<int>(Toolkit::HouseLimits::MostCuts);
@@ -54,9 +57,12 @@ constexpr size_t MostPacking = 1032;
 /// `groundStep` up from `groundLow`; an index is a uint16; each is stored in planes (see `Planes`). A drop is its two
 /// ends as vertices are, in planes of six, and then its tile and layer, in planes of three. The head of a layer is the
 /// uint32 size of its body and the `LayerHead` bytes that Detour puts before it; the body is Detour's compressed
-/// layer.
+/// layer. The file ends with the last layer's body.
 struct Header {
     uint32_t magic = Magic;
+    /// Of every byte after it to the end of the file (see `ChecksumOf`), so that a figure of the header that is wrong
+    /// but in range, or a file that runs on past its end, is refused before anything is made from it.
+    uint32_t checksum = 0;
     uint32_t vertexCount = 0;
     uint32_t indexCount = 0;
     uint32_t dropCount = 0;
@@ -65,6 +71,20 @@ struct Header {
     float groundStep = 1;
     dtTileCacheParams cache{};
 };
+
+/// The CRC-32 of a file's bytes after its checksum, as its header holds it; never for fewer bytes than a header. It
+/// changes with any one or two bits of the file, and with any run of changed bits no longer than 32.
+inline uint32_t ChecksumOf(std::string_view file) {
+    constexpr size_t From = offsetof(Header, checksum) + sizeof(Header::checksum);
+    return static_cast<uint32_t>(
+        crc32_z(0, reinterpret_cast<const Bytef*>(file.data() + From), static_cast<z_size_t>(file.size() - From)));
+}
+
+/// Writes the checksum of a whole file into its header, as the baker does.
+inline void Stamp(std::string& file) {
+    const uint32_t checksum = ChecksumOf(file);
+    std::memcpy(file.data() + offsetof(Header, checksum), &checksum, sizeof checksum);
+}
 
 /// What Detour puts before the compressed body of a layer.
 constexpr size_t LayerHead = (sizeof(dtTileCacheLayerHeader) + 3) & ~size_t{3};

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -25,9 +26,9 @@ constexpr size_t MostQueued = 64;        // the tile cache's queues of cuts and 
 constexpr float PolygonHeightError = 3;  // how far a polygon may lie from the ground it stands for
 constexpr float RepathInterval = 0.2f;
 
-void Check(bool sound) {
+void Check(bool sound, std::string_view how = {}) {
     if (!sound)
-        throw std::runtime_error("the navigation graph is damaged");
+        throw std::runtime_error("the navigation graph is damaged" + (how.empty() ? "" : ": " + std::string(how)));
 }
 
 /// A point stored in steps of the ground's.
@@ -293,7 +294,10 @@ struct NavGraph::Backend {
 
 NavGraph::NavGraph(std::string_view bytes) {
     GraphFile::Header header;
+    const std::string_view file = bytes;
     Read(bytes, &header, sizeof header);
+    Check(header.magic == GraphFile::Magic, "it is not of this version");
+    Check(header.checksum == GraphFile::ChecksumOf(file), "its checksum does not match");
     // Every size below comes from the header, so nothing is made before all of it has passed.
     Check(GraphFile::IsSound(header) && header.packedSize <= bytes.size());
     header.cache.maxObstacles = GraphFile::MostCuts;
@@ -314,6 +318,7 @@ NavGraph::NavGraph(std::string_view bytes) {
         drops[i] = {{from.x, from.y, from.z}, {to.x, to.y, to.z}, places[3 * i], places[3 * i + 1], places[3 * i + 2]};
     }
     _backend = std::make_unique<Backend>(header, unpacked, bytes, std::move(drops));
+    Check(unpacked.empty() && bytes.empty(), "it runs on past its last layer");
     Backend& b = *_backend;
     b.ground = std::move(ground);
     Check(dtStatusSucceed(b.query.init(&b.tiles.mesh, 65535)) && b.crowd.init(MostMembers, 2, &b.tiles.mesh));

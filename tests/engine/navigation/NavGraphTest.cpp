@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/navigation/GraphBaker.h"
 #include "engine/navigation/GraphFile.h"
+#include "support/DamagedGraphs.h"
 
 #include <gtest/gtest.h>
 
@@ -136,8 +137,31 @@ TEST(NavGraph, RefusesAHeaderWithAFigureThatTheBakerCannotWrite) {
         c.spoil(header);
         std::string damaged = bytes;
         std::memcpy(damaged.data(), &header, sizeof header);
+        // As a baker that erred would have written it: the checksum is not what refuses it.
+        GraphFile::Stamp(damaged);
         EXPECT_THROW(NavGraph{damaged}, std::runtime_error);
     }
+}
+
+TEST(NavGraph, RefusesAFileThatDiffersInAnyWayFromTheOneBaked) {
+    const std::string bytes = BakeGraph(Land(false), {.cellSize = 0.2f});
+    ASSERT_NO_THROW(NavGraph{bytes});
+    for (const auto& [name, damaged] : Testing::DamagedGraphs(bytes)) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(damaged, bytes);
+        EXPECT_THROW(NavGraph{damaged}, std::runtime_error);
+    }
+
+    // And each bit of a small graph's file alone.
+    const std::string small = BakeGraph(Land(true), {.cellSize = 1});
+    std::vector<size_t> loaded;
+    for (size_t bit = 0; bit < 8 * small.size(); ++bit)
+        try {
+            NavGraph graph(Testing::Flipped(small, bit / 8, static_cast<int>(bit % 8)));
+            loaded.push_back(bit);
+        } catch (const std::runtime_error&) {
+        }
+    EXPECT_EQ(loaded, std::vector<size_t>{}) << "of " << 8 * small.size() << " bits";
 }
 
 TEST(NavGraph, HasRoomForAllItsCutsAtOnceThoughSomeAreMadeAgain) {
