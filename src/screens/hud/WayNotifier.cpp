@@ -82,7 +82,7 @@ void WayNotifier::OnPathComplete(const std::vector<Vec3>& corners) {
     if (corners.empty())
         return;
     for (const Vec3& point : Resample(corners, _sampleStep, _lead))
-        _path.push_back(point + Vec3(0, _yOffset, 0));
+        _path.emplace_back(point.x, std::max(point.y + _yOffset, _waterLevel + _yOffsetOnWater), point.z);
     StartRoutine(Draw());
 }
 

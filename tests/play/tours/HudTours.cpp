@@ -135,8 +135,9 @@ const Tour way("hud_way", {}, [](PlayDriver& game, const Look& look) {
     look("hud_way");
 });
 
-/// Puts the player on the ground at a point of the island and asks for the way to the raft, looking down it.
-void AskTheWayFrom(PlayDriver& game, Vec2 at) {
+/// Puts the player on the ground at a point of the island and asks for the way to the raft, looking down it at its
+/// point so far `ahead`.
+void AskTheWayFrom(PlayDriver& game, Vec2 at, size_t ahead = 12) {
     const auto ground =
         Physics::Raycast({{at.x, 100, at.y}, Axis::Down}, 200, AllLayers & ~MaskOf(Layers::Player), Triggers::Ignore);
     if (!ground)
@@ -148,7 +149,7 @@ void AskTheWayFrom(PlayDriver& game, Vec2 at) {
     const auto* way = SceneObject::FindFirst<WayNotifier>();
     if (!way || way->Path().size() < 2)
         throw std::runtime_error("No way was drawn");
-    LookAt(game, way->Path()[std::min<size_t>(12, way->Path().size() - 1)] - Vec3(0, 1, 0));
+    LookAt(game, way->Path()[std::min(ahead, way->Path().size() - 1)] - Vec3(0, 1, 0));
     game.Wait(1);
 }
 
@@ -181,6 +182,13 @@ const Tour wayFromTheFloor("hud_way_floor", {}, [](PlayDriver& game, const Look&
     const Vec3 floor = house.TransformPoint({7, 0, 5});
     AskTheWayFrom(game, {floor.x, floor.z});
     look("hud_way_floor");
+});
+
+// From the water off the home island's beach, in which the raft floats.
+const Tour wayFromTheSea("hud_way_sea", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    AskTheWayFrom(game, {222, 78}, 40);
+    look("hud_way_sea");
 });
 
 const Tour wayFromTheShallows("hud_way_shallows", {}, [](PlayDriver& game, const Look& look) {
