@@ -10,6 +10,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Environment.h"
 #include "engine/scene/Template.h"
+#include "play/driver/Builder.h"
 #include "play/driver/Hands.h"
 #include "play/driver/Wildlife.h"
 #include "rules/player/PlayerStatsModule.h"
@@ -142,8 +143,15 @@ std::string Where(Vec3 point) {
     return Format("({0}, {1}, {2})", point.x, point.y, point.z);
 }
 
+/// Whether a leg of the line runs through a piece of the house, below the sill of a window, where every wall is
+/// solid.
+bool ThroughAWall(Vec3 from, Vec3 to) {
+    const Vec3 belowTheSill{0, 0.6f, 0};
+    return Blocked(from + belowTheSill, to + belowTheSill, MaskOf(Layers::Building));
+}
+
 /// Asks for the way to the raft from every place where the player stands on the island: it must start at his feet,
-/// lead to the raft, and be seen above the sea wherever it crosses the water. Answers the places.
+/// lead to the raft, run through no wall, and be seen above the sea wherever it crosses the water. Answers the places.
 /// They are taken where the controller walks and where it is let down, never from the graph, so that the graph cannot
 /// agree with itself. The house's floors and the furniture are among them, though the graph leaves them out on
 /// purpose so that creatures walk round them.
@@ -191,11 +199,14 @@ std::vector<Vec3> ExpectTheWayToTheRaftFromEverywhere(PlayDriver& game) {
             // Under water the line starts where he sees it, on the surface above his feet.
             const float height = start.y - std::max(feet.y, surface - way._yOffset);
             const auto sunk = std::ranges::find_if(line, [&](Vec3 point) { return point.y <= crest; });
+            const auto wall = std::ranges::adjacent_find(line, ThroughAWall);
             if (across >= Across || height >= upOrDown || (onGround && height <= -upOrDown))
                 wrong.push_back("from " + Where(feet) + " it starts at " + Where(start));
             // The raft floats off the beach.
             else if (glm::distance(Flat(end), Flat(raft)) >= 10)
                 wrong.push_back("from " + Where(feet) + " it ends at " + Where(end));
+            else if (wall != line.end())
+                wrong.push_back("from " + Where(feet) + " it runs through a wall from " + Where(*wall));
             else if (sunk != line.end())
                 wrong.push_back("from " + Where(feet) + " it runs under the water at " + Where(*sunk));
         }
@@ -219,6 +230,21 @@ TEST_P(WayToTheRaft, StartsAtThePlayersFeetAndEndsAtTheRaftWhereverHeStands) {
 
 INSTANTIATE_TEST_SUITE_P(Islands, WayToTheRaft, testing::ValuesIn(Resources::List("Islands", ".json")),
                          [](const auto& scene) { return scene.param; });
+
+// From inside the house's back room, walled all round but for its door and its windows, whose sills he cannot climb,
+// the way leads out through the door.
+TEST(WayToTheRaft, LeadsOutOfAWalledRoomThroughItsDoor) {
+    PlayDriver game;
+    game.Launch();
+    WallTheBackRoomIn();
+    game.Start();
+    const std::vector<Vec3> places = ExpectTheWayToTheRaftFromEverywhere(game);
+    const auto inTheRoom = [](Vec3 place) {
+        const Vec3 at = Site().InverseTransformPoint(place);
+        return at.y < 1 && at.z > 8 && at.z < 12 && at.x > 4 && at.x < (at.z > 10 ? 12 : 10);
+    };
+    EXPECT_GT(std::ranges::count_if(places, inTheRoom), 30);
+}
 
 // The hill is where the boar last sees him; it climbs after him by the walkable graph, and steps off a ledge after him
 // on the way back down.

@@ -1,5 +1,6 @@
 #include "building/Savers.h"
 #include "engine/physics/Physics.h"
+#include "play/driver/Builder.h"
 #include "play/driver/Hands.h"
 #include "play/driver/Tour.h"
 #include "player/PlayerHooks.h"
@@ -184,7 +185,16 @@ const Tour wayFromTheFloor("hud_way_floor", {}, [](PlayDriver& game, const Look&
     look("hud_way_floor");
 });
 
-// From the water off the home island's beach, in which the raft floats.
+// From the house's back room, walled all round but for its door, and from the water off the home island's beach.
+const Tour wayFromTheRoom("hud_way_room", {}, [](PlayDriver& game, const Look& look) {
+    game.Launch();
+    WallTheBackRoomIn();
+    game.Start();
+    const Vec3 inside = OnSite({8.5f, 0, 10.5f});
+    AskTheWayFrom(game, {inside.x, inside.z}, 4);
+    look("hud_way_room");
+});
+
 const Tour wayFromTheSea("hud_way_sea", {}, [](PlayDriver& game, const Look& look) {
     game.Start();
     AskTheWayFrom(game, {222, 78}, 40);
