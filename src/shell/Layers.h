@@ -23,6 +23,9 @@ enum : int {
     HiddenFromFoam = 16,
 };
 
+/// What the player's body passes through.
+inline constexpr Engine::LayerMask PassedByThePlayer =
+    Engine::MaskOf(Pickup, Corpse, Anchor, FurnAnchor, BigFurnAnchor);
 /// What blocks a view or a shot.
 inline constexpr Engine::LayerMask Obstacles = Engine::MaskOf(Default, Ground, Harvest, Container, Building, Furniture);
 /// What the crosshair can rest on.

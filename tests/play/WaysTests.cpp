@@ -8,7 +8,9 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Environment.h"
 #include "engine/scene/Template.h"
+#include "play/driver/Builder.h"
 #include "play/driver/Hands.h"
 #include "play/driver/Wildlife.h"
 #include "rules/player/PlayerStatsModule.h"
@@ -61,11 +63,10 @@ std::vector<Vec3> WalkedPlaces(SceneObject& player) {
     return places;
 }
 
-/// Whether anything but a body stands between the two points.
-bool Blocked(Vec3 from, Vec3 to) {
+/// Whether anything of `layers`, by default anything but a body, stands between the two points.
+bool Blocked(Vec3 from, Vec3 to, LayerMask layers = AllLayers & ~MaskOf(Layers::Player, Layers::Creature)) {
     const float length = glm::distance(from, to);
-    return length > 1e-3f && Physics::Raycast({from, (to - from) / length}, length,
-                                              AllLayers & ~MaskOf(Layers::Player, Layers::Creature), Triggers::Ignore);
+    return length > 1e-3f && Physics::Raycast({from, (to - from) / length}, length, layers, Triggers::Ignore);
 }
 
 bool WithinTheBarrier(const std::vector<Content::Loop>& barrier, Vec2 point) {
@@ -142,28 +143,34 @@ std::string Where(Vec3 point) {
     return Format("({0}, {1}, {2})", point.x, point.y, point.z);
 }
 
-/// Each island is a test of its own, so that they run side by side.
-class WayToTheRaft : public testing::TestWithParam<std::string> {};
+/// Whether a leg of the line runs through a piece of the house, below the sill of a window, where every wall is
+/// solid.
+bool ThroughAWall(Vec3 from, Vec3 to) {
+    const Vec3 belowTheSill{0, 0.6f, 0};
+    return Blocked(from + belowTheSill, to + belowTheSill, MaskOf(Layers::Building));
+}
 
-// Places are taken where the controller walks and where it is let down, never from the graph, so that the graph cannot
-// agree with itself. The house's floors and the furniture are among them, though the graph leaves them out on purpose
-// so that creatures walk round them.
-TEST_P(WayToTheRaft, StartsAtThePlayersFeetAndEndsAtTheRaftWhereverHeStands) {
+/// Asks for the way to the raft from every place where the player stands on the island: it must start at his feet,
+/// lead to the raft, run through no wall, and be seen above the sea wherever it crosses the water. Answers the places.
+/// They are taken where the controller walks and where it is let down, never from the graph, so that the graph cannot
+/// agree with itself. The house's floors and the furniture are among them, though the graph leaves them out on
+/// purpose so that creatures walk round them.
+std::vector<Vec3> ExpectTheWayToTheRaftFromEverywhere(PlayDriver& game) {
     // A stride of a running player across, and no more up or down than a step and the steepest ground that he walks
     // rises over that way, give or take the few centimetres that the graph's heights are rounded by; on the top of a
     // crate or a pillar, which is too small for the graph, the way starts below him.
     constexpr float Across = 2, Rounding = 0.05f, Spacing = 0.7f;
     // Lines asked for at once, each by a guide of its own, as many players would.
     constexpr size_t Batch = 2048;
-    PlayDriver game;
-    game.Start();
     const float steepest = std::tan(glm::radians(PlayerObject().Require<CharacterController>().slopeLimit));
-    game.GoTo(GetParam());
     const Vec3 raft = SceneObject::FindWithTag("RaftSpawn")->Position();
+    // The highest that the swell lifts the sea, which hides whatever lies below it.
+    const Sea& sea = *SceneObject::FindFirst<Sea>();
+    const float surface = sea.Object().Position().y, crest = surface + sea.SharedMaterial()->GetFloat("_swell");
     std::vector<Vec3> places = WalkedPlaces(PlayerObject());
-    ASSERT_GT(places.size(), 1000U);
+    EXPECT_GT(places.size(), 1000U);
     const std::vector<Vec3> dropped = DroppedPlaces(PlayerObject(), places, Spacing);
-    ASSERT_GT(dropped.size(), places.size() / 2);
+    EXPECT_GT(dropped.size(), places.size() / 2);
     places.insert(places.end(), dropped.begin(), dropped.end());
 
     std::vector<Ref<WayNotifier>> ways;
@@ -178,31 +185,66 @@ TEST_P(WayToTheRaft, StartsAtThePlayersFeetAndEndsAtTheRaftWhereverHeStands) {
         for (size_t i = 0; i < count; ++i) {
             const Vec3 feet = places[first + i];
             const WayNotifier& way = *ways[i];
-            if (way.Path().empty()) {
+            const std::vector<Vec3>& line = way.Path();
+            if (line.empty()) {
                 wrong.push_back("no line from " + Where(feet));
                 continue;
             }
-            const Vec3 start = way.Path().front() - Vec3(0, way._yOffset, 0);
-            const Vec3 end = way.Path().back() - Vec3(0, way._yOffset, 0);
+            const Vec3 start = line.front() - Vec3(0, way._yOffset, 0);
+            const Vec3 end = line.back() - Vec3(0, way._yOffset, 0);
             const SceneObject* under = Underfoot(feet);
             const bool onGround = !under || under->Layer() == Layers::Ground;
             const float across = glm::distance(Flat(start), Flat(feet));
             const float upOrDown = Step + Rounding + across * steepest;
-            if (across >= Across || start.y - feet.y >= upOrDown || (onGround && start.y - feet.y <= -upOrDown))
+            // Under water the line starts where he sees it, on the surface above his feet.
+            const float height = start.y - std::max(feet.y, surface - way._yOffset);
+            const auto sunk = std::ranges::find_if(line, [&](Vec3 point) { return point.y <= crest; });
+            const auto wall = std::ranges::adjacent_find(line, ThroughAWall);
+            if (across >= Across || height >= upOrDown || (onGround && height <= -upOrDown))
                 wrong.push_back("from " + Where(feet) + " it starts at " + Where(start));
             // The raft floats off the beach.
             else if (glm::distance(Flat(end), Flat(raft)) >= 10)
                 wrong.push_back("from " + Where(feet) + " it ends at " + Where(end));
+            else if (wall != line.end())
+                wrong.push_back("from " + Where(feet) + " it runs through a wall from " + Where(*wall));
+            else if (sunk != line.end())
+                wrong.push_back("from " + Where(feet) + " it runs under the water at " + Where(*sunk));
         }
     }
     std::string some;
     for (size_t i = 0; i < std::min<size_t>(wrong.size(), 100); ++i)
         some += "\n" + wrong[i];
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " of " << places.size() << " places go wrong:" << some;
+    return places;
+}
+
+/// Each island is a test of its own, so that they run side by side.
+class WayToTheRaft : public testing::TestWithParam<std::string> {};
+
+TEST_P(WayToTheRaft, StartsAtThePlayersFeetAndEndsAtTheRaftWhereverHeStands) {
+    PlayDriver game;
+    game.Start();
+    game.GoTo(GetParam());
+    ExpectTheWayToTheRaftFromEverywhere(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Islands, WayToTheRaft, testing::ValuesIn(Resources::List("Islands", ".json")),
                          [](const auto& scene) { return scene.param; });
+
+// From inside the house's back room, walled all round but for its door and its windows, whose sills he cannot climb,
+// the way leads out through the door.
+TEST(WayToTheRaft, LeadsOutOfAWalledRoomThroughItsDoor) {
+    PlayDriver game;
+    game.Launch();
+    WallTheBackRoomIn();
+    game.Start();
+    const std::vector<Vec3> places = ExpectTheWayToTheRaftFromEverywhere(game);
+    const auto inTheRoom = [](Vec3 place) {
+        const Vec3 at = Site().InverseTransformPoint(place);
+        return at.y < 1 && at.z > 8 && at.z < 12 && at.x > 4 && at.x < (at.z > 10 ? 12 : 10);
+    };
+    EXPECT_GT(std::ranges::count_if(places, inTheRoom), 30);
+}
 
 // The hill is where the boar last sees him; it climbs after him by the walkable graph, and steps off a ledge after him
 // on the way back down.

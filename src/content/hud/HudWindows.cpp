@@ -1,5 +1,6 @@
 #include "content/hud/HudScreens.h"
 #include "content/theme/Theme.h"
+#include "content/world/Outdoors.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -51,6 +52,8 @@ void BuildQuestHint(SceneObject& root) {
 
 void BuildWayNotifier(SceneObject& root) {
     auto& way = root.Add<WayNotifier>();
+    // Guides are drawn on the islands only.
+    way._waterLevel = IslandSeaLevel;
     auto& line = root.Add<LineRenderer>();
     line.width = 0.6f;
     line.repeatLength = 0.9f;

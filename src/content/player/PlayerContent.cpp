@@ -224,8 +224,9 @@ void RegisterPlayer() {
     RegisterEffect(EffectType::StoneHit, 0xB9BCC4, 0x666A74, 0xD5D3CC);
     RegisterEffect(EffectType::TreeHit, 0xE6C48A, 0x7A5434, 0xE3CFA4);
 
-    for (const int layer : {Layers::Pickup, Layers::Corpse, Layers::Anchor, Layers::FurnAnchor, Layers::BigFurnAnchor})
-        Physics::IgnoreLayerCollision(Layers::Player, layer);
+    for (int layer = 0; layer < 32; ++layer)
+        if ((Layers::PassedByThePlayer & MaskOf(layer)) != 0)
+            Physics::IgnoreLayerCollision(Layers::Player, layer);
 
     shellHooks->LockMove.Add([](bool isLocked) { FirstPersonControl::IsLockMove = isLocked; });
     shellHooks->SetupCorpse.Add([](SceneObject& corpse, int storage) { corpse.Require<DeadPlayer>().Setup(storage); });

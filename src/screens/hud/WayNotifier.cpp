@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "screens/hud/WayOffTheHouse.h"
 #include "shell/Layers.h"
 
 namespace Core {
@@ -19,18 +20,18 @@ bool OnTheHouse(Vec3 feet) {
     // The rounded foot of his body may rest on an edge beside the point under him, as on a stair.
     const auto under = Physics::SphereCastAll({feet + Vec3(0, 0.6f, 0), Axis::Down}, 0.39f, 0.5f,
                                               AllLayers & ~MaskOf(Layers::Player), Triggers::Ignore, 1);
-    return !under.empty() &&
-           (MaskOf(under.front().object->Layer()) & MaskOf(Layers::Building, Layers::Anchor, Layers::Furniture)) != 0;
+    return !under.empty() && (MaskOf(under.front().object->Layer()) & OfTheHouse) != 0;
 }
 
-/// Points about `step` apart along the corners, each put on the ground: a straight leg would cut through a hill. From
-/// a `lead` off the graph the first leg runs straight to the graph.
-std::vector<Vec3> Resample(const std::vector<Vec3>& corners, float step, std::optional<Vec3> lead) {
+/// Points about `step` apart along the corners, each put on the ground: a straight leg would cut through a hill. Along
+/// a `lead` off the graph the line runs straight from corner to corner, and then to the graph.
+std::vector<Vec3> Resample(const std::vector<Vec3>& corners, float step, const std::vector<Vec3>& lead) {
     std::vector<Vec3> points;
-    if (lead) {
-        const int pieces = std::max(1, static_cast<int>(std::ceil(glm::length(corners.front() - *lead) / step)));
+    for (size_t i = 0; i < lead.size(); ++i) {
+        const Vec3 to = i + 1 < lead.size() ? lead[i + 1] : corners.front();
+        const int pieces = std::max(1, static_cast<int>(std::ceil(glm::length(to - lead[i]) / step)));
         for (int piece = 0; piece < pieces; ++piece)
-            points.push_back(Lerp(*lead, corners.front(), static_cast<float>(piece) / pieces));
+            points.push_back(Lerp(lead[i], to, static_cast<float>(piece) / static_cast<float>(pieces)));
     }
     for (size_t i = 0; i + 1 < corners.size(); ++i) {
         const float length = glm::length(corners[i + 1] - corners[i]);
@@ -63,9 +64,18 @@ void WayNotifier::ShowWay(Vec3 positionStart, Vec3 positionEnd, float timer, flo
     if (!Navigation::HasGraph())
         return;
     _isLooping = loop;
-    // The line starts at the player's feet on the house's floor too, and runs from them to the ground.
-    _lead = OnTheHouse(positionStart) ? std::optional(positionStart) : std::nullopt;
-    _seeker->StartPath(Navigation::Nearest(positionStart, Footing::Wading),
+    // The line starts at the player's feet on the house's floor too, and leads off it as he walks; from a room walled
+    // all round, straight to the ground.
+    _lead.clear();
+    if (OnTheHouse(positionStart)) {
+        const SceneObject* player = SceneObject::FindWithTag("Player");
+        const CharacterController* body = player ? player->Get<CharacterController>() : nullptr;
+        if (body)
+            _lead = WayOffTheHouse(positionStart, positionEnd, WalkerFigures::Of(*body));
+        if (_lead.empty())
+            _lead.push_back(positionStart);
+    }
+    _seeker->StartPath(Navigation::Nearest(_lead.empty() ? positionStart : _lead.back(), Footing::Wading),
                        Navigation::Nearest(positionEnd, Footing::Wading),
                        [self = Ref(this)](const std::vector<Vec3>& corners) {
                            if (self)
@@ -82,7 +92,7 @@ void WayNotifier::OnPathComplete(const std::vector<Vec3>& corners) {
     if (corners.empty())
         return;
     for (const Vec3& point : Resample(corners, _sampleStep, _lead))
-        _path.push_back(point + Vec3(0, _yOffset, 0));
+        _path.emplace_back(point.x, std::max(point.y + _yOffset, _waterLevel + _yOffsetOnWater), point.z);
     StartRoutine(Draw());
 }
 

@@ -42,6 +42,7 @@ inline void StandAndLook(PlayDriver& game, Vec3 feetOnSite, Vec3 targetOnSite) {
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "player/controls/CustomInput.h"
+#include "rules/building/BuildModule.h"
 #include "shell/feed/Notifications.h"
 #include "shell/localization/GameLocalization.h"
 
@@ -70,6 +71,38 @@ namespace Testing {
 inline const Vec3 Yard{2, 0, 1};
 /// Inside the house, by its copper chest at the back wall.
 inline const Vec3 ByTheHouseChest{9, 0, 11};
+
+/// Adds a piece to the house, on the floor that stands on the ground at a cell of the site, at an offset from the floor
+/// and a yaw in the site's frame, at the top level.
+inline void AddPiece(BuildContainerList& pieces, Vec2 cell, BuildPathBad kind, Vec3 offset, float yaw) {
+    const auto floor = std::ranges::find_if(pieces, [&](const auto& piece) {
+        return piece->BuildParentID == 0 && piece->LocalPositionX == cell.x && piece->LocalPositionZ == cell.y;
+    });
+    if (floor == pieces.end())
+        throw std::runtime_error(Format("No floor stands at ({0}, {1})", cell.x, cell.y));
+    const Vec3 local = glm::inverse(Euler(0, (*floor)->LocalRotationY, 0)) * offset;
+    pieces.push_back(std::make_shared<BuildContainer>(BuildContainer{
+        .LocalPositionX = local.x,
+        .LocalPositionY = local.y,
+        .LocalPositionZ = local.z,
+        .Stability = (*floor)->Stability * StabilityGain,
+        .BuildPath = static_cast<uint8_t>(kind),
+        .BuildID = static_cast<int32_t>(pieces.size()) + 1,
+        .BuildParentID = (*floor)->BuildID,
+        .LocalRotationY = yaw - (*floor)->LocalRotationY,
+        .Level = 3,
+    }));
+}
+
+/// Before the game starts, walls the new game's house's back room in all round but for a door onto its porch, and its
+/// windows: the room of the cells from (5, 9) to (9, 11) and (11, 11).
+inline void WallTheBackRoomIn() {
+    BuildContainerList pieces = GetModule<BuildModule>().GetContainers();
+    AddPiece(pieces, {7, 9}, BuildPathBad::DoorWoodNew, {0, 0, -1}, 0);
+    AddPiece(pieces, {5, 11}, BuildPathBad::WallWoodNew, {-1, 0, 0}, 90);
+    AddPiece(pieces, {7, 11}, BuildPathBad::WallWoodNew, {0, 0, 1}, 0);
+    GetModule<BuildModule>().SetContainers(std::move(pieces));
+}
 
 /// Opens build mode by its button, standing in the yard.
 inline void OpenBuildMode(PlayDriver& game) {

@@ -1,5 +1,6 @@
 #include "building/Savers.h"
 #include "engine/physics/Physics.h"
+#include "play/driver/Builder.h"
 #include "play/driver/Hands.h"
 #include "play/driver/Tour.h"
 #include "player/PlayerHooks.h"
@@ -135,8 +136,9 @@ const Tour way("hud_way", {}, [](PlayDriver& game, const Look& look) {
     look("hud_way");
 });
 
-/// Puts the player on the ground at a point of the island and asks for the way to the raft, looking down it.
-void AskTheWayFrom(PlayDriver& game, Vec2 at) {
+/// Puts the player on the ground at a point of the island and asks for the way to the raft, looking down it at its
+/// point so far `ahead`.
+void AskTheWayFrom(PlayDriver& game, Vec2 at, size_t ahead = 12) {
     const auto ground =
         Physics::Raycast({{at.x, 100, at.y}, Axis::Down}, 200, AllLayers & ~MaskOf(Layers::Player), Triggers::Ignore);
     if (!ground)
@@ -148,7 +150,7 @@ void AskTheWayFrom(PlayDriver& game, Vec2 at) {
     const auto* way = SceneObject::FindFirst<WayNotifier>();
     if (!way || way->Path().size() < 2)
         throw std::runtime_error("No way was drawn");
-    LookAt(game, way->Path()[std::min<size_t>(12, way->Path().size() - 1)] - Vec3(0, 1, 0));
+    LookAt(game, way->Path()[std::min(ahead, way->Path().size() - 1)] - Vec3(0, 1, 0));
     game.Wait(1);
 }
 
@@ -181,6 +183,22 @@ const Tour wayFromTheFloor("hud_way_floor", {}, [](PlayDriver& game, const Look&
     const Vec3 floor = house.TransformPoint({7, 0, 5});
     AskTheWayFrom(game, {floor.x, floor.z});
     look("hud_way_floor");
+});
+
+// From the house's back room, walled all round but for its door, and from the water off the home island's beach.
+const Tour wayFromTheRoom("hud_way_room", {}, [](PlayDriver& game, const Look& look) {
+    game.Launch();
+    WallTheBackRoomIn();
+    game.Start();
+    const Vec3 inside = OnSite({8.5f, 0, 10.5f});
+    AskTheWayFrom(game, {inside.x, inside.z}, 4);
+    look("hud_way_room");
+});
+
+const Tour wayFromTheSea("hud_way_sea", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    AskTheWayFrom(game, {222, 78}, 40);
+    look("hud_way_sea");
 });
 
 const Tour wayFromTheShallows("hud_way_shallows", {}, [](PlayDriver& game, const Look& look) {
