@@ -57,6 +57,8 @@ public:
     bool SaveToQuit();
     /// Why the last save failed, or else why the preferences did; no error while both are written.
     std::error_code UnsavedError() const;
+    /// Why the last save failed; no error when it was written.
+    std::error_code SaveError() const { return _saveError; }
     /// What `SaveToQuit` asks, in the texts of `host`, for a write that failed with `error`; quitting anyway ends the
     /// game through `host`.
     static OwnerDialog QuitUnsavedQuestion(IOwnerHost& host, std::error_code error);
