@@ -422,8 +422,8 @@ void FinishKeepingPrevious(const std::filesystem::path& path, const std::filesys
     const std::filesystem::path folder = FolderOf(path), kept = previous.string() + ".tmp",
                                 written = path.string() + ".tmp";
     // Only a plain file is one that the write left: anything else is cleared out of the way at the next write.
-    struct stat old {
-    }, fresh{};
+    struct stat old {};
+    struct stat fresh {};
     const bool keeps = ::lstat(kept.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     if (!keeps && !(::lstat(written.c_str(), &fresh) == 0 && S_ISREG(fresh.st_mode)))
         return;

@@ -112,19 +112,18 @@ Outcome LockFileIn(int entries, const std::filesystem::path& folder, int& locked
             SetAsideStray(entries, folder);
         const int opened = openat(entries, FolderLock::FileName,
                                   O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-        int error = errno;
-        if (opened >= 0) {
-            struct stat status {};
-            if (fstat(opened, &status) == 0 && S_ISREG(status.st_mode)) {
-                const Outcome outcome = Ask(FolderLock::Place::File, opened);
-                if (outcome.locking != Locking::Locked)
-                    return Closed(opened, outcome);
-                locked = opened;
-                return outcome;
-            }
-            error = S_ISREG(status.st_mode) ? errno : EINVAL;
-            close(opened);
+        // Opened, it may still be no regular file.
+        const int error = opened < 0 ? errno : EINVAL;
+        struct stat status {};
+        if (opened >= 0 && fstat(opened, &status) == 0 && S_ISREG(status.st_mode)) {
+            const Outcome outcome = Ask(FolderLock::Place::File, opened);
+            if (outcome.locking != Locking::Locked)
+                return Closed(opened, outcome);
+            locked = opened;
+            return outcome;
         }
+        if (opened >= 0)
+            close(opened);
         // It may have changed between the look and the opening.
         if (!first || !NoFileAtItsName(entries))
             return {Locking::Failed, error};
