@@ -110,9 +110,13 @@ std::optional<Container> ReadAny(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
-void SyncFolder(const Descriptor& entries, const std::filesystem::path& folder) {
-    if (entries.Number() < 0 || ::fsync(entries.Number()) != 0 || Fails(WriteStep::FolderSync))
+void SyncFolder(int entries, const std::filesystem::path& folder) {
+    if (entries < 0 || ::fsync(entries) != 0 || Fails(WriteStep::FolderSync))
         Fail("sync", folder);
+}
+
+void SyncFolder(const Descriptor& entries, const std::filesystem::path& folder) {
+    SyncFolder(entries.Number(), folder);
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
@@ -134,19 +138,19 @@ Descriptor WritableFolder(const std::filesystem::path& folder) {
 
 /// The first "<name>.<label>-<n>" that is free in the folder, or, given `same`, the first that holds those bytes
 /// already, whichever comes first.
-std::string AsideName(const Descriptor& entries, const std::filesystem::path& path, std::string_view label,
+std::string AsideName(int entries, const std::filesystem::path& path, std::string_view label,
                       const Bytes* same = nullptr) {
     for (int number = 1;; ++number) {
         std::string aside = Format("{0}.{1}-{2}", path.filename().string(), label, number);
         // A link there counts, even one that leads nowhere.
         struct stat status {};
-        if (::fstatat(entries.Number(), aside.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (::fstatat(entries, aside.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT)
                 Fail("set aside", path);
             return aside;
         }
         if (same && S_ISREG(status.st_mode) && static_cast<uint64_t>(status.st_size) == same->size() &&
-            ReadAs<Bytes>(entries.Number(), aside.c_str(), path, LargestFile).content == *same)
+            ReadAs<Bytes>(entries, aside.c_str(), path, LargestFile).content == *same)
             return aside;
     }
 }
@@ -157,10 +161,8 @@ void ClearTemporary(const Descriptor& folder, const std::filesystem::path& path)
     const std::string name = path.filename();
     if (::unlinkat(folder.Number(), name.c_str(), 0) == 0 || errno == ENOENT)
         return;
-    const std::string aside = AsideName(folder, path, "stray");
-    if (::renameat(folder.Number(), name.c_str(), folder.Number(), aside.c_str()) != 0)
-        Fail("clear the way for", path);
-    Log::Warning("{0} stood in the way of a write, and is kept as {1}", path.string(), aside);
+    Log::Warning("{0} stood in the way of a write, and is kept as {1}", path.string(),
+                 SetAsideIn(folder.Number(), path, "stray"));
 }
 
 /// Writes a new file at the temporary name `path`, reached through its folder. Whatever stood there is cleared first,
@@ -243,6 +245,81 @@ void Replace(const std::filesystem::path& path, const std::filesystem::path* pre
     SyncFolder(entries, folder);
 }
 
+/// Takes up the old file's second name, "<previous>.tmp", whose status is `old`.
+void TakeUpSecondName(const Descriptor& entries, const std::filesystem::path& path,
+                      const std::filesystem::path& previous, const struct stat& old,
+                      const std::function<Verdict(const std::filesystem::path&)>& judge) {
+    const std::filesystem::path folder = FolderOf(path), kept = previous.string() + ".tmp";
+    const std::string name = path.filename(), keptName = kept.filename();
+    struct stat last {};
+    bool same = ::fstatat(entries.Number(), name.c_str(), &last, 0) == 0 && last.st_dev == old.st_dev &&
+                last.st_ino == old.st_ino;
+    if (!same && S_ISREG(last.st_mode) && last.st_size == old.st_size) {
+        const Reading<Bytes> lastBytes = ReadAs<Bytes>(entries.Number(), name.c_str(), path, LargestFile);
+        same = lastBytes.outcome == ReadOutcome::Read &&
+               ReadAs<Bytes>(entries.Number(), keptName.c_str(), kept, LargestFile).content == lastBytes.content;
+    }
+    if (same) {
+        Log::Info("{0} is the file that {1} still is, as the write stopped before it replaced it", kept.string(),
+                  path.filename().string());
+    } else {
+        switch (judge(kept)) {
+        case Verdict::NotWhole: Log::Warning("{0} was cut short as the write stopped, and goes", kept.string()); break;
+        case Verdict::Unread:
+            Log::Warning("{0} is too large to be read, and is kept as {1}", kept.string(),
+                         SetAsideIn(entries.Number(), kept, "stray"));
+            return;
+        case Verdict::Whole:
+            if (::renameat(entries.Number(), keptName.c_str(), entries.Number(), previous.filename().c_str()) != 0)
+                Fail("keep", kept);
+            SyncFolder(entries, folder);
+            Log::Info("{0} takes the place of {1}, as the write that stopped had replaced {2} already", kept.string(),
+                      previous.filename().string(), path.filename().string());
+            return;
+        }
+    }
+    if (::unlinkat(entries.Number(), keptName.c_str(), 0) != 0)
+        Fail("delete", kept);
+    SyncFolder(entries, folder);
+}
+
+/// Takes up the new file that a write left under its temporary name, "<path>.tmp", when it is a plain file.
+void TakeUpWritten(const Descriptor& entries, const std::filesystem::path& path,
+                   const std::function<Verdict(const std::filesystem::path&)>& judge) {
+    const std::filesystem::path folder = FolderOf(path), written = path.string() + ".tmp";
+    const std::string name = path.filename(), writtenName = written.filename();
+    struct stat status {};
+    if (::fstatat(entries.Number(), writtenName.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
+        return;
+    switch (judge(written)) {
+    case Verdict::NotWhole:
+        Log::Warning("{0} was cut short as the write stopped, and goes", written.string());
+        if (::unlinkat(entries.Number(), writtenName.c_str(), 0) != 0)
+            Fail("delete", written);
+        SyncFolder(entries, folder);
+        return;
+    case Verdict::Unread:
+        Log::Warning("{0} is too large to be read, and is kept as {1}", written.string(),
+                     SetAsideIn(entries.Number(), written, "stray"));
+        return;
+    case Verdict::Whole: break;
+    }
+    if (judge(path) == Verdict::Whole) {
+        Log::Warning(
+            "{0} is whole, but the write stopped before it replaced {1}, which is whole too: it is kept as {2}",
+            written.string(), name, SetAsideIn(entries.Number(), written, "stray"));
+        return;
+    }
+    if (::fstatat(entries.Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+        Log::Warning("{0} is not whole, and is kept as {1}", path.string(),
+                     SetAsideIn(entries.Number(), path, "damaged"));
+    if (::renameat(entries.Number(), writtenName.c_str(), entries.Number(), name.c_str()) != 0)
+        Fail("keep", written);
+    SyncFolder(entries, folder);
+    Log::Warning("{0} takes the place of {1}: it is whole, and the write that stopped had not yet replaced {1}",
+                 written.string(), name);
+}
+
 }  // namespace
 
 Reading<Bytes> ReadAtMost(const std::filesystem::path& path, size_t limit) {
@@ -315,11 +392,15 @@ void RequireOpen(const Descriptor& entries, const std::filesystem::path& folder)
 std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view label) {
     const Descriptor entries = WritableFolder(FolderOf(path));
     RequireOpen(entries, FolderOf(path));
-    const std::string name = path.filename(), aside = AsideName(entries, path, label);
-    if (::renameat(entries.Number(), name.c_str(), entries.Number(), aside.c_str()) != 0)
+    return FolderOf(path) / SetAsideIn(entries.Number(), path, label);
+}
+
+std::string SetAsideIn(int folder, const std::filesystem::path& path, std::string_view label) {
+    const std::string aside = AsideName(folder, path, label);
+    if (::renameat(folder, path.filename().c_str(), folder, aside.c_str()) != 0)
         Fail("set aside", path);
-    SyncFolder(entries, FolderOf(path));
-    return FolderOf(path) / aside;
+    SyncFolder(folder, FolderOf(path));
+    return aside;
 }
 
 std::filesystem::path CopyAside(const std::filesystem::path& path, std::string_view label) {
@@ -328,7 +409,7 @@ std::filesystem::path CopyAside(const std::filesystem::path& path, std::string_v
         Fail("copy what is not there:", path, ENOENT);
     const Descriptor entries = WritableFolder(FolderOf(path));
     RequireOpen(entries, FolderOf(path));
-    const std::string name = AsideName(entries, path, label, &*bytes);
+    const std::string name = AsideName(entries.Number(), path, label, &*bytes);
     std::filesystem::path aside = FolderOf(path) / name;
     struct stat status {};
     if (::fstatat(entries.Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
@@ -337,39 +418,20 @@ std::filesystem::path CopyAside(const std::filesystem::path& path, std::string_v
 }
 
 void FinishKeepingPrevious(const std::filesystem::path& path, const std::filesystem::path& previous,
-                           const std::function<bool(const std::filesystem::path&)>& whole) {
-    const std::filesystem::path folder = FolderOf(path), kept = previous.string() + ".tmp";
-    // Only a plain file is the old one: anything else is cleared out of the way at the next write.
+                           const std::function<Verdict(const std::filesystem::path&)>& judge) {
+    const std::filesystem::path folder = FolderOf(path), kept = previous.string() + ".tmp",
+                                written = path.string() + ".tmp";
+    // Only a plain file is one that the write left: anything else is cleared out of the way at the next write.
     struct stat old {};
-    if (::lstat(kept.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
+    struct stat fresh {};
+    const bool keeps = ::lstat(kept.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (!keeps && !(::lstat(written.c_str(), &fresh) == 0 && S_ISREG(fresh.st_mode)))
         return;
     const Descriptor entries = WritableFolder(folder);
     RequireOpen(entries, folder);
-    const std::string name = path.filename(), keptName = kept.filename();
-    struct stat last {};
-    bool same = ::fstatat(entries.Number(), name.c_str(), &last, 0) == 0 && last.st_dev == old.st_dev &&
-                last.st_ino == old.st_ino;
-    if (!same && S_ISREG(last.st_mode) && last.st_size == old.st_size) {
-        const Reading<Bytes> lastBytes = ReadAs<Bytes>(entries.Number(), name.c_str(), path, LargestFile);
-        same = lastBytes.outcome == ReadOutcome::Read &&
-               ReadAs<Bytes>(entries.Number(), keptName.c_str(), kept, LargestFile).content == lastBytes.content;
-    }
-    if (same) {
-        Log::Info("{0} is the file that {1} still is, as the write stopped before it replaced it", kept.string(),
-                  path.filename().string());
-    } else if (!whole(kept)) {
-        Log::Warning("{0} was cut short as the write stopped, and goes", kept.string());
-    } else {
-        if (::renameat(entries.Number(), keptName.c_str(), entries.Number(), previous.filename().c_str()) != 0)
-            Fail("keep", kept);
-        SyncFolder(entries, folder);
-        Log::Info("{0} takes the place of {1}, as the write that stopped had replaced {2} already", kept.string(),
-                  previous.filename().string(), path.filename().string());
-        return;
-    }
-    if (::unlinkat(entries.Number(), keptName.c_str(), 0) != 0)
-        Fail("delete", kept);
-    SyncFolder(entries, folder);
+    if (keeps)
+        TakeUpSecondName(entries, path, previous, old, judge);
+    TakeUpWritten(entries, path, judge);
 }
 
 void Remove(const std::filesystem::path& path) {

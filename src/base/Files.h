@@ -85,19 +85,32 @@ void MakeFolder(const std::filesystem::path& folder);
 /// Renames the file to "<name>.<label>-<n>" with the first number that is free, and answers that path. It writes in
 /// the folder as `WriteDurably` does, and syncs it, so that the new name lasts before anything that follows.
 std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view label);
+/// `SetAside` of the file `path` in the folder open as `folder`, for one that holds the folder already; answers the
+/// new name.
+std::string SetAsideIn(int folder, const std::filesystem::path& path, std::string_view label);
 /// Writes a copy of the file, durably, under the name that `SetAside` would give it, and answers that path. The file
 /// itself stays where it is. Where one of those names holds the same bytes already, that one is the copy: the same
 /// damaged file found again and again is kept once.
 std::filesystem::path CopyAside(const std::filesystem::path& path, std::string_view label);
 
-/// Takes up what a `WriteDurablyKeepingPrevious` that stopped left under the old file's second name, "<previous>.tmp":
-/// the old file itself, which the write was to make `previous`. Where it is still the file at `path`, or holds its
-/// bytes, the write stopped before the new file took its place, and the second name goes. Else the new file is in
-/// place, and the old one takes the place of `previous` as the write would have done, when `whole` finds it whole; a
-/// copy that the stop cut short goes. So the old file is never deleted unread. Anything but a plain file is left for
-/// the next write to clear out of its way.
+/// What the owner of the files finds one of them to hold.
+enum class Verdict {
+    Whole,     ///< a whole file, as the owner's version or a newer one writes it
+    NotWhole,  ///< read and found cut short or damaged, or not there
+    Unread,    ///< larger than any such file, and so not read
+};
+
+/// Takes up what a `WriteDurablyKeepingPrevious` that stopped left under its temporary names, so that no whole file is
+/// ever deleted unread; `judge` reads them. The old file's second name, "<previous>.tmp": where it is still the file at
+/// `path`, or holds its bytes, the write stopped before the new file took its place, and the second name goes. Else
+/// the new file is in place, and the old one takes the place of `previous` as the write would have done, when it is
+/// whole. The new file, "<path>.tmp", written whole before the stop, takes the place of `path` where no whole file
+/// stands there, as after a first write whose change of name the machine's stop undid; what stood there is set aside
+/// as "<name>.damaged-<n>" first. Beside a whole file it is kept as "<name>.tmp.stray-<n>". What a stop cut short goes;
+/// what is too large to be read is kept as a stray too. Anything but a plain file is left for the next write to clear
+/// out of its way.
 void FinishKeepingPrevious(const std::filesystem::path& path, const std::filesystem::path& previous,
-                           const std::function<bool(const std::filesystem::path&)>& whole);
+                           const std::function<Verdict(const std::filesystem::path&)>& judge);
 
 /// Deletes the file, when there is one, and syncs its folder, so that the deletion lasts before anything that follows.
 void Remove(const std::filesystem::path& path);

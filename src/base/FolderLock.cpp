@@ -25,6 +25,12 @@ namespace {
 /// `Unkept`: the file system keeps no lock of that kind.
 enum class Locking { Locked, HeldElsewhere, Unkept, Failed };
 
+/// What asking for a lock came to, with the system's error where it was not taken.
+struct Outcome {
+    Locking locking = Locking::Locked;
+    int error = 0;
+};
+
 struct Refusal {
     std::function<bool(FolderLock::Place)> when;
     int error = ENOLCK;
@@ -36,8 +42,8 @@ Global<Refusal> refusal;
     throw std::system_error(error, std::generic_category(), Format(format, folder.string()));
 }
 
-/// Asks the system for one of the two locks, never waiting. errno tells why it failed.
-Locking Ask(FolderLock::Place place, int descriptor) {
+/// Asks the system for one of the two locks, never waiting.
+Outcome Ask(FolderLock::Place place, int descriptor) {
     int result = 0;
     if (refusal->when && refusal->when(place)) {
         errno = refusal->error;
@@ -56,22 +62,22 @@ Locking Ask(FolderLock::Place place, int descriptor) {
         }
     }
     if (result == 0)
-        return Locking::Locked;
-    switch (errno) {
+        return {};
+    const int error = errno;
+    switch (error) {
     case EWOULDBLOCK:
-    case EACCES: return Locking::HeldElsewhere;
+    case EACCES: return {Locking::HeldElsewhere, error};
+    // Only these are the file system's own refusal of every lock of the kind.
     case ENOLCK:
     case EOPNOTSUPP:
-    case ENOSYS: return Locking::Unkept;
-    default: return Locking::Failed;
+    case ENOSYS: return {Locking::Unkept, error};
+    default: return {Locking::Failed, error};
     }
 }
 
-/// Closes the descriptor and answers `outcome`, keeping errno.
-Locking Closed(int descriptor, Locking outcome) {
-    const int error = errno;
+/// Closes the descriptor and answers `outcome`.
+Outcome Closed(int descriptor, Outcome outcome) {
     close(descriptor);
-    errno = error;
     return outcome;
 }
 
@@ -81,47 +87,46 @@ bool IsFileOf(int descriptor, const struct stat& status) {
            held.st_ino == status.st_ino;
 }
 
-/// Renames what stands at the lock file's name in the folder of `entries` to the first free "<name>.stray-<n>".
-bool SetAsideStray(int entries) {
-    for (int number = 1;; ++number) {
-        const std::string aside = Format("{0}.stray-{1}", FolderLock::FileName, number);
-        struct stat status {};
-        if (fstatat(entries, aside.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
-            continue;
-        if (errno != ENOENT)
-            return false;
-        if (renameat(entries, FolderLock::FileName, entries, aside.c_str()) != 0)
-            return false;
-        Log::Warning("What stood at the place of the lock file is set aside as {0}", aside);
-        return true;
+/// Whether something that is no regular file stands at the lock file's name in the folder of `entries`.
+bool NoFileAtItsName(int entries) {
+    struct stat status {};
+    return fstatat(entries, FolderLock::FileName, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode);
+}
+
+/// Sets aside what stands at the lock file's name in `folder`, open as `entries`, as `Files::SetAside` does.
+void SetAsideStray(int entries, const std::filesystem::path& folder) {
+    try {
+        Log::Warning("What stood at the place of the lock file is set aside as {0}",
+                     Files::SetAsideIn(entries, folder / FolderLock::FileName, "stray"));
+    } catch (const std::system_error& error) {
+        Log::Warning("What stands at the place of the lock file cannot be set aside: {0}", error.what());
     }
 }
 
-/// Opens the lock file in the folder of `entries`, making it when it is missing, and locks it into `locked`. Whatever
-/// else stands at its name, a folder, a link or a file that cannot be opened, is set aside first. Where no lock file
-/// can be had, there is none to keep: only a folder that cannot be written in has none, and nothing is written there.
-Locking LockFileIn(int entries, int& locked) {
+/// Opens the lock file in `folder`, open as `entries`, making it when it is missing, and locks it into `locked`.
+/// Whatever stands at its name and is no regular file, a folder, a link or a pipe, is set aside first. A regular file
+/// that cannot be opened stays, for it may be the lock of another machine that shares the folder.
+Outcome LockFileIn(int entries, const std::filesystem::path& folder, int& locked) {
     for (bool first = true;; first = false) {
-        struct stat status {};
-        if (fstatat(entries, FolderLock::FileName, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
-            SetAsideStray(entries);
+        if (NoFileAtItsName(entries))
+            SetAsideStray(entries, folder);
         const int opened = openat(entries, FolderLock::FileName,
                                   O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-        // It may have changed between the look and the opening.
+        // Opened, it may still be no regular file.
+        const int error = opened < 0 ? errno : EINVAL;
+        struct stat status {};
         if (opened >= 0 && fstat(opened, &status) == 0 && S_ISREG(status.st_mode)) {
-            const Locking locking = Ask(FolderLock::Place::File, opened);
-            if (locking != Locking::Locked)
-                return Closed(opened, locking);
+            const Outcome outcome = Ask(FolderLock::Place::File, opened);
+            if (outcome.locking != Locking::Locked)
+                return Closed(opened, outcome);
             locked = opened;
-            return locking;
+            return outcome;
         }
-        const int error = opened >= 0 ? EINVAL : errno;
         if (opened >= 0)
             close(opened);
-        if (first && SetAsideStray(entries))
-            continue;
-        errno = error;
-        return Locking::Unkept;
+        // It may have changed between the look and the opening.
+        if (!first || !NoFileAtItsName(entries))
+            return {Locking::Failed, error};
     }
 }
 
@@ -147,25 +152,27 @@ struct FolderLock::Hold {
     }
 
     /// Locks the folder that stands at the path now and the lock file in it, in place of those held, or changes
-    /// nothing. `Unkept` when neither lock is kept there. errno tells why it failed.
-    Locking Lock() {
+    /// nothing. `Unkept` when neither lock is kept there. Where the folder's own lock is taken and the lock file's
+    /// fails, the folder is held by the one, and the other is tried again before each write.
+    Outcome Lock() {
         const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (opened < 0)
-            return Locking::Failed;
-        const Locking own = Ask(Place::Folder, opened);
-        if (own == Locking::HeldElsewhere || own == Locking::Failed)
+            return {Locking::Failed, errno};
+        const Outcome own = Ask(Place::Folder, opened);
+        if (own.locking == Locking::HeldElsewhere || own.locking == Locking::Failed)
             return Closed(opened, own);
-        const int ownError = own == Locking::Unkept ? errno : 0;
         int lockFile = -1;
-        const Locking file = LockFileIn(opened, lockFile);
-        if (file == Locking::HeldElsewhere || file == Locking::Failed)
+        const Outcome file = LockFileIn(opened, folder, lockFile);
+        if (file.locking == Locking::HeldElsewhere)
             return Closed(opened, file);
         if (descriptor >= 0)
             close(descriptor);
         descriptor = opened;
-        ReplaceFile(lockFile, file == Locking::Unkept ? errno : 0);
-        folderError = ownError;
-        return folderError && fileError ? Locking::Unkept : Locking::Locked;
+        folderError = own.locking == Locking::Unkept ? own.error : 0;
+        ReplaceFile(lockFile, file.locking == Locking::Unkept ? file.error : 0);
+        if (file.locking == Locking::Failed)
+            return file;
+        return {folderError && fileError ? Locking::Unkept : Locking::Locked, fileError};
     }
 
     void ReplaceFile(int lockFile, int error) {
@@ -209,32 +216,34 @@ struct FolderLock::Hold {
                 RenewFile();
             return;
         }
-        switch (Lock()) {
+        const Outcome outcome = Lock();
+        switch (outcome.locking) {
         case Locking::Locked:
             Log::Warning("The folder {0} is locked anew before anything is written in it", folder.string());
             LogUnkept();
             return;
         case Locking::Unkept: LogUnkept(); return;
         case Locking::HeldElsewhere: Fail(EWOULDBLOCK, "cannot write in {0}, which another process holds", folder);
-        case Locking::Failed: Fail(errno, "cannot lock {0} to write in it", folder);
+        case Locking::Failed: Fail(outcome.error, "cannot lock {0} to write in it", folder);
         }
     }
 
     /// Locks the lock file that stands in the held folder now, in place of the one held.
     void RenewFile() {
         int lockFile = -1;
-        switch (LockFileIn(descriptor, lockFile)) {
+        const Outcome outcome = LockFileIn(descriptor, folder, lockFile);
+        switch (outcome.locking) {
         case Locking::Locked:
             ReplaceFile(lockFile, 0);
             Log::Warning("The lock file in {0} is locked anew before anything is written in the folder",
                          folder.string());
             return;
         case Locking::Unkept:
-            ReplaceFile(-1, errno);
+            ReplaceFile(-1, outcome.error);
             LogUnkept();
             return;
         case Locking::HeldElsewhere: Fail(EWOULDBLOCK, "cannot write in {0}, which another process holds", folder);
-        case Locking::Failed: Fail(errno, "cannot lock the lock file in {0} to write in it", folder);
+        case Locking::Failed: Fail(outcome.error, "cannot lock the lock file in {0} to write in it", folder);
         }
     }
 };
@@ -246,13 +255,14 @@ FolderLock::FolderLock(std::unique_ptr<Hold> hold) : _hold(std::move(hold)) {
 
 std::optional<FolderLock> FolderLock::Take(const std::filesystem::path& folder) {
     auto hold = std::make_unique<Hold>(folder);
-    switch (hold->Lock()) {
+    const Outcome outcome = hold->Lock();
+    switch (outcome.locking) {
     case Locking::Locked:
     case Locking::Unkept: hold->LogUnkept(); break;
     case Locking::HeldElsewhere: return std::nullopt;
     case Locking::Failed:
         Log::Warning("The folder {0} cannot be locked, so nothing is written in it until it can be: {1}",
-                     folder.string(), std::strerror(errno));
+                     folder.string(), std::strerror(outcome.error));
         break;
     }
     return FolderLock(std::move(hold));

@@ -11,12 +11,15 @@ namespace Toolkit {
 /// the folder itself, so that nothing that stands in it, a file, a folder or a link of any name, can keep the lock from
 /// being taken or taken twice. A network file system keeps that one only on each machine, so the other is a record
 /// lock on the file `FileName` in the folder, which such a file system keeps on its server: two machines that share
-/// the folder are kept apart as two processes on one machine are. Anything but a file of its own at that name is set
-/// aside first. The system lets go of both however the process ends, so a killed holder never keeps the next one out,
-/// and the programs that the holder starts do not inherit them.
+/// the folder are kept apart as two processes on one machine are. Whatever stands at that name and is no regular file
+/// is set aside first; a regular file is never, for on a shared folder it may be the live lock of another machine. The
+/// system lets go of both however the process ends, so a killed holder never keeps the next one out, and the programs
+/// that the holder starts do not inherit them.
 ///
-/// A file system may keep no locks at all (`ENOLCK`, as on some network folders). A folder that it cannot lock, in one
-/// way or both, is held by what locks it can, and its writes go on; what it cannot keep out is logged.
+/// A file system may keep no locks at all, and refuse them (`ENOLCK`, `EOPNOTSUPP` or `ENOSYS`, as on some network
+/// folders). A folder that it cannot lock, in one way or both, is held by what locks it can, and its writes go on; what
+/// it cannot keep out is logged. Any other failure to take a lock is no such refusal: that lock is tried again before
+/// each write, which fails while it cannot be taken.
 ///
 /// While it lives, the writes of `Files` in the folder or below it first make sure that the folder and the lock file
 /// that stand at their paths are the ones held: one that was removed and made again is made again and locked before
@@ -29,9 +32,9 @@ public:
     static constexpr const char* FileName = "lock";
 
     /// None when another holder has the folder; this asks once and never waits. A folder that cannot be locked for
-    /// any other reason than that its file system keeps no locks (it is missing or cannot be opened) is held without a
-    /// lock for now, which is logged: reading it goes on, and each write tries to lock it again and fails when it
-    /// cannot.
+    /// any other reason than that its file system keeps no locks (it is missing, or it or its lock file cannot be
+    /// opened) is held by what lock could be taken for now, which is logged: reading it goes on, and each write tries
+    /// to lock it again and fails when it cannot.
     static std::optional<FolderLock> Take(const std::filesystem::path& folder);
 
     FolderLock(FolderLock&& other) noexcept;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "base/Files.h"
@@ -250,37 +251,56 @@ TEST(Files, NothingAtATemporaryNameBlocksAWrite) {
     }
 }
 
+/// The text of the file, or none.
+std::string TextAt(const std::filesystem::path& path) {
+    return Files::ReadText(path).value_or("");
+}
+
 TEST(Files, AWriteEndedAfterAnyChangeOfNameLeavesBothNamesWhole) {
     const Testing::TemporaryFolder folder;
     const auto path = folder.Path() / "save.bin", previous = folder.Path() / "save.bin.previous";
-    // As a kill or a power cut would: the write stops before the step, and cleans nothing up.
+    const auto stray = folder.Path() / "save.bin.tmp.stray-1";
+    // As a kill or a power cut would: the write stops before the step, and cleans nothing up. A power cut may also
+    // undo a change of name that the folder's sync had yet to make last, which leaves what a stop before it leaves.
     struct Ended {};
     using enum Files::WriteStep;
     // Each file written here is whole, and longer than what a copy that the end cut short holds.
-    const auto whole = [](const std::filesystem::path& file) { return Files::ReadText(file)->size() >= 5; };
+    const auto judge = [](const std::filesystem::path& file) {
+        return TextAt(file).size() >= 5 ? Files::Verdict::Whole : Files::Verdict::NotWhole;
+    };
     const struct {
         Files::WriteStep before;
-        std::string last, kept;
-        std::string taken;  ///< the previous once the next start has taken up what the write left
-        bool links = true;  ///< else the file system has no links, and the old file is copied
-        int count = 1;      ///< the end comes before the step's count-th time
+        bool first;               ///< the first write in an empty folder, else the third
+        std::string last, kept;   ///< save.bin and save.bin.previous as the end leaves them; empty for none
+        std::string taken, left;  ///< the two once the next start has taken up what the write left
+        bool strays = false;      ///< the new file is whole beside the old one, and kept aside
+        bool links = true;        ///< else the file system has no links, and the old file is copied
+        int count = 1;            ///< the end comes before the step's count-th time
     } cases[] = {
-        {LinkPrevious, "third", "second", "second"},   // the new file is written under its temporary name
-        {Rename, "third", "second", "second"},         // and the old one has its second name
-        {KeepPrevious, "fourth", "second", "third"},   // and the new one is in place
-        {FolderSync, "fourth", "third", "third"},      // and the old one is the previous
-        {Rename, "third", "second", "second", false},  // the old one is copied under its second name
-        {KeepPrevious, "fourth", "second", "third", false},
-        {Write, "third", "second", "second", false, 2},  // the copy is cut short
-        {Sync, "third", "second", "second", false, 2},
+        {LinkPrevious, false, "third", "second", "third", "second", true},   // the new file is written
+        {Rename, false, "third", "second", "third", "second", true},         // and the old one has its second name
+        {KeepPrevious, false, "fourth", "second", "fourth", "third"},        // and the new one is in place
+        {FolderSync, false, "fourth", "third", "fourth", "third"},           // and the old one is the previous
+        {Rename, false, "third", "second", "third", "second", true, false},  // the old one is copied
+        {KeepPrevious, false, "fourth", "second", "fourth", "third", false, false},
+        {Write, false, "third", "second", "third", "second", true, false, 2},  // the copy is cut short
+        {Sync, false, "third", "second", "third", "second", true, false, 2},
+        // A player's first save, with no old one to keep.
+        {Write, true, "", "", "", ""},  // the new file is cut short
+        {Sync, true, "", "", "fourth", ""},
+        {Rename, true, "", "", "fourth", ""},
+        {FolderSync, true, "fourth", "", "fourth", ""},
     };
-    for (const auto& [before, last, kept, taken, links, count] : cases) {
+    for (const auto& [before, first, last, kept, taken, left, strays, links, count] : cases) {
         const Files::WriteStep step = before;
-        SCOPED_TRACE(testing::Message() << static_cast<int>(step) << (links ? "" : " copied"));
+        SCOPED_TRACE(testing::Message() << static_cast<int>(step) << (first ? " first" : "")
+                                        << (links ? "" : " copied"));
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
             std::filesystem::remove(entry.path());
-        WriteKeepingPrevious(path, previous, "second");
-        WriteKeepingPrevious(path, previous, "third");
+        if (!first) {
+            WriteKeepingPrevious(path, previous, "second");
+            WriteKeepingPrevious(path, previous, "third");
+        }
         Files::FailWritesWhen(
             [step, links = links, left = count](Files::WriteStep now) mutable {
                 if (now == step && --left == 0)
@@ -290,20 +310,71 @@ TEST(Files, AWriteEndedAfterAnyChangeOfNameLeavesBothNamesWhole) {
             EPERM);
         EXPECT_THROW(WriteKeepingPrevious(path, previous, "fourth"), Ended);
         Files::FailWritesWhen({});
-        EXPECT_EQ(Files::ReadText(path), last);
-        EXPECT_EQ(Files::ReadText(previous), kept);
+        EXPECT_EQ(TextAt(path), last);
+        EXPECT_EQ(TextAt(previous), kept);
 
-        // The next start takes up what the end left under the old file's second name, before anything is written.
-        Files::FinishKeepingPrevious(path, previous, whole);
-        EXPECT_EQ(Files::ReadText(path), last);
-        EXPECT_EQ(Files::ReadText(previous), taken);
+        // The next start takes up what the end left under the temporary names, before anything is written.
+        Files::FinishKeepingPrevious(path, previous, judge);
+        EXPECT_EQ(TextAt(path), taken);
+        EXPECT_EQ(TextAt(previous), left);
+        EXPECT_EQ(TextAt(stray), strays ? "fourth" : "");
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.bin.previous.tmp"));
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.bin.tmp"));
 
         // The next write passes over what the ended one left, and writes through no second name of another file.
         WriteKeepingPrevious(path, previous, "fifth");
-        EXPECT_EQ(Files::ReadText(path), "fifth");
-        EXPECT_EQ(Files::ReadText(previous), last);
-        EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"save.bin", "save.bin.previous"}));
+        EXPECT_EQ(TextAt(path), "fifth");
+        EXPECT_EQ(TextAt(previous), taken);
+        std::set<std::string> names{"save.bin"};
+        if (!taken.empty())
+            names.insert("save.bin.previous");
+        if (strays)
+            names.insert(stray.filename().string());
+        EXPECT_EQ(Names(folder.Path()), names);
+    }
+}
+
+// A whole new file under the temporary name is never deleted unread: it takes the place of one that is not whole, and
+// is kept beside one that is.
+TEST(Files, AWholeFileThatAWriteLeftIsNeverDeletedUnread) {
+    const Testing::TemporaryFolder folder;
+    const auto path = folder.Path() / "save.bin", previous = folder.Path() / "save.bin.previous";
+    const auto written = folder.Path() / "save.bin.tmp";
+    const auto judge = [](const std::filesystem::path& file) {
+        const std::string text = TextAt(file);
+        return text.size() > 100           ? Files::Verdict::Unread
+               : text.starts_with("whole") ? Files::Verdict::Whole
+                                           : Files::Verdict::NotWhole;
+    };
+    const struct {
+        const char* what;
+        std::string last, left;  ///< save.bin, and save.bin.tmp as the write left it
+        std::map<std::string, std::string> after;
+    } cases[] = {
+        {"alone", "", "whole new", {{"save.bin", "whole new"}}},
+        {"beside a damaged file",
+         "damaged",
+         "whole new",
+         {{"save.bin", "whole new"}, {"save.bin.damaged-1", "damaged"}}},
+        {"beside a whole file",
+         "whole old",
+         "whole new",
+         {{"save.bin", "whole old"}, {"save.bin.tmp.stray-1", "whole new"}}},
+        {"cut short", "whole old", "who", {{"save.bin", "whole old"}}},
+        {"too large to be read", "", std::string(101, 'w'), {{"save.bin.tmp.stray-1", std::string(101, 'w')}}},
+    };
+    for (const auto& [what, last, left, after] : cases) {
+        SCOPED_TRACE(what);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            std::filesystem::remove(entry.path());
+        if (!last.empty())
+            Files::WriteDurably(path, last);
+        Files::WriteDurably(written, left);
+        Files::FinishKeepingPrevious(path, previous, judge);
+        std::map<std::string, std::string> found;
+        for (const std::string& name : Names(folder.Path()))
+            found[name] = TextAt(folder.Path() / name);
+        EXPECT_EQ(found, after);
     }
 }
 

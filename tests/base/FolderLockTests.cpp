@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,6 +156,75 @@ TEST(FolderLock, WhereTheFileSystemKeepsNoLocksTheFolderIsWrittenInAndOneHeldEls
         EXPECT_EQ(Files::ReadText(folder.Path() / "preferences.json"), "{}");
         EXPECT_EQ(Files::ReadText(folder.Path() / "save.bin"), "x");
         FolderLock::RefuseLocksWhen({}, ENOLCK);
+    }
+}
+
+/// Lets the process open one more descriptor and no second, as when its share of them is used up, for the length of
+/// its scope.
+class OneMoreDescriptor {
+public:
+    OneMoreDescriptor() {
+        getrlimit(RLIMIT_NOFILE, &_before);
+        // Every number below the lowest that is free is taken.
+        const int lowest = dup(0);
+        close(lowest);
+        const rlimit limit{static_cast<rlim_t>(lowest) + 1, _before.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    OneMoreDescriptor(const OneMoreDescriptor&) = delete;
+    ~OneMoreDescriptor() { setrlimit(RLIMIT_NOFILE, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+// Only a file system's refusal of every lock means that it keeps none. A lock file that could not be opened at the
+// start is tried again before each write, and is left where it stands, for it may be another machine's.
+TEST(FolderLock, ALockFileThatCouldNotBeOpenedStaysAndIsLockedBeforeTheNextWrite) {
+    const struct {
+        const char* what;
+        bool there;  ///< another machine's lock file stands in the folder at the start
+        bool taken;  ///< and holds it by the time of the write
+    } cases[] = {
+        {"none there, and free at the write", false, false},
+        {"none there, and another machine's at the write", false, true},
+        {"another machine's there, free at the write", true, false},
+        {"another machine's there and held at the write", true, true},
+    };
+    for (const auto& [what, there, taken] : cases) {
+        SCOPED_TRACE(what);
+        const Testing::TemporaryFolder folder;
+        const auto save = folder.Path() / "save.bin", lockFile = folder.Path() / FolderLock::FileName;
+        std::optional<OtherMachine> other;
+        if (there)
+            other.emplace(folder.Path());
+        const auto before = there ? std::filesystem::hard_link_count(lockFile) : 0;
+        const std::optional<FolderLock> lock = [&] {
+            const OneMoreDescriptor used;
+            return FolderLock::Take(folder.Path());
+        }();
+        ASSERT_TRUE(lock);
+        EXPECT_FALSE(FolderLock::Take(folder.Path())) << "the folder's own lock is held";
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "lock.stray-1")) << "a lock file was set aside";
+        if (there) {
+            EXPECT_EQ(std::filesystem::hard_link_count(lockFile), before);
+        }
+        if (!other)
+            other.emplace(folder.Path());
+        if (taken) {
+            ASSERT_TRUE(other->Lock());
+            try {
+                Files::WriteDurably(save, "first");
+                ADD_FAILURE() << "a write in a folder that another machine holds";
+            } catch (const std::system_error& error) {
+                EXPECT_EQ(Files::FailureOf(error.code()), Files::WriteFailure::Held) << error.what();
+            }
+            EXPECT_FALSE(std::filesystem::exists(save));
+        } else {
+            Files::WriteDurably(save, "first");
+            EXPECT_EQ(Files::ReadText(save), "first");
+            EXPECT_FALSE(other->Lock()) << "the lock file is not held once the folder is written in";
+        }
     }
 }
 

@@ -159,15 +159,17 @@ bool OnTheNotice(PlayDriver& game) {
     return SceneNames::CurrentScene() == SceneNames::NoticeScene;
 }
 
-TEST(Notice, ADamagedPictureMetInPlaySavesTheGameFirstAndTellsWhenItCannot) {
+TEST(Notice, ADamagedPictureMetInPlaySavesTheGameFirstAndTellsWhatCouldNotBe) {
     const struct {
         const char* name;
         int writesFailWith;  ///< 0 where they are written
+        bool settingsAlone;  ///< only the preferences cannot be written, as a folder stands in their place
         const char* told;
     } cases[] = {
-        {"saved", 0, "damaged_install_description"},
-        {"out of room", ENOSPC, "damaged_install_unsaved_description"},
-        {"not allowed", EACCES, "damaged_install_unsaved_description"},
+        {"saved", 0, false, "damaged_install_description"},
+        {"out of room", ENOSPC, false, "damaged_install_unsaved_description"},
+        {"not allowed", EACCES, false, "damaged_install_unsaved_description"},
+        {"the settings alone unsaved", 0, true, "damaged_install_settings_unsaved_description"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,12 +186,28 @@ TEST(Notice, ADamagedPictureMetInPlaySavesTheGameFirstAndTellsWhenItCannot) {
             ExpectError("preferences were not saved");
             Files::FailWritesWhen([](Files::WriteStep) { return true; }, c.writesFailWith);
         }
+        const auto preferences = game.DataFolder() / "preferences.json";
+        const std::optional<std::string> agreed = Files::ReadText(preferences);
+        if (c.settingsAlone) {
+            ExpectError("preferences were not saved");
+            std::filesystem::remove(preferences);
+            Files::WriteDurably(preferences / "inside", "{}");
+            SettingsController::SetSettingsByType(SettingsType::SoundLevel, 0.25f);
+            // The player is told that they cannot be written.
+            game.Wait(0.5f);
+            game.Tap(game.Find("YesButton"));
+            game.Wait(0.5f);
+        }
         game.Tap(game.Find("InventoryButton"));
         ASSERT_TRUE(OnTheNotice(game));
         const std::string file = Resources::FileOf("Sprites/body_head.png", "").string();
         EXPECT_TRUE(game.FindText(Format(Localize(c.told), file))) << "the notice does not say " << c.told;
 
         Files::FailWritesWhen({});
+        if (c.settingsAlone) {
+            std::filesystem::remove_all(preferences);
+            Files::WriteDurably(preferences, agreed.value());
+        }
         game.Restart();
         EXPECT_EQ(GetModule<ExperienceModule>().GetXP(), c.writesFailWith ? before : before + 5);
     }

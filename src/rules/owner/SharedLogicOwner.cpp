@@ -27,13 +27,18 @@ SharedLogicOwner::~SharedLogicOwner() = default;
 
 namespace {
 
+/// A file that is not read, as it cannot be a save.
+struct LargerThanAnySave : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The bytes of a save file, or none when there is none. Raises what makes the file unusable.
 std::optional<Bytes> Read(const std::filesystem::path& file) {
     Files::Reading<Bytes> saved = Files::ReadAtMost(file, SharedLogicOwner::LargestSave);
     switch (saved.outcome) {
     case Files::ReadOutcome::Missing: return std::nullopt;
     case Files::ReadOutcome::NotAFile: throw std::runtime_error("it is no regular file");
-    case Files::ReadOutcome::TooLarge: throw std::runtime_error("it is larger than any save");
+    case Files::ReadOutcome::TooLarge: throw LargerThanAnySave("it is larger than any save");
     case Files::ReadOutcome::Read: break;
     }
     return std::move(saved.content);
@@ -181,6 +186,7 @@ void SharedLogicOwner::InitializeLocal() {
             SetAsideBesideNewer();
         SharedLogic = ConcreteSLCreater::CreateNewSharedLogic();
     }
+    KeepNoticeUntilTold();
     SetAsideWhatIsNoFile(GetPreviousSavePath());
     try {
         SetAside();
@@ -274,29 +280,53 @@ void SharedLogicOwner::SetAsideBesideNewer() {
         _toSetAside.insert(_toSetAside.begin(), {GetPreviousSavePath(), std::string(BesideNewer)});
 }
 
-// Nothing but a save is kept at that name: with anything else there, no save would be kept before the last.
+// Nothing but what could be a save is kept at that name: with anything else there, no save would be kept before the
+// last, and a file too large to be a save would be replaced unread.
 void SharedLogicOwner::SetAsideWhatIsNoFile(const std::filesystem::path& file) {
     std::error_code error;
     const std::filesystem::file_type type = std::filesystem::status(file, error).type();
-    if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::regular ||
+    if (type == std::filesystem::file_type::not_found ||
         std::ranges::any_of(_toSetAside, [&](const Aside& aside) { return aside.file == file; }))
         return;
-    Log::Warning("{0} is no regular file", file.filename().string());
+    if (type != std::filesystem::file_type::regular)
+        Log::Warning("{0} is no regular file", file.filename().string());
+    else if (const uintmax_t size = std::filesystem::file_size(file, error); !error && size > LargestSave)
+        Log::Warning("{0} is larger than any save", file.filename().string());
+    else
+        return;
     _toSetAside.push_back({file, "damaged"});
 }
 
 void SharedLogicOwner::FinishLastSave() const {
+    // A save of a newer version is whole: it is kept, as the newer save itself is.
     Files::FinishKeepingPrevious(GetSavePath(), GetPreviousSavePath(), [](const std::filesystem::path& file) {
         try {
             const std::optional<Bytes> saved = Read(file);
-            return saved && ConcreteSLCreater::CreateNewSharedLogic(*saved) != nullptr;
+            return saved && ConcreteSLCreater::CreateNewSharedLogic(*saved) ? Files::Verdict::Whole
+                                                                            : Files::Verdict::NotWhole;
         } catch (const DamagedFile&) {
             throw;
+        } catch (const DeprecatedClientExcepton&) {
+            return Files::Verdict::Whole;
+        } catch (const LargerThanAnySave&) {
+            return Files::Verdict::Unread;
         } catch (const std::exception& error) {
             Log::Warning("{0} cannot be used: {1}", file.filename().string(), error.what());
-            return false;
+            return Files::Verdict::NotWhole;
         }
     });
+}
+
+void SharedLogicOwner::KeepNoticeUntilTold() {
+    if (_loadProblem != LoadProblem::None) {
+        _host.SetPreferenceText(SaveNoticeOwed, NameOf(_loadProblem));
+        return;
+    }
+    const std::optional<LoadProblem> owed = TryParseEnum<LoadProblem>(_host.GetPreferenceText(SaveNoticeOwed));
+    if (!owed || *owed == LoadProblem::None)
+        return;
+    Log::Warning("The player is yet to be told what an earlier start found: the save was {0}", NameOf(*owed));
+    _loadProblem = *owed;
 }
 
 void SharedLogicOwner::SetAside() {
@@ -328,6 +358,8 @@ void SharedLogicOwner::ReportSetAsideSave() {
         }
     }();
     _loadProblemReported = _host.ShowDialog(LocalizedDialog(title, description, "ok_key", [] {}));
+    if (_loadProblemReported)
+        _host.DeletePreference(SaveNoticeOwed);
 }
 
 // One message for the save and the preferences alike, for they fail together when the device is full. It says why

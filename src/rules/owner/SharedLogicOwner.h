@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/EnumNames.h"
 #include "core/OwnerHost.h"
 #include "core/SharedLogicCore.h"
 #include "core/network/ConnectionState.h"
@@ -23,6 +24,9 @@ class SharedLogicOwner : public Owner {
 public:
     /// The preference that holds 1 while the player is signed in.
     static constexpr std::string_view IsSocialConnected = "UsingSocialFlag";
+    /// The preference that holds what the player is yet to be told about the save found at a start, from the start
+    /// that found it until it is told.
+    static constexpr std::string_view SaveNoticeOwed = "SaveNoticeOwed";
     /// Seconds.
     static constexpr int TimeToShowWarningWirhoutInternet = 20;
     static constexpr int TimeToRestartWithoutInternet = 30;
@@ -53,6 +57,8 @@ public:
     bool SaveToQuit();
     /// Why the last save failed, or else why the preferences did; no error while both are written.
     std::error_code UnsavedError() const;
+    /// Why the last save failed; no error when it was written.
+    std::error_code SaveError() const { return _saveError; }
     /// What `SaveToQuit` asks, in the texts of `host`, for a write that failed with `error`; quitting anyway ends the
     /// game through `host`.
     static OwnerDialog QuitUnsavedQuestion(IOwnerHost& host, std::error_code error);
@@ -95,6 +101,14 @@ private:
         Missing,   ///< the last save was not there, and the game goes on from the previous one
         Partial,   ///< the save that the game goes on from had lost parts, which start anew
     };
+    friend constexpr auto EnumNames(LoadProblem) {
+        return std::to_array<EnumEntry<LoadProblem>>({{LoadProblem::None, "none"},
+                                                      {LoadProblem::Damaged, "damaged"},
+                                                      {LoadProblem::Newer, "newer"},
+                                                      {LoadProblem::Restored, "restored"},
+                                                      {LoadProblem::Missing, "missing"},
+                                                      {LoadProblem::Partial, "partial"}});
+    }
 
     /// The label of the save before the last that a newer save stood in front of.
     static constexpr std::string_view BesideNewer = "older";
@@ -125,10 +139,14 @@ private:
     static void LogFilledIn(const SharedLogicCore& core);
     /// Sets aside the save before the last, which a newer save stands in front of, ahead of the newer one.
     void SetAsideBesideNewer();
-    /// Sets aside whatever stands at `file` and is no regular file, unless it is to be set aside already.
+    /// Sets aside whatever stands at `file` and cannot be a save, being no regular file or larger than any save, unless
+    /// it is to be set aside already.
     void SetAsideWhatIsNoFile(const std::filesystem::path& file);
     /// Takes up what a save that stopped halfway left beside the two generations (`Files::FinishKeepingPrevious`).
     void FinishLastSave() const;
+    /// Keeps what the player is to be told in the preferences until it is told, as setting aside what this start found
+    /// takes it away from the next; without anything to tell, takes up what an earlier start was to tell.
+    void KeepNoticeUntilTold();
     /// Sets aside what is to be, and raises the first failure, leaving the rest for the next try.
     void SetAside();
     void SaveLocal();

@@ -42,7 +42,7 @@ void EngineSharedLogic::Save() {
         _owner->Save();
 }
 
-std::error_code EngineSharedLogic::SaveBeforeTheEnd() {
+EngineSharedLogic::Unsaved EngineSharedLogic::SaveBeforeTheEnd() {
     if (!HasInstance())
         return {};
     const std::shared_ptr<SharedLogicOwner>& owner = Instance()->_owner;
@@ -50,7 +50,7 @@ std::error_code EngineSharedLogic::SaveBeforeTheEnd() {
         return {};
     Log::Info("The game is saved before it ends");
     owner->Save();
-    return owner->UnsavedError();
+    return {owner->SaveError(), GameHost::Get().PreferencesWriteError()};
 }
 
 void EngineSharedLogic::DeleteSave() {

@@ -33,9 +33,14 @@ public:
     SharedLogicOwner& CoreOwner() const { return *_owner; }
 
     void Save();
-    /// Saves before the game ends on a notice, where a core is running. Answers why the save or the preferences could
-    /// not be written; no error where they were, or where there was no core to save.
-    static std::error_code SaveBeforeTheEnd();
+    /// What could not be written before the game ended; no error for what was.
+    struct Unsaved {
+        std::error_code save;         ///< the player's progress; no error also where there was no core to save
+        std::error_code preferences;  ///< the settings and the rest of "preferences.json"
+    };
+    /// Saves before the game ends on a notice, where a core is running, and writes the preferences that wait. Answers
+    /// which of the two could not be written, and why.
+    static Unsaved SaveBeforeTheEnd();
     /// Resets all progress and starts over. Every object of the scene and every screen is gone when it returns.
     void DeleteSave();
     /// Nothing to stop: the server channel belongs to the owner, and the full reload that calls this destroys it.

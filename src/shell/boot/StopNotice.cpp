@@ -24,19 +24,26 @@ void StopNotice::ShowDamaged(const DamagedFile& damaged) {
         return;
     // The damage is in the game's files, and the player's state is whole: what was played since the last save is
     // kept. Unless the rules were reading the file, which may have left their state half changed.
-    const bool unsaved = !damaged.HarmsState() && EngineSharedLogic::SaveBeforeTheEnd();
+    const EngineSharedLogic::Unsaved unsaved =
+        damaged.HarmsState() ? EngineSharedLogic::Unsaved{} : EngineSharedLogic::SaveBeforeTheEnd();
     std::string file = damaged.File();
     try {
         file = Resources::FileOf(file, "").string();
     } catch (const std::exception&) {
         // A name that is no resource path is shown as it is.
     }
+    // It tells of what was lost, and only of that: the settings may fail alone, and the progress is then saved.
     const std::string text =
-        unsaved
+        unsaved.save
             ? Say("damaged_install_unsaved_description",
                   "The game's file {0} is missing or damaged, so the game cannot go on. Reinstall Wrackholt to mend "
                   "it. The game could not be saved before it closed, as it could not write to its data folder, so "
                   "what you did since the last save is lost. What was saved before is kept.")
+        : unsaved.preferences
+            ? Say("damaged_install_settings_unsaved_description",
+                  "The game's file {0} is missing or damaged, so the game cannot go on. Reinstall Wrackholt to mend "
+                  "it: your progress is saved. Your latest changes to the settings could not be saved, as the game "
+                  "could not write them to its data folder, so they are lost.")
             : Say("damaged_install_description",
                   "The game's file {0} is missing or damaged, so the game cannot go on. Reinstall Wrackholt to mend "
                   "it: your saved progress is kept.");

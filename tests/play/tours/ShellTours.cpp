@@ -1,10 +1,13 @@
 #include "base/Files.h"
+#include "base/Text.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Resources.h"
 #include "play/driver/Tour.h"
 #include "rules/owner/SharedLogicOwner.h"
 #include "rules/quests/QuestModule.h"
 #include "shell/boot/GameHost.h"
 #include "shell/boot/SceneNames.h"
+#include "shell/boot/StopNotice.h"
 #include "shell/feed/Notifications.h"
 #include "shell/localization/GameLocalization.h"
 #include "shell/screens/Dialog.h"
@@ -137,6 +140,17 @@ const Tour savePartial("save_partial", {}, [](PlayDriver& game, const Look& look
     look("save_partial");
     game.TapText("ok_key");
     game.Wait(0.5f);
+});
+
+/// The notice of a damaged file of the game's own, met where the progress was saved and the settings could not be.
+const Tour settingsUnsaved("damaged_settings_unsaved", {}, [](PlayDriver& game, const Look& look) {
+    game.Start();
+    StopNotice::Show(Localize("damaged_install_title"),
+                     Format(Localize("damaged_install_settings_unsaved_description"),
+                            Resources::FileOf("Sprites/body_head.png", "").string()));
+    game.Await("the notice", [] { return SceneNames::CurrentScene() == SceneNames::NoticeScene; });
+    game.Wait(0.5f);
+    look("damaged_settings_unsaved");
 });
 
 }  // namespace

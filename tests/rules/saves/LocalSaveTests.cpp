@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <map>
 #include <set>
 
 #include "rules/building/BuildModule.h"
@@ -621,7 +622,8 @@ TEST_F(LocalSave, ANewerSavesPreviousNeverComesBack) {
         int syncs;  ///< that are done before the start stops
         std::string toldNext;
     } cases[] = {
-        {"stopped after it set both aside", 2, ""},
+        // It tells the player, as the start that it follows would have.
+        {"stopped after it set both aside", 2, "save_newer_title"},
         {"stopped right after its first change of name", 0, "save_newer_title"},
     };
     ExpectError("The save cannot be used");
@@ -649,9 +651,9 @@ TEST_F(LocalSave, ANewerSavesPreviousNeverComesBack) {
     }
 }
 
-TEST_F(LocalSave, WhatIsNoPlainFileInThePlaceOfThePreviousIsSetAsideAsItIs) {
+TEST_F(LocalSave, WhatCannotBeASaveInThePlaceOfThePreviousIsSetAsideAsItIs) {
     using enum OddFile;
-    for (const OddFile odd : {Pipe, Device, Folder}) {
+    for (const OddFile odd : {Pipe, Device, Folder, OverLarge}) {
         SCOPED_TRACE(NameOf(odd));
         Clear();
         const std::string progress = SaveProgress();
@@ -753,6 +755,88 @@ TEST_F(LocalSave, TheOldSaveThatAStoppedSaveLeftIsNeverDeletedUnread) {
         EXPECT_EQ(StartAndSave(), std::pair(c.progress, std::string()));
     }
     EXPECT_NE(older, old);
+}
+
+// A whole save that a stopped save left under a temporary name is taken up before anything is read: it becomes the save
+// where no whole one stands, and is kept aside beside one that does. A newer version's is kept as its save is.
+TEST_F(LocalSave, AWholeSaveUnderATemporaryNameIsNeverDeletedUnread) {
+    const std::string newGame = Progress(SharedLogicOwner(app));
+    const std::string progress = SaveProgress();
+    const Bytes whole = Files::Read(path).value();
+    SaveWithExtraCoins(5);
+    const Bytes later = Files::Read(path).value();
+    const std::string laterProgress = Progress(*ConcreteSLCreater::CreateNewSharedLogic(later));
+    const Bytes damaged = FromHex("81 D2 98 A8 64 DE C4 02 91");
+    const Bytes newer = FromHex("81 D2 98 A8 64 DE C4 02 91 06"),
+                newerBefore = FromHex("81 D2 98 A8 64 DE C4 02 91 07");
+    const std::optional<Bytes> none;
+    const struct {
+        const char* what;
+        std::optional<Bytes> last, before, written, second;  ///< save.bin, .previous, .tmp, .previous.tmp
+        std::string progress, told;
+        std::map<std::string, Bytes> files;  ///< after the start
+    } cases[] = {
+        {"a player's first save, alone", none, none, whole, none, progress, "", {{"save.bin", whole}}},
+        {"beside a damaged save",
+         damaged,
+         none,
+         whole,
+         none,
+         progress,
+         "",
+         {{"save.bin", whole}, {"save.bin.damaged-1", damaged}}},
+        {"beside the previous alone",
+         none,
+         whole,
+         later,
+         none,
+         laterProgress,
+         "",
+         {{"save.bin", later}, {"save.bin.previous", whole}}},
+        {"beside a whole save",
+         whole,
+         none,
+         later,
+         none,
+         progress,
+         "",
+         {{"save.bin", whole}, {"save.bin.tmp.stray-1", later}}},
+        {"cut short", none, none, Bytes(later.begin(), later.begin() + 40), none, newGame, "", {}},
+        {"a newer save", none, none, newer, none, newGame, "save_newer_title", {{"save.bin.newer-1", newer}}},
+        {"a newer save's old one under its second name",
+         newer,
+         none,
+         none,
+         newerBefore,
+         newGame,
+         "save_newer_title",
+         {{"save.bin.newer-1", newer}, {"save.bin.previous.older-1", newerBefore}}},
+    };
+    ExpectError("The save cannot be used");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        app.preferences.clear();
+        for (const auto& [name, bytes] :
+             {std::pair("save.bin", c.last), std::pair("save.bin.previous", c.before),
+              std::pair("save.bin.tmp", c.written), std::pair("save.bin.previous.tmp", c.second)})
+            if (bytes)
+                Files::WriteDurably(Beside(name), *bytes);
+        {
+            SharedLogicOwner owner(app);
+            EXPECT_EQ(Progress(owner), c.progress);
+            std::map<std::string, Bytes> files;
+            for (const std::string& name : Files())
+                files[name] = Files::Read(Beside(name)).value();
+            EXPECT_EQ(files, c.files);
+            owner.ReportSetAsideSave();
+            EXPECT_EQ(app.DialogTitle(), c.told);
+            if (app.dialog)
+                app.PressYes();
+            owner.Save();
+        }
+        EXPECT_EQ(StartAndSave(), std::pair(c.progress, std::string()));
+    }
 }
 
 TEST_F(LocalSave, BrokenGameDataIsNotBlamedOnTheSave) {
