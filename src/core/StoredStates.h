@@ -24,9 +24,9 @@ public:
 
     /// Runs `check` over `document`, then what it left for later, then writes back what changed. Answers, by key, the
     /// states that it decoded of the entries that the document now holds, for their modules to take as they are made.
-    /// Puts into `filledIn`, by key, what reading a saved state had to fill in.
+    /// Puts into `readings`, by key, how each saved state that it decoded read.
     static std::map<int32_t, std::shared_ptr<void>> Run(SharedLogicCore& core, SaveDocument& document, Check check,
-                                                        std::map<int32_t, ReadTally>& filledIn);
+                                                        std::map<int32_t, StateReading>& readings);
 
     /// The module's state as the document holds it; null when it holds none, for then the module starts a new game,
     /// which needs no check.
@@ -50,6 +50,14 @@ public:
     typename Module::StateType& Get() {
         const auto saved = _document.find(ModuleKey<Module>);
         return Changeable(Decoded<Module>(saved == _document.end() ? nullptr : &saved->second));
+    }
+
+    /// Notes that the module's saved state names `what`, which the rest of the save lacks, and that the check gives it
+    /// a new target or leaves it out: the save has lost what it named. The check warns of it in the log as well.
+    template <typename Module>
+    void Lacks(std::string what) {
+        if (const auto reading = _readings.find(ModuleKey<Module>); reading != _readings.end())
+            reading->second.lacking.push_back(std::move(what));
     }
 
     /// Runs `renewal` once every check has looked at the document. What makes an id anew waits for it, so that a new
@@ -90,11 +98,13 @@ private:
         auto [entry, added] = _decoded.try_emplace(ModuleKey<Module>);
         if (added) {
             try {
-                ReadTally tally;
-                entry->second.state =
-                    std::make_shared<State>(saved ? Load<State>(Module::FullName, *saved, tally) : State());
-                if (tally.FilledAny())
-                    _filledIn.insert_or_assign(ModuleKey<Module>, std::move(tally));
+                if (saved) {
+                    StateReading reading;
+                    entry->second.state = std::make_shared<State>(Load<State>(Module::FullName, *saved, reading));
+                    _readings.insert_or_assign(ModuleKey<Module>, std::move(reading));
+                } else {
+                    entry->second.state = std::make_shared<State>();
+                }
             } catch (...) {
                 _decoded.erase(entry);
                 throw;
@@ -111,9 +121,9 @@ private:
     }
 
     template <Record State>
-    static State Load(std::string_view fullName, ByteView bytes, ReadTally& tally) {
+    static State Load(std::string_view fullName, ByteView bytes, StateReading& reading) {
         try {
-            return StateLoader::Load<State>(bytes, &tally);
+            return StateLoader::Load<State>(bytes, reading);
         } catch (const std::exception& error) {
             throw UndecodableState(fullName, error);
         }
@@ -127,7 +137,7 @@ private:
     SharedLogicCore& _core;
     SaveDocument& _document;
     std::unordered_map<int32_t, Entry> _decoded;
-    std::map<int32_t, ReadTally> _filledIn;
+    std::map<int32_t, StateReading> _readings;
     std::vector<std::function<void()>> _renewals;
 };
 

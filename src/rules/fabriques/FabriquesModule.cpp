@@ -85,6 +85,7 @@ void FabriquesModule::DropUnknownIds(StoredStates& states) {
         if (!StoragesModule::Contains(storages, fabrique->InventoryId)) {
             Log::Warning("Fabrique {0} names storage {1}, which the save does not hold; it gets a new, empty one", id,
                          fabrique->InventoryId);
+            states.Lacks<FabriquesModule>(Format("storage {0}", fabrique->InventoryId));
             states.Later([&storages, record = fabrique] {
                 record->InventoryId = StoragesModule::RegisterStorage(storages, SlotCount);
             });
