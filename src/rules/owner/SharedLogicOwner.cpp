@@ -1,6 +1,7 @@
 #include "rules/owner/SharedLogicOwner.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/DamagedFile.h"
 #include "base/Log.h"
@@ -87,17 +88,23 @@ bool CouldBe(const ModuleType& type, const Bytes& stray) {
 }
 
 /// The parts that a save lacks and that the player may have had: those that the save before it holds, and those whose
-/// state an entry under a key of no module type could be.
-std::vector<const ModuleType*> LostParts(const SharedLogicCore& core, const PreviousSave* before) {
-    std::vector<const Bytes*> strays;
-    for (const int32_t key : core.UnknownSavedStates())
-        strays.push_back(core.SavedState(key));
+/// state an entry under a key of no module type could be. Puts into `couldBeLost` the keys of those entries.
+std::vector<const ModuleType*> LostParts(const SharedLogicCore& core, const PreviousSave* before,
+                                         std::set<int32_t>& couldBeLost) {
+    const std::vector<int32_t> strays = core.UnknownSavedStates();
     std::vector<const ModuleType*> parts;
-    for (const ModuleType* type : core.AvailableTypes())
-        if (!core.HasSavedState(type->Hash()) &&
-            ((before && before->Holds(type->Hash())) ||
-             std::ranges::any_of(strays, [&](const Bytes* stray) { return CouldBe(*type, *stray); })))
+    for (const ModuleType* type : core.AvailableTypes()) {
+        if (core.HasSavedState(type->Hash()))
+            continue;
+        bool lost = before && before->Holds(type->Hash());
+        for (const int32_t stray : strays)
+            if (CouldBe(*type, *core.SavedState(stray))) {
+                couldBeLost.insert(stray);
+                lost = true;
+            }
+        if (lost)
             parts.push_back(type);
+    }
     return parts;
 }
 
@@ -142,11 +149,16 @@ void SharedLogicOwner::InitializeLocal() {
     if (SharedLogic) {
         std::optional<PreviousSave> before = OpenToCompare(GetPreviousSavePath());
         const Losses losses = Measure(GetSavePath(), *SharedLogic, before ? &*before : nullptr, Against::ThePrevious);
-        if (!losses.lost.empty()) {
+        if (losses.lost.empty()) {
+            GoOnWhole(*SharedLogic, losses);
+        } else {
             // Going back brings back only what the save before it holds whole. One that cannot be used is set aside
             // either way, as the next save would replace it.
-            std::unique_ptr<SharedLogicCore> whole = LoadWholeOrSetAside(GetPreviousSavePath(), previous);
+            Losses previousLosses;
+            std::unique_ptr<SharedLogicCore> whole =
+                LoadWholeOrSetAside(GetPreviousSavePath(), previous, previousLosses);
             if (whole && losses.previousAnswers) {
+                GoOnWhole(*whole, previousLosses);
                 _toSetAside.push_back({GetSavePath(), "damaged"});
                 SharedLogic = std::move(whole);
                 last = LoadProblem::Damaged;
@@ -167,7 +179,9 @@ void SharedLogicOwner::InitializeLocal() {
         }
         if (SharedLogic) {
             const Losses losses = Measure(GetPreviousSavePath(), *SharedLogic, nullptr, Against::Nothing);
-            if (!losses.lost.empty()) {
+            if (losses.lost.empty()) {
+                GoOnWhole(*SharedLogic, losses);
+            } else {
                 GoOnWithoutLostEntries(GetPreviousSavePath(), *SharedLogic, losses);
                 previous = LoadProblem::Partial;
             }
@@ -213,9 +227,12 @@ std::unique_ptr<SharedLogicCore> SharedLogicOwner::LoadOrSetAside(const std::fil
 }
 
 std::unique_ptr<SharedLogicCore> SharedLogicOwner::LoadWholeOrSetAside(const std::filesystem::path& file,
-                                                                       LoadProblem& problem) {
+                                                                       LoadProblem& problem, Losses& losses) {
     std::unique_ptr<SharedLogicCore> core = LoadOrSetAside(file, problem);
-    if (core && !Measure(file, *core, nullptr, Against::Nothing).lost.empty()) {
+    if (!core)
+        return nullptr;
+    losses = Measure(file, *core, nullptr, Against::Nothing);
+    if (!losses.lost.empty()) {
         problem = LoadProblem::Damaged;
         _toSetAside.push_back({file, "damaged"});
         return nullptr;
@@ -233,10 +250,10 @@ SharedLogicOwner::Losses SharedLogicOwner::Measure(const std::filesystem::path& 
     bool answered = before != nullptr;
     const std::string name = file.filename().string();
 
-    const std::vector<const ModuleType*> lostParts = LostParts(core, before);
+    std::set<int32_t> couldBeLost;
+    const std::vector<const ModuleType*> lostParts = LostParts(core, before, couldBeLost);
     for (const int32_t key : core.UnknownSavedStates())
-        if (std::ranges::any_of(lostParts,
-                                [&](const ModuleType* type) { return CouldBe(*type, *core.SavedState(key)); }))
+        if (couldBeLost.contains(key))
             losses.lost.push_back(Format("it holds a state under {0}, which is no part's key", key));
         else
             Log::Warning("{0} holds a state under {1}, which is no part's key and no lost part's state: it is left out",
@@ -296,14 +313,15 @@ SharedLogicOwner::Losses SharedLogicOwner::Measure(const std::filesystem::path& 
         losses.lost.push_back(Format("its state of {0}: {1}", type.Name(), Join(damage, ", ")));
     }
     losses.previousAnswers = answered;
-    if (losses.lost.empty()) {
-        for (const std::string& line : losses.unsaid)
-            Log::Warning(line);
-        core.ForgetUnknownSavedStates();
-    } else {
+    if (!losses.lost.empty())
         Log::Error("The save cannot be used: {0}: {1}", name, Join(losses.lost, "; "));
-    }
     return losses;
+}
+
+void SharedLogicOwner::GoOnWhole(SharedLogicCore& core, const Losses& losses) {
+    for (const std::string& line : losses.unsaid)
+        Log::Warning(line);
+    core.ForgetUnknownSavedStates();
 }
 
 void SharedLogicOwner::GoOnWithoutLostEntries(const std::filesystem::path& file, SharedLogicCore& core,

@@ -103,9 +103,8 @@ public:
     /// What a save's last members are measured against: they are an older build's layout when the save before it
     /// holds that layout too, and where there is nothing to measure against, as for the save to go back to.
     enum class Against { ThePrevious, Nothing };
-    /// Measures, once, what the core of `file` has lost, beside `before` when there is one, and logs it. Without a
-    /// loss it logs what was read as a new game has it, and forgets, with a warning, the entries under keys of no
-    /// module type, which could be no lost part's.
+    /// Measures, once, what the core of `file` has lost, beside `before` when there is one, and logs the losses. The
+    /// entries under keys of no module type that could be no lost part's are named in a warning.
     static Losses Measure(const std::filesystem::path& file, SharedLogicCore& core, PreviousSave* before,
                           Against against);
 
@@ -136,8 +135,13 @@ private:
     /// why.
     std::unique_ptr<SharedLogicCore> LoadOrSetAside(const std::filesystem::path& file, LoadProblem& problem);
     /// `LoadOrSetAside`, which also sets aside a file that has lost anything, taken as the one to go back to.
-    std::unique_ptr<SharedLogicCore> LoadWholeOrSetAside(const std::filesystem::path& file, LoadProblem& problem);
+    /// Puts into `losses` what the one that it read lost.
+    std::unique_ptr<SharedLogicCore> LoadWholeOrSetAside(const std::filesystem::path& file, LoadProblem& problem,
+                                                         Losses& losses);
 
+    /// Goes on from a core that has lost nothing: logs what was read as a new game has it, and forgets the entries
+    /// under keys of no module type.
+    static void GoOnWhole(SharedLogicCore& core, const Losses& losses);
     /// Goes on from the core of `file`, which has lost what `losses` says: forgets the entries under unknown keys,
     /// names in the log each part that starts anew or lost part of itself, and keeps a copy of the file.
     void GoOnWithoutLostEntries(const std::filesystem::path& file, SharedLogicCore& core, const Losses& losses);
