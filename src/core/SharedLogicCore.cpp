@@ -123,6 +123,13 @@ void SharedLogicCore::ForgetUnknownSavedStates() {
     std::erase_if(_savedSates, [this](const auto& entry) { return !FindType(entry.first); });
 }
 
+void SharedLogicCore::EncodeSavedStateAgain(int32_t hash) {
+    if (const auto module = _modulesByHash.find(hash); module != _modulesByHash.end())
+        _savedSates[hash] = module->second->GetSerializedState();
+    else if (const auto checked = _checkedStates.find(hash); checked != _checkedStates.end())
+        _savedSates[hash] = FindType(hash)->EncodeState(checked->second.get());
+}
+
 void SharedLogicCore::UpdateSerializedState() {
     // By index: a module's hook may ask for a sibling, which appends to this list.
     for (size_t i = 0; i < _modulesByHash.size(); ++i)

@@ -107,6 +107,9 @@ public:
     }
     /// Takes the entries under keys of no module type out of the document, so that no later save writes them.
     void ForgetUnknownSavedStates();
+    /// Puts into the document the state of the module type of this hash as it was decoded, so that a save passes on
+    /// what was read of it rather than the bytes that it was read from, for the module may never be made.
+    void EncodeSavedStateAgain(int32_t hash);
 
     /// Writes the state of every created module into the document and encodes it.
     void UpdateSerializedState();

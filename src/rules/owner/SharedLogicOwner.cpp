@@ -322,6 +322,15 @@ void SharedLogicOwner::GoOnWhole(SharedLogicCore& core, const Losses& losses) {
     for (const std::string& line : losses.unsaid)
         Log::Warning(line);
     core.ForgetUnknownSavedStates();
+    EncodeRepairedAgain(core);
+}
+
+// A part that no module asks for in a run passes through its saves byte for byte: as it was read, and not as it was
+// stored, or every later start would find the same repair again.
+void SharedLogicOwner::EncodeRepairedAgain(SharedLogicCore& core) {
+    for (const auto& [hash, reading] : core.Readings())
+        if (!reading.Whole())
+            core.EncodeSavedStateAgain(hash);
 }
 
 void SharedLogicOwner::GoOnWithoutLostEntries(const std::filesystem::path& file, SharedLogicCore& core,
@@ -335,6 +344,7 @@ void SharedLogicOwner::GoOnWithoutLostEntries(const std::filesystem::path& file,
     for (const std::string& line : losses.unsaid)
         Log::Warning(line);
     core.ForgetUnknownSavedStates();
+    EncodeRepairedAgain(core);
     _lostParts.insert(_lostParts.end(), losses.parts.begin(), losses.parts.end());
     _toSetAside.push_back({file, "damaged", true});
 }

@@ -142,6 +142,8 @@ private:
     /// Goes on from a core that has lost nothing: logs what was read as a new game has it, and forgets the entries
     /// under keys of no module type.
     static void GoOnWhole(SharedLogicCore& core, const Losses& losses);
+    /// Makes the document hold each state that the reader repaired as it now is.
+    static void EncodeRepairedAgain(SharedLogicCore& core);
     /// Goes on from the core of `file`, which has lost what `losses` says: forgets the entries under unknown keys,
     /// names in the log each part that starts anew or lost part of itself, and keeps a copy of the file.
     void GoOnWithoutLostEntries(const std::filesystem::path& file, SharedLogicCore& core, const Losses& losses);

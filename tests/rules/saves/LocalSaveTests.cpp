@@ -469,6 +469,17 @@ TEST_F(LocalSave, APartThatDoesNotReadBackWholeIsALossThatThePlayerIsToldOf) {
             EXPECT_EQ(Files::Read(Beside("save.bin.damaged-1")), damaged);
             EXPECT_EQ(Files::Read(path), damaged);
         }
+
+        // What the game went on from is saved as it was read, whether a module of the part was made or not, and so
+        // the next start finds it whole.
+        Clear();
+        Files::WriteDurably(path, damaged);
+        SharedLogicOwner(app).Save();
+        {
+            SharedLogicOwner owner(app);
+            owner.ReportSetAsideSave();
+            EXPECT_EQ(app.DialogTitle(), "");
+        }
     }
 }
 
