@@ -52,11 +52,22 @@ public:
         return Changeable(Decoded<Module>(saved == _document.end() ? nullptr : &saved->second));
     }
 
-    /// Notes that the module's saved state names `what`, which the rest of the save lacks, and that the check gives it
-    /// a new target or leaves it out: the save has lost what it named. The check warns of it in the log as well.
-    template <typename Module>
-    void Lacks(std::string what) {
-        if (const auto reading = _readings.find(ModuleKey<Module>); reading != _readings.end())
+    /// Notes that the saved state of `Module` names `what`, which the check gives a new target or leaves out, when
+    /// `lacks` finds it missing from the state of `Target` as the save holds it: the save has lost what it named. What
+    /// a check left out on purpose, as of an id that the game no longer has, is no loss. The check warns in the log.
+    template <typename Module, typename Target, typename Lacks>
+    void NamesWhatTheSaveLacks(std::string what, Lacks lacks) {
+        const auto reading = _readings.find(ModuleKey<Module>);
+        if (reading == _readings.end())
+            return;
+        using State = typename Target::StateType;
+        auto [saved, added] = _asSaved.try_emplace(ModuleKey<Target>);
+        if (added) {
+            const auto bytes = _document.find(ModuleKey<Target>);
+            saved->second =
+                std::make_shared<State>(bytes == _document.end() ? State() : StateLoader::Load<State>(bytes->second));
+        }
+        if (lacks(*static_cast<const State*>(saved->second.get())))
             reading->second.lacking.push_back(std::move(what));
     }
 
@@ -138,6 +149,8 @@ private:
     SaveDocument& _document;
     std::unordered_map<int32_t, Entry> _decoded;
     std::map<int32_t, StateReading> _readings;
+    /// By key: states decoded as the save holds them, before any check, for `NamesWhatTheSaveLacks`.
+    std::unordered_map<int32_t, std::shared_ptr<void>> _asSaved;
     std::vector<std::function<void()>> _renewals;
 };
 
