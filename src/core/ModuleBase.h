@@ -31,9 +31,10 @@ public:
 
     explicit ModuleBase(SharedLogicCore& sharedLogic) : SharedLogic(sharedLogic) {}
 
-    static std::shared_ptr<void> CheckState(ByteView state, ReadTally* tally) {
-        return std::make_shared<TState>(StateLoader::Load<TState>(state, tally));
+    static std::shared_ptr<void> CheckState(ByteView state, StateReading& reading) {
+        return std::make_shared<TState>(StateLoader::Load<TState>(state, reading));
     }
+    static Bytes EncodeState(const void* state) { return Serializer::Serialize(*static_cast<const TState*>(state)); }
 
     TState State;
 

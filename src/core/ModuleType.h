@@ -14,7 +14,7 @@
 namespace SharedLogic {
 
 class SharedLogicCore;
-class ReadTally;
+struct StateReading;
 
 /// A module of the rules. Listeners that belong to it last as long as its core.
 class ISharedModule : public Owner {
@@ -52,8 +52,10 @@ struct ModuleType {
     std::string_view FullName;
     std::unique_ptr<IInternalModule> (*Create)(SharedLogicCore&) = nullptr;
     /// Raises what creating the module from this state would raise while decoding it, and answers the decoded state,
-    /// which the module takes when it is created. Notes in the tally, when given, what the state lacked.
-    std::shared_ptr<void> (*CheckState)(ByteView, ReadTally*) = nullptr;
+    /// which the module takes when it is created. Tells in the reading how the state read.
+    std::shared_ptr<void> (*CheckState)(ByteView, StateReading&) = nullptr;
+    /// Encodes a state that `CheckState` answered.
+    Bytes (*EncodeState)(const void*) = nullptr;
     std::vector<ModuleCommand> Commands;
 
     int32_t Hash() const { return HashHelper::ComputeHash(FullName); }
@@ -66,7 +68,7 @@ struct ModuleType {
         const auto create = [](SharedLogicCore& core) -> std::unique_ptr<IInternalModule> {
             return std::make_unique<Module>(core);
         };
-        return {Module::FullName, create, &Module::CheckState, std::move(commands)};
+        return {Module::FullName, create, &Module::CheckState, &Module::EncodeState, std::move(commands)};
     }
 };
 

@@ -35,7 +35,7 @@ SharedLogicCore::SharedLogicCore(ModuleTypes types, std::shared_ptr<const Shared
     // Once, over the whole document, before anything can ask for a module: a module made in the middle of an operation
     // would take its half-done state for damage.
     if (checkIds) {
-        _checkedStates = StoredStates::Run(*this, _savedSates, checkIds, _filledIn);
+        _checkedStates = StoredStates::Run(*this, _savedSates, checkIds, _readings);
         // One that a check asked for already holds the state that the document had before the checks.
         std::erase_if(_checkedStates, [this](const auto& entry) { return _modulesByHash.contains(entry.first); });
     }
@@ -75,7 +75,7 @@ IInternalModule& SharedLogicCore::CreateModule(const ModuleType& type) {
         if (auto checked = _checkedStates.extract(hash))
             module->SetCheckedState(std::move(checked.mapped()));
         else if (const auto saved = _savedSates.find(hash); saved != _savedSates.end())
-            module->SetState(saved->second);
+            module->SetCheckedState(DecodeSaved(type, saved->second));
         else
             module->MakeDefaultState();
     } catch (...) {
@@ -96,14 +96,18 @@ void SharedLogicCore::CheckSavedStates() {
         if (saved == _savedSates.end() || _modulesByHash.contains(type->Hash()) ||
             _checkedStates.contains(type->Hash()))
             continue;
-        try {
-            ReadTally tally;
-            _checkedStates[type->Hash()] = type->CheckState(saved->second, &tally);
-            if (tally.FilledAny())
-                _filledIn.insert_or_assign(type->Hash(), std::move(tally));
-        } catch (const std::exception& error) {
-            throw StoredStates::UndecodableState(type->FullName, error);
-        }
+        _checkedStates[type->Hash()] = DecodeSaved(*type, saved->second);
+    }
+}
+
+std::shared_ptr<void> SharedLogicCore::DecodeSaved(const ModuleType& type, ByteView saved) {
+    try {
+        StateReading reading;
+        std::shared_ptr<void> state = type.CheckState(saved, reading);
+        _readings.insert_or_assign(type.Hash(), std::move(reading));
+        return state;
+    } catch (const std::exception& error) {
+        throw StoredStates::UndecodableState(type.FullName, error);
     }
 }
 
@@ -117,6 +121,13 @@ std::vector<int32_t> SharedLogicCore::UnknownSavedStates() const {
 
 void SharedLogicCore::ForgetUnknownSavedStates() {
     std::erase_if(_savedSates, [this](const auto& entry) { return !FindType(entry.first); });
+}
+
+void SharedLogicCore::EncodeSavedStateAgain(int32_t hash) {
+    if (const auto module = _modulesByHash.find(hash); module != _modulesByHash.end())
+        _savedSates[hash] = module->second->GetSerializedState();
+    else if (const auto checked = _checkedStates.find(hash); checked != _checkedStates.end())
+        _savedSates[hash] = FindType(hash)->EncodeState(checked->second.get());
 }
 
 void SharedLogicCore::UpdateSerializedState() {

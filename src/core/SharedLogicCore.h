@@ -88,14 +88,14 @@ public:
     /// Whether the document held a state for the module type of this hash once migrated, before the check of stored ids
     /// could make one anew.
     bool HasSavedState(int32_t hash) const { return _loadedStates.contains(hash); }
-    /// What decoding the saved state of the module type of this hash had to fill in, as a new record has it, because
-    /// the save held it nil or not at all; null when nothing was, or the state is not decoded yet.
-    const ReadTally* FilledIn(int32_t hash) const {
-        const auto found = _filledIn.find(hash);
-        return found == _filledIn.end() ? nullptr : &found->second;
+    /// How the saved state of the module type of this hash read, wherever it was decoded; null when it is not decoded
+    /// yet, or the save holds none.
+    const StateReading* Reading(int32_t hash) const {
+        const auto found = _readings.find(hash);
+        return found == _readings.end() ? nullptr : &found->second;
     }
-    /// The same for every state, by hash.
-    const std::map<int32_t, ReadTally>& FilledIn() const { return _filledIn; }
+    /// The same for every state decoded, by hash.
+    const std::map<int32_t, StateReading>& Readings() const { return _readings; }
 
     /// The keys of the document, once migrated, that belong to no module type. No module type is ever taken out of the
     /// game, so in a document that the game wrote such a key is a damaged one.
@@ -107,6 +107,9 @@ public:
     }
     /// Takes the entries under keys of no module type out of the document, so that no later save writes them.
     void ForgetUnknownSavedStates();
+    /// Puts into the document the state of the module type of this hash as it was decoded, so that a save passes on
+    /// what was read of it rather than the bytes that it was read from, for the module may never be made.
+    void EncodeSavedStateAgain(int32_t hash);
 
     /// Writes the state of every created module into the document and encodes it.
     void UpdateSerializedState();
@@ -134,6 +137,8 @@ private:
     IInternalModule& Get(int32_t hash, std::string_view name);
     const ModuleType* FindType(int32_t hash) const;
     IInternalModule& CreateModule(const ModuleType& type);
+    /// The saved state, decoded; notes how it read. Raises `FormatError` naming the module.
+    std::shared_ptr<void> DecodeSaved(const ModuleType& type, ByteView saved);
 
     ModuleTypes _availableTypes;
     std::shared_ptr<const SharedLogicHashMaps> _hashMaps;
@@ -142,8 +147,8 @@ private:
     std::set<int32_t> _loadedStates;
     /// By hash: states that the check of stored ids or `CheckSavedStates` decoded and no module has taken yet.
     std::map<int32_t, std::shared_ptr<void>> _checkedStates;
-    /// By hash: what decoding a saved state filled in, of those that did.
-    std::map<int32_t, ReadTally> _filledIn;
+    /// By hash: how each saved state that was decoded read.
+    std::map<int32_t, StateReading> _readings;
 
     /// In order of creation.
     InsertionMap<int32_t, std::unique_ptr<IInternalModule>> _modulesByHash;

@@ -1,12 +1,30 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/SharedTime.h"
 #include "formats/Serializer.h"
 
 namespace SharedLogic {
+
+/// How a module's saved state read. Written again in the layout that it was stored in, a state gives the very bytes
+/// that it was read from unless the reader had to repair it: an element dropped or made anew, a nil filled in, a
+/// record of surplus members or of fewer than its kind's others, a list or map whose header claims fewer elements than
+/// follow, bytes left after the state's value. Masked numbers keep their stored bytes until they change, so that holds
+/// for them too.
+struct StateReading {
+    StoredLayout layout;
+    /// Written again in `layout`, the state gives the bytes that it was read from.
+    bool readsBack = false;
+    /// What the check of stored ids found the state to name that the rest of the save lacks, and gave a new target.
+    std::vector<std::string> lacking;
+
+    /// Everything as stored, in today's layout, naming only what the save holds.
+    bool Whole() const { return readsBack && lacking.empty() && layout.Current(); }
+};
 
 /// Decodes a module's state and makes it safe to use untested, whoever wrote the file. A member that is nil or missing
 /// takes the value that a newly constructed record gives it, and nil elements are dropped from lists and maps. A record
@@ -15,26 +33,22 @@ namespace SharedLogic {
 /// Every plain signed 64-bit number in a state is a time, and is limited so that the rules can add and subtract it.
 class StateLoader {
 public:
-    /// Notes in `tally`, when given, what the bytes lack that was filled in.
     template <Record T>
-    static T Load(ByteView bytes, ReadTally* tally = nullptr) {
-        T state = Noting(tally, [&] { return Serializer::Deserialize<T>(bytes); });
+    static T Load(ByteView bytes) {
+        T state = Serializer::Deserialize<T>(bytes);
         Repair(state);
         return state;
     }
 
-private:
-    template <typename Read>
-    static auto Noting(ReadTally* tally, Read read) {
-        ReadTally* const outer = std::exchange(Serializer::Tally, tally);
-        try {
-            auto value = read();
-            Serializer::Tally = outer;
-            return value;
-        } catch (...) {
-            Serializer::Tally = outer;
-            throw;
-        }
+    /// The same, telling in `reading` how the state read.
+    template <Record T>
+    static T Load(ByteView bytes, StateReading& reading) {
+        T state = Serializer::Deserialize<T>(bytes, reading.layout);
+        Repair(state);
+        const Bytes again = reading.layout.Current() ? Serializer::Serialize(state, bytes.size())
+                                                     : Serializer::Serialize(state, bytes.size(), reading.layout);
+        reading.readsBack = std::ranges::equal(again, bytes);
+        return state;
     }
 
 private:
@@ -93,7 +107,12 @@ private:
 
     template <typename T>
     static bool IsAbsent(const T& value) {
-        return ReadTally::IsAbsent(value);
+        if constexpr (StoredAsNilable<T>)
+            return value.IsNil;
+        else if constexpr (StoredAsOptional<T>)
+            return !value;
+        else
+            return false;
     }
 };
 

@@ -5,7 +5,7 @@
 namespace SharedLogic {
 
 std::map<int32_t, std::shared_ptr<void>> StoredStates::Run(SharedLogicCore& core, SaveDocument& document, Check check,
-                                                           std::map<int32_t, ReadTally>& filledIn) {
+                                                           std::map<int32_t, StateReading>& readings) {
     StoredStates states(core, document);
     check(states);
     // By index: a renewal may leave another for later.
@@ -17,14 +17,17 @@ std::map<int32_t, std::shared_ptr<void>> StoredStates::Run(SharedLogicCore& core
             Bytes after = entry.encode(entry.state.get(), entry.saved ? entry.saved->size() : 0);
             // The saved bytes are nearly always those that their state encodes to, and then only a change gives
             // others.
-            if ((!entry.saved || after != *entry.saved) && after != entry.encodeUnchecked(entry.saved))
+            const auto reading = states._readings.find(key);
+            const bool readBack =
+                reading != states._readings.end() && reading->second.readsBack && reading->second.layout.Current();
+            if ((!entry.saved || after != *entry.saved) && (readBack || after != entry.encodeUnchecked(entry.saved)))
                 document[key] = std::move(after);
         }
         // A new record that no check changed stays out of the document, and its module makes its own new game.
         if (document.contains(key))
             decoded.emplace(key, std::move(entry.state));
     }
-    filledIn.merge(states._filledIn);
+    readings.merge(states._readings);
     return decoded;
 }
 

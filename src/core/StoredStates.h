@@ -24,9 +24,9 @@ public:
 
     /// Runs `check` over `document`, then what it left for later, then writes back what changed. Answers, by key, the
     /// states that it decoded of the entries that the document now holds, for their modules to take as they are made.
-    /// Puts into `filledIn`, by key, what reading a saved state had to fill in.
+    /// Puts into `readings`, by key, how each saved state that it decoded read.
     static std::map<int32_t, std::shared_ptr<void>> Run(SharedLogicCore& core, SaveDocument& document, Check check,
-                                                        std::map<int32_t, ReadTally>& filledIn);
+                                                        std::map<int32_t, StateReading>& readings);
 
     /// The module's state as the document holds it; null when it holds none, for then the module starts a new game,
     /// which needs no check.
@@ -50,6 +50,25 @@ public:
     typename Module::StateType& Get() {
         const auto saved = _document.find(ModuleKey<Module>);
         return Changeable(Decoded<Module>(saved == _document.end() ? nullptr : &saved->second));
+    }
+
+    /// Notes that the saved state of `Module` names `what`, which the check gives a new target or leaves out, when
+    /// `lacks` finds it missing from the state of `Target` as the save holds it: the save has lost what it named. What
+    /// a check left out on purpose, as of an id that the game no longer has, is no loss. The check warns in the log.
+    template <typename Module, typename Target, typename Lacks>
+    void NamesWhatTheSaveLacks(std::string what, Lacks lacks) {
+        const auto reading = _readings.find(ModuleKey<Module>);
+        if (reading == _readings.end())
+            return;
+        using State = typename Target::StateType;
+        auto [saved, added] = _asSaved.try_emplace(ModuleKey<Target>);
+        if (added) {
+            const auto bytes = _document.find(ModuleKey<Target>);
+            saved->second =
+                std::make_shared<State>(bytes == _document.end() ? State() : StateLoader::Load<State>(bytes->second));
+        }
+        if (lacks(*static_cast<const State*>(saved->second.get())))
+            reading->second.lacking.push_back(std::move(what));
     }
 
     /// Runs `renewal` once every check has looked at the document. What makes an id anew waits for it, so that a new
@@ -90,11 +109,13 @@ private:
         auto [entry, added] = _decoded.try_emplace(ModuleKey<Module>);
         if (added) {
             try {
-                ReadTally tally;
-                entry->second.state =
-                    std::make_shared<State>(saved ? Load<State>(Module::FullName, *saved, tally) : State());
-                if (tally.FilledAny())
-                    _filledIn.insert_or_assign(ModuleKey<Module>, std::move(tally));
+                if (saved) {
+                    StateReading reading;
+                    entry->second.state = std::make_shared<State>(Load<State>(Module::FullName, *saved, reading));
+                    _readings.insert_or_assign(ModuleKey<Module>, std::move(reading));
+                } else {
+                    entry->second.state = std::make_shared<State>();
+                }
             } catch (...) {
                 _decoded.erase(entry);
                 throw;
@@ -111,9 +132,9 @@ private:
     }
 
     template <Record State>
-    static State Load(std::string_view fullName, ByteView bytes, ReadTally& tally) {
+    static State Load(std::string_view fullName, ByteView bytes, StateReading& reading) {
         try {
-            return StateLoader::Load<State>(bytes, &tally);
+            return StateLoader::Load<State>(bytes, reading);
         } catch (const std::exception& error) {
             throw UndecodableState(fullName, error);
         }
@@ -127,7 +148,9 @@ private:
     SharedLogicCore& _core;
     SaveDocument& _document;
     std::unordered_map<int32_t, Entry> _decoded;
-    std::map<int32_t, ReadTally> _filledIn;
+    std::map<int32_t, StateReading> _readings;
+    /// By key: states decoded as the save holds them, before any check, for `NamesWhatTheSaveLacks`.
+    std::unordered_map<int32_t, std::shared_ptr<void>> _asSaved;
     std::vector<std::function<void()>> _renewals;
 };
 

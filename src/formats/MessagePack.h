@@ -10,6 +10,8 @@
 
 namespace SharedLogic {
 
+class StoredLayout;
+
 /// Bytes that are not the value that was expected of them.
 class FormatError : public std::runtime_error {
 public:
@@ -23,6 +25,10 @@ public:
     MessagePackWriter() = default;
     /// Has room for that many bytes from the start, so that writing as many does not grow the buffer in steps.
     explicit MessagePackWriter(size_t expectedSize);
+    /// Writes each record in `layout`, which must outlive the writer.
+    MessagePackWriter(size_t expectedSize, const StoredLayout& layout) : MessagePackWriter(expectedSize) {
+        _layout = &layout;
+    }
 
     void WriteNil();
     void WriteBool(bool value);
@@ -37,12 +43,16 @@ public:
     /// Hands over what was written and starts afresh.
     Bytes Take();
 
+    /// The layout to write records in; none writes every member.
+    const StoredLayout* Layout() const { return _layout; }
+
 private:
     uint8_t* Extend(size_t count);
     void Put(uint8_t code, uint64_t payload = 0, size_t width = 0);
 
     Bytes _buffer;
     size_t _size = 0;
+    const StoredLayout* _layout = nullptr;
 };
 
 /// Reads MessagePack values from bytes that it does not own and does not trust: it never reads past their end, never
@@ -50,6 +60,8 @@ private:
 class MessagePackReader {
 public:
     explicit MessagePackReader(ByteView bytes) : _bytes(bytes) {}
+    /// Notes in `layout`, which must outlive the reader, how many members each record read holds.
+    MessagePackReader(ByteView bytes, StoredLayout& layout) : _bytes(bytes), _layout(&layout) {}
 
     /// Consumes the next value if it is nil.
     bool TryReadNil();
@@ -69,6 +81,8 @@ public:
     void Skip();
 
     size_t Position() const { return _position; }
+    /// Where the records read are noted; none when nobody asked.
+    StoredLayout* Layout() const { return _layout; }
 
 private:
     uint8_t Peek() const;
@@ -78,6 +92,7 @@ private:
 
     ByteView _bytes;
     size_t _position = 0;
+    StoredLayout* _layout = nullptr;
 };
 
 }  // namespace SharedLogic

@@ -3,10 +3,10 @@
 #include "formats/MessagePack.h"
 #include "formats/Record.h"
 #include "formats/SmallBytes.h"
+#include "formats/StoredLayout.h"
 
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 
 namespace SharedLogic {
 
@@ -34,101 +34,6 @@ concept StoredAsBytes = std::derived_from<T, Bytes> || std::derived_from<T, Smal
 template <typename T>
 concept StoredAsList = std::derived_from<T, std::vector<typename T::value_type>> && !StoredAsBytes<T>;
 
-/// The name of a record type, without its namespace, for the log.
-template <typename T>
-constexpr std::string_view RecordName() {
-    std::string_view name = __PRETTY_FUNCTION__;  // "... [T = A::B]" or "... [with T = A::B; ...]"
-    name.remove_prefix(name.find("T = ") + 4);
-    name = name.substr(0, name.find_first_of(";]"));
-    if (const size_t scope = name.substr(0, name.find('<')).rfind("::"); scope != std::string_view::npos)
-        name.remove_prefix(scope + 2);
-    return name;
-}
-
-/// What reading one module's state found missing: by kind of record and member, how often a record was stored
-/// without that member (a record of fewer members, or nil), and so read it as a new record has it. A reading of the
-/// same part in another save tells whether that save holds the member. Only `StateLoader` keeps one.
-class ReadTally {
-public:
-    /// Whether a member that a new record has was read as nil or missing.
-    bool FilledAny() const { return _filledAny; }
-    /// Whether a record held more members than the game knows of it.
-    bool HeldSurplus() const { return _surplus > 0; }
-
-    /// Each member that this reading filled in more often than `whole` did, where `whole` read it from its save in a
-    /// record of the same kind.
-    std::vector<std::string> FilledWhere(const ReadTally& whole) const;
-    /// Each member that this reading filled in.
-    std::vector<std::string> Filled() const { return FilledWhere(nullptr); }
-
-    /// Notes a record just read, of which `count` members were stored.
-    template <typename T>
-    void Note(const T& record, size_t count) {
-        Kind& kind = KindOf<T>();
-        ++kind.records;
-        if (count > kind.absent.size())
-            ++_surplus;
-        size_t member = 0;
-        std::apply([&](const auto&... members) { (Note(kind, member++, count, IsAbsent(members)), ...); },
-                   T::Members(record));
-    }
-
-    template <typename T>
-    static bool IsAbsent(const T& value) {
-        if constexpr (StoredAsNilable<T>)
-            return value.IsNil;
-        else if constexpr (StoredAsOptional<T>)
-            return !value;
-        else
-            return false;
-    }
-
-private:
-    struct Kind {
-        std::string_view name;
-        size_t records = 0;
-        std::vector<size_t> absent;  ///< by member: records that held it nil or not at all
-        std::vector<size_t> filled;  ///< by member: records that did so where a new record has it
-        std::vector<bool> kept;      ///< by member: a new record has it nil too, which is not filled in
-    };
-
-    template <typename T>
-    Kind& KindOf() {
-        static constexpr char tag = 0;
-        if (_last.first == &tag)
-            return *_last.second;
-        const auto [found, added] = _kinds.try_emplace(&tag);
-        Kind& kind = found->second;
-        if (added) {
-            kind.name = RecordName<T>();
-            const T fresh{};
-            std::apply([&](const auto&... members) { (kind.kept.push_back(IsAbsent(members)), ...); },
-                       T::Members(fresh));
-            kind.absent.assign(kind.kept.size(), 0);
-            kind.filled.assign(kind.kept.size(), 0);
-        }
-        _last = {&tag, &kind};
-        return kind;
-    }
-
-    void Note(Kind& kind, size_t member, size_t count, bool absent) {
-        if (member < count && !absent)
-            return;
-        ++kind.absent[member];
-        if (member >= count || !kind.kept[member]) {
-            ++kind.filled[member];
-            _filledAny = true;
-        }
-    }
-
-    std::vector<std::string> FilledWhere(const ReadTally* whole) const;
-
-    std::unordered_map<const void*, Kind> _kinds;
-    std::pair<const void*, Kind*> _last{nullptr, nullptr};
-    size_t _surplus = 0;
-    bool _filledAny = false;
-};
-
 /// Encodes and decodes records and everything that they hold. The form of a value follows from its type; a type that
 /// has none does not compile.
 class Serializer {
@@ -150,8 +55,22 @@ public:
         return value;
     }
 
-    /// Where the records that this thread reads are noted, while one is given.
-    static inline thread_local ReadTally* Tally = nullptr;
+    /// The same, noting in `layout` how many members each record read holds.
+    template <typename T>
+    static T Deserialize(ByteView bytes, StoredLayout& layout) {
+        MessagePackReader reader(bytes, layout);
+        T value{};
+        Read(reader, value);
+        return value;
+    }
+
+    /// Writes each record with no more members than `layout` found its kind stored with.
+    template <typename T>
+    static Bytes Serialize(const T& value, size_t expectedSize, const StoredLayout& layout) {
+        MessagePackWriter writer(expectedSize, layout);
+        Write(writer, value);
+        return writer.Take();
+    }
 
     template <typename T>
     static void Write(MessagePackWriter& writer, const T& value) {
@@ -168,8 +87,11 @@ public:
         } else if constexpr (Record<T>) {
             std::apply(
                 [&](const auto&... members) {
-                    writer.WriteArrayHeader(sizeof...(members));
-                    (Write(writer, members), ...);
+                    constexpr size_t known = sizeof...(members);
+                    const size_t count = writer.Layout() ? writer.Layout()->MembersToWrite<T>(known) : known;
+                    writer.WriteArrayHeader(count);
+                    size_t key = 0;
+                    ((key++ < count ? Write(writer, members) : void()), ...);
                 },
                 T::Members(value));
         } else if constexpr (std::same_as<T, bool>) {
@@ -264,8 +186,8 @@ private:
                    T::Members(record));
         for (; key < count; ++key)
             reader.Skip();
-        if (Tally)
-            Tally->Note(record, count);
+        if (StoredLayout* layout = reader.Layout())
+            layout->Note<T>(count, std::tuple_size_v<decltype(T::Members(record))>);
         if constexpr (requires { record.OnAfterDeserialize(); })
             record.OnAfterDeserialize();
     }

@@ -1,9 +1,10 @@
 // Loads any bytes as a save the way the game does when there is no save before it. They may be refused while they are
-// decoded, migrated and checked; states under keys of no module are damage that the game leaves out. Once they have
-// passed nothing may fail to decode, every id that the save holds must name what the game has, the modules made in the
-// opposite order must hold the same game, the screens may ask what they ask every frame, and what is saved again must
-// pass again, with nothing left out. As the save before the last, the same bytes must hold the keys that loading them
-// does, and a last save measured against them must have lost nothing.
+// decoded, migrated and checked; states under keys of no module are damage that the game leaves out. Either the load
+// says what was lost, or each state that it loaded, written again and read again, is what the bytes hold, masked
+// numbers read as their values. Once they have passed nothing may fail to decode, every id that the save holds must
+// name what the game has, the modules made in the opposite order must hold the same game, the screens may ask what
+// they ask every frame, and what is saved again must pass again, with nothing left out. As the save before the last,
+// the same bytes must hold the keys that loading them does, and read as loading them reads.
 
 #include <cstdio>
 
@@ -15,7 +16,9 @@
 #include "rules/islands/IslandObjectsModule.h"
 #include "rules/islands/RandomIslandsGeneratorModule.h"
 #include "rules/mail/MailStorageModule.h"
+#include "rules/migrations/SavesMigrationModule.h"
 #include "rules/owner/PreviousSave.h"
+#include "rules/owner/SharedLogicOwner.h"
 #include "rules/player/ExperienceModule.h"
 #include "rules/quests/QuestModule.h"
 #include "rules/rewards/DailyRewardsModule.h"
@@ -72,9 +75,10 @@ void Play(SharedLogicCore& core) {
         AllowingRuleErrors(step);
 }
 
-/// The game that the bytes load as, with every module made, forwards or backwards; none when they are refused. Sets
-/// `contradicted` when the rules raised while a module was made.
-std::unique_ptr<SharedLogicCore> Load(ByteView bytes, bool backwards, bool& contradicted) {
+/// The core that the bytes load as, checked, with no module made but those that the checks make; none when they are
+/// refused. Measured as the game measures a save without one before it, before the entries under unknown keys are
+/// left out; `lost` tells whether the load says that anything was lost.
+std::unique_ptr<SharedLogicCore> Checked(ByteView bytes, bool* lost = nullptr) {
     std::unique_ptr<SharedLogicCore> core;
     try {
         core = ConcreteSLCreater::CreateNewSharedLogic(bytes);
@@ -82,7 +86,20 @@ std::unique_ptr<SharedLogicCore> Load(ByteView bytes, bool backwards, bool& cont
     } catch (const std::exception&) {
         return nullptr;
     }
+    if (lost)
+        *lost = !SharedLogicOwner::Measure("save.bin", *core, nullptr, SharedLogicOwner::Against::ThePrevious)
+                     .lost.empty() ||
+                core->Get<SavesMigrationModule>().Migrated();
     core->ForgetUnknownSavedStates();
+    return core;
+}
+
+/// The game that the bytes load as, with every module made, forwards or backwards; none when they are refused. Sets
+/// `contradicted` when the rules raised while a module was made.
+std::unique_ptr<SharedLogicCore> Load(ByteView bytes, bool backwards, bool& contradicted) {
+    std::unique_ptr<SharedLogicCore> core = Checked(bytes);
+    if (!core)
+        return nullptr;
     ModuleTypes types = core->AvailableTypes();
     if (backwards)
         std::ranges::reverse(types);
@@ -108,10 +125,34 @@ void Compare(ByteView bytes, const SharedLogicCore& core) {
                          std::string(type->Name()).c_str());
             std::abort();
         }
-        if (const ReadTally* filled = core.FilledIn(type->Hash());
-            filled && !filled->FilledWhere(before.Read(*type)).empty()) {
-            std::fprintf(stderr, "Measured against itself, a save lacks members of %s\n",
+        const StateReading* reading = core.Reading(type->Hash());
+        const std::optional<StateReading> earlier = reading ? before.Read(*type) : std::nullopt;
+        if (reading && (!earlier || earlier->readsBack != reading->readsBack ||
+                        earlier->layout.Shorters().size() != reading->layout.Shorters().size())) {
+            std::fprintf(stderr, "Measured against itself, a save reads otherwise: %s\n",
                          std::string(type->Name()).c_str());
+            std::abort();
+        }
+    }
+}
+
+/// Where the load says that nothing was lost, each state that it loaded, written again and read again, is what the
+/// bytes hold: nothing that the reader did to it went unsaid.
+void ExpectWholeWhereNothingWasLost(ByteView bytes) {
+    bool lost = false;
+    const std::unique_ptr<SharedLogicCore> core = Checked(bytes, &lost);
+    if (!core || lost)
+        return;
+    for (const auto& [key, saved] : DecodeSaveDocument(bytes)) {
+        const auto type = std::ranges::find(core->AvailableTypes(), key, &ModuleType::Hash);
+        if (type == core->AvailableTypes().end())
+            continue;
+        StateReading reading;
+        const Bytes again = (*type)->EncodeState((*type)->CheckState(saved, reading).get());
+        const Bytes twice = (*type)->EncodeState((*type)->CheckState(again, reading).get());
+        if (twice.size() != saved.size() || Testing::Unmasked(twice) != Testing::Unmasked(saved)) {
+            std::fprintf(stderr, "A save that lost nothing was read otherwise than it holds: %s\n",
+                         std::string((*type)->Name()).c_str());
             std::abort();
         }
     }
@@ -126,6 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Log::Redirect([](LogLevel /*level*/, std::string_view /*message*/) {});
     bool contradicted = false;
 
+    ExpectWholeWhereNothingWasLost(ByteView(data, size));
     const std::unique_ptr<SharedLogicCore> core = Load(ByteView(data, size), false, contradicted);
     if (!core)
         return 0;

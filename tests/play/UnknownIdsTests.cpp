@@ -18,6 +18,11 @@ void PlayWith(const SpoiltId& spoilt) {
     Files::WriteDurably(save, spoiltSave);
 
     game.Start();
+    if (spoilt.lost) {
+        game.Await("the notice", [&] { return game.FindText("save_partial_title"); });
+        game.TapText("ok_key");
+        game.Wait(0.5f);
+    }
     ASSERT_EQ(SceneNames::CurrentScene(), SceneNames::WorldMap);
     EXPECT_FALSE(GetModule<RaftTravelModule>().GetIsTravel());
     game.Tap(game.Find("IslandButton"));
@@ -26,12 +31,15 @@ void PlayWith(const SpoiltId& spoilt) {
     game.Tap(game.Find("InventoryButton"));
     game.Wait(1);
     game.Quit();
-    EXPECT_FALSE(std::filesystem::exists(game.DataFolder() / "save.bin.damaged-1"));
+    // What the game no longer has is left out with a warning; what the save itself lacks is a lost part.
+    EXPECT_EQ(std::filesystem::exists(game.DataFolder() / "save.bin.damaged-1"), spoilt.lost);
 }
 
 TEST(DamagedSave, AnUnknownIdIsLeftOutAndTheIslandIsPlayed) {
     for (const SpoiltId& spoilt : SpoiltIds()) {
         SCOPED_TRACE(spoilt.field);
+        if (spoilt.lost)
+            ExpectError("The save cannot be used");
         try {
             PlayWith(spoilt);
         } catch (const std::exception& error) {

@@ -131,6 +131,8 @@ struct SpoiltId {
     const char* field;
     std::function<void(SharedLogicCore&)> spoil;
     const char* lands = IslandObjectsModule::HomeScene.data();  ///< the scene that the raft then puts the player on
+    /// It names what the save itself does not hold, rather than what the game does not have: the save has lost it.
+    bool lost = false;
 };
 
 namespace Spoiling {
@@ -272,14 +274,17 @@ inline const std::vector<SpoiltId>& SpoiltIds() {
         {"FurnitureModule.ID",
          [](auto& core) { core.template Get<FurnitureModule>().State.Containers.front()->ID = 200; }},
         {"FurnitureModule.IntID of a chest",
-         [](auto& core) { FurnitureOf(core, FurnIDEnum::furniture_box_copper).IntID = UnknownStorage; }},
+         [](auto& core) { FurnitureOf(core, FurnIDEnum::furniture_box_copper).IntID = UnknownStorage; },
+         IslandObjectsModule::HomeScene.data(), true},
         {"FurnitureModule.IntID of a workshop",
-         [](auto& core) { FurnitureOf(core, FurnIDEnum::furniture_sawmill).IntID = 77; }},
+         [](auto& core) { FurnitureOf(core, FurnIDEnum::furniture_sawmill).IntID = 77; },
+         IslandObjectsModule::HomeScene.data(), true},
         {"FabriquesModule.FactoryId", [](auto& core) { FirstFabrique(core).FactoryId = "furniture_sAwmill"; }},
         {"FabriquesModule.CurrentReciepeInProgress",
          [](auto& core) { FirstFabrique(core).CurrentReciepeInProgress = "res_plAnk"; }},
         {"FabriquesModule.CurrentFuel", [](auto& core) { FirstFabrique(core).CurrentFuel = "res_wOod"; }},
-        {"FabriquesModule.InventoryId", [](auto& core) { FirstFabrique(core).InventoryId = UnknownStorage; }},
+        {"FabriquesModule.InventoryId", [](auto& core) { FirstFabrique(core).InventoryId = UnknownStorage; },
+         IslandObjectsModule::HomeScene.data(), true},
         {"BrokenFabriquesModule.Contracts",
          [](auto& core) {
              auto& repairs = core.template Get<BrokenFabriquesModule>().State;
@@ -299,7 +304,8 @@ inline const std::vector<SpoiltId>& SpoiltIds() {
              death.IslandName = "HomeLocatiOn";
              death.NotFinished = true;
          }},
-        {"IslandObjectsModule.DieInfo.InventoryId", [](auto& core) { Death(core).InventoryId = UnknownStorage; }},
+        {"IslandObjectsModule.DieInfo.InventoryId", [](auto& core) { Death(core).InventoryId = UnknownStorage; },
+         IslandObjectsModule::HomeScene.data(), true},
         {"IslandObjectsModule.CurrentIsland",
          [](auto& core) { core.template Get<IslandObjectsModule>().State.CurrentIsland = "HomeLocatiOn"; }},
         {"IslandObjectsModule: an object's InventoryId",
@@ -309,7 +315,8 @@ inline const std::vector<SpoiltId>& SpoiltIds() {
              for (const auto& [island, state] : islands.State.Info)
                  for (const auto& [id, object] : state->Objects)
                      object->InventoryId = UnknownStorage;
-         }},
+         },
+         IslandObjectsModule::HomeScene.data(), true},
         {"TradeIslandModule",
          [](auto& core) {
              auto& deal = core.template Get<TradeIslandModule>().State;

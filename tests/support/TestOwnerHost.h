@@ -27,6 +27,8 @@ public:
     int preferenceRetries = 0;
     /// Put before every text, as a language would change it.
     std::string language;
+    /// The texts of keys that have one; every other key is its own text.
+    std::map<std::string, std::string, std::less<>> texts;
     std::optional<SharedLogic::OwnerDialog> dialog;
     /// Hidden behind the open one, the last the next to come back.
     std::vector<SharedLogic::OwnerDialog> behind;
@@ -52,7 +54,10 @@ public:
             preferencesError = preferencesRetryError;
     }
 
-    std::string Localize(std::string_view key) override { return language + std::string(key); }
+    std::string Localize(std::string_view key) override {
+        const auto text = texts.find(key);
+        return language + (text == texts.end() ? std::string(key) : text->second);
+    }
     bool ShowDialog(SharedLogic::OwnerDialog shown) override {
         if (dialog)
             return false;

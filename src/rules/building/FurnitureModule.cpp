@@ -65,6 +65,9 @@ void FurnitureModule::DropUnknownIds(StoredStates& states) {
         if (FabriquesModule::IsWorkshop(item) && !fabriques.Fabriques.contains(furniture->IntID)) {
             Log::Warning("The {0} names fabrique {1}, which the save does not hold; it gets a new one", item->Id,
                          furniture->IntID);
+            states.NamesWhatTheSaveLacks<FurnitureModule, FabriquesModule>(
+                Format("fabrique {0}", furniture->IntID),
+                [id = furniture->IntID](const auto& saved) { return !saved.Fabriques.contains(id); });
             states.Later([&storages, &fabriques, furniture, item] {
                 const int storage = StoragesModule::RegisterStorage(storages, FabriquesModule::SlotCount);
                 furniture->IntID = FabriquesModule::Add(fabriques, item->Id, FabriqueState::Normal, storage);
@@ -72,6 +75,9 @@ void FurnitureModule::DropUnknownIds(StoredStates& states) {
         } else if (item->Type == FurnitureType::box && !StoragesModule::Contains(storages, furniture->IntID)) {
             Log::Warning("The {0} names storage {1}, which the save does not hold; it gets a new, empty one", item->Id,
                          furniture->IntID);
+            states.NamesWhatTheSaveLacks<FurnitureModule, StoragesModule>(
+                Format("storage {0}", furniture->IntID),
+                [id = furniture->IntID](const auto& saved) { return !StoragesModule::Contains(saved, id); });
             states.Later([&storages, furniture, item] {
                 furniture->IntID = StoragesModule::RegisterStorage(storages, item->Slots);
             });

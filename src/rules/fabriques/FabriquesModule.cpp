@@ -85,6 +85,9 @@ void FabriquesModule::DropUnknownIds(StoredStates& states) {
         if (!StoragesModule::Contains(storages, fabrique->InventoryId)) {
             Log::Warning("Fabrique {0} names storage {1}, which the save does not hold; it gets a new, empty one", id,
                          fabrique->InventoryId);
+            states.NamesWhatTheSaveLacks<FabriquesModule, StoragesModule>(
+                Format("storage {0}", fabrique->InventoryId),
+                [id = fabrique->InventoryId](const auto& saved) { return !StoragesModule::Contains(saved, id); });
             states.Later([&storages, record = fabrique] {
                 record->InventoryId = StoragesModule::RegisterStorage(storages, SlotCount);
             });

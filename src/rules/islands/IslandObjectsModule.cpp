@@ -33,6 +33,9 @@ void IslandObjectsModule::DropUnknownIds(StoredStates& states) {
                 !StoragesModule::Contains(storages, object->InventoryId)) {
                 Log::Warning("Object {0} on {1} names storage {2}, which the save does not hold", id, island,
                              object->InventoryId);
+                states.NamesWhatTheSaveLacks<IslandObjectsModule, StoragesModule>(
+                    Format("storage {0}", object->InventoryId),
+                    [id = object->InventoryId](const auto& saved) { return !StoragesModule::Contains(saved, id); });
                 object->InventoryId = 0;
             }
     }
@@ -48,6 +51,9 @@ void IslandObjectsModule::DropUnknownIds(StoredStates& states) {
         islands->DieInfo = nullptr;
     } else if (!death.NotFinished && !StoragesModule::Contains(storages, death.InventoryId)) {
         Log::Warning("The body names storage {0}, which the save does not hold; it is left out", death.InventoryId);
+        states.NamesWhatTheSaveLacks<IslandObjectsModule, StoragesModule>(
+            Format("storage {0}", death.InventoryId),
+            [id = death.InventoryId](const auto& saved) { return !StoragesModule::Contains(saved, id); });
         islands->DieInfo = nullptr;
     }
 }

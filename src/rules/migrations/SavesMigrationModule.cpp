@@ -7,6 +7,7 @@ namespace ConcreteSharedLogic {
 void SavesMigrationModule::Migrate(SaveDocument& saves) {
     if (State.Version > SharedLogicCore::CurrentVersion)
         throw DeprecatedClientExcepton();
+    _migrated = !saves.empty() && State.Version < SharedLogicCore::CurrentVersion;
     SavesMigrator::Migrate(saves, State.Version);
     State.Version = SharedLogicCore::CurrentVersion;
 }

@@ -22,6 +22,8 @@ public:
 
     /// Raises `DeprecatedClientExcepton` for a document that is newer than this build.
     void Migrate(SaveDocument& saves);
+    /// Whether the document that this core was built from was of an older version, and was migrated.
+    bool Migrated() const { return _migrated; }
 
     /// The same, without a core: for a document that is only measured against.
     static void MigrateDocument(SaveDocument& saves);
@@ -32,6 +34,8 @@ public:
 private:
     /// Raises `DeprecatedClientExcepton` for a version newer than this build.
     static uint16_t SavedVersion(const SaveDocument& saves);
+
+    bool _migrated = false;
 };
 
 }  // namespace ConcreteSharedLogic

@@ -7,15 +7,17 @@ namespace ConcreteSharedLogic {
 PreviousSave::PreviousSave(ByteView bytes)
     : _document(DecodeSaveDocument(bytes)), _keys(SavesMigrationModule::KeysOnceMigrated(_document)) {}
 
-ReadTally PreviousSave::Read(const ModuleType& type) {
+std::optional<StateReading> PreviousSave::Read(const ModuleType& type) {
     if (!_migrated) {
         SavesMigrationModule::MigrateDocument(_document);
         _migrated = true;
     }
-    ReadTally tally;
-    if (const auto saved = _document.find(type.Hash()); saved != _document.end())
-        type.CheckState(saved->second, &tally);
-    return tally;
+    const auto saved = _document.find(type.Hash());
+    if (saved == _document.end())
+        return std::nullopt;
+    StateReading reading;
+    type.CheckState(saved->second, reading);
+    return reading;
 }
 
 }  // namespace ConcreteSharedLogic

@@ -17,9 +17,9 @@ public:
 
     bool Holds(int32_t hash) const { return _keys.contains(hash); }
 
-    /// What reading its state of a part that it holds filled in: nothing, where it holds the part whole. Migrates the
-    /// document first, once. Raises what migrating or decoding raises.
-    ReadTally Read(const ModuleType& type);
+    /// How its state of a part read; none when it holds none. Migrates the document first, once. Raises what migrating
+    /// or decoding raises.
+    std::optional<StateReading> Read(const ModuleType& type);
 
 private:
     SaveDocument _document;

@@ -1,6 +1,7 @@
 #include "rules/owner/SharedLogicOwner.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/DamagedFile.h"
 #include "base/Log.h"
@@ -9,6 +10,7 @@
 #include "core/SharedTime.h"
 #include "rules/ConcreteSLCreater.h"
 #include "rules/definitions/Definitions.h"
+#include "rules/migrations/SavesMigrationModule.h"
 #include "rules/owner/PreviousSave.h"
 #include "rules/owner/ServerMode.h"
 
@@ -77,12 +79,12 @@ const ModuleType& TypeOf(const SharedLogicCore& core, int32_t hash) {
 }
 
 /// Whether a state under a key of no module type could be the lost state of this type, its key damaged: it decodes as
-/// that type's, with nothing filled in and nothing over.
+/// that type's and reads back whole.
 bool CouldBe(const ModuleType& type, const Bytes& stray) {
     try {
-        ReadTally tally;
-        type.CheckState(stray, &tally);
-        return !tally.FilledAny() && !tally.HeldSurplus();
+        StateReading reading;
+        type.CheckState(stray, reading);
+        return reading.Whole();
     } catch (const DamagedFile&) {
         throw;
     } catch (const std::exception&) {
@@ -91,29 +93,35 @@ bool CouldBe(const ModuleType& type, const Bytes& stray) {
 }
 
 /// The parts that a save lacks and that the player may have had: those that the save before it holds, and those whose
-/// state an entry under a key of no module type could be.
-std::vector<const ModuleType*> LostParts(const SharedLogicCore& core, const PreviousSave* before) {
-    std::vector<const Bytes*> strays;
-    for (const int32_t key : core.UnknownSavedStates())
-        strays.push_back(core.SavedState(key));
+/// state an entry under a key of no module type could be. Puts into `couldBeLost` the keys of those entries.
+std::vector<const ModuleType*> LostParts(const SharedLogicCore& core, const PreviousSave* before,
+                                         std::set<int32_t>& couldBeLost) {
+    const std::vector<int32_t> strays = core.UnknownSavedStates();
     std::vector<const ModuleType*> parts;
-    for (const ModuleType* type : core.AvailableTypes())
-        if (!core.HasSavedState(type->Hash()) &&
-            ((before && before->Holds(type->Hash())) ||
-             std::ranges::any_of(strays, [&](const Bytes* stray) { return CouldBe(*type, *stray); })))
+    for (const ModuleType* type : core.AvailableTypes()) {
+        if (core.HasSavedState(type->Hash()))
+            continue;
+        bool lost = before && before->Holds(type->Hash());
+        for (const int32_t stray : strays)
+            if (CouldBe(*type, *core.SavedState(stray))) {
+                couldBeLost.insert(stray);
+                lost = true;
+            }
+        if (lost)
             parts.push_back(type);
+    }
     return parts;
 }
 
-/// The members that reading a part of the last save filled in and that the save before it holds.
-std::vector<std::string> MembersLost(const ModuleType& type, const ReadTally& filled, PreviousSave& before) {
+/// How the save before the last read its state of a part; none when it holds none or cannot be read there.
+std::optional<StateReading> EarlierReading(const ModuleType& type, PreviousSave& before) {
     try {
-        return filled.FilledWhere(before.Read(type));
+        return before.Read(type);
     } catch (const DamagedFile&) {
         throw;
     } catch (const std::exception& error) {
         Log::Warning("The save before the last cannot tell whether {0} is whole: {1}", type.Name(), error.what());
-        return {};
+        return std::nullopt;
     }
 }
 
@@ -145,14 +153,23 @@ void SharedLogicOwner::InitializeLocal() {
     SharedLogic = LoadOrSetAside(GetSavePath(), last);
     if (SharedLogic) {
         std::optional<PreviousSave> before = OpenToCompare(GetPreviousSavePath());
-        if (HasLostEntries(GetSavePath(), *SharedLogic, before ? &*before : nullptr)) {
-            if (std::unique_ptr<SharedLogicCore> whole = LoadWholeOrSetAside(GetPreviousSavePath(), previous)) {
+        const Losses losses = Measure(GetSavePath(), *SharedLogic, before ? &*before : nullptr, Against::ThePrevious);
+        if (losses.lost.empty()) {
+            GoOnWhole(*SharedLogic, losses);
+        } else {
+            // Going back brings back only what the save before it holds whole. One that cannot be used is set aside
+            // either way, as the next save would replace it.
+            Losses previousLosses;
+            std::unique_ptr<SharedLogicCore> whole =
+                LoadWholeOrSetAside(GetPreviousSavePath(), previous, previousLosses);
+            if (whole && losses.previousAnswers) {
+                GoOnWhole(*whole, previousLosses);
                 _toSetAside.push_back({GetSavePath(), "damaged"});
                 SharedLogic = std::move(whole);
                 last = LoadProblem::Damaged;
                 Log::Warning("The game goes on from the previous save");
             } else {
-                GoOnWithoutLostEntries(GetSavePath(), *SharedLogic, before ? &*before : nullptr);
+                GoOnWithoutLostEntries(GetSavePath(), *SharedLogic, losses);
                 last = LoadProblem::Partial;
             }
         }
@@ -165,13 +182,17 @@ void SharedLogicOwner::InitializeLocal() {
         } else if (SharedLogic) {
             Log::Warning("The game goes on from the previous save");
         }
-        if (SharedLogic && HasLostEntries(GetPreviousSavePath(), *SharedLogic, nullptr)) {
-            GoOnWithoutLostEntries(GetPreviousSavePath(), *SharedLogic, nullptr);
-            previous = LoadProblem::Partial;
+        if (SharedLogic) {
+            const Losses losses = Measure(GetPreviousSavePath(), *SharedLogic, nullptr, Against::Nothing);
+            if (losses.lost.empty()) {
+                GoOnWhole(*SharedLogic, losses);
+            } else {
+                GoOnWithoutLostEntries(GetPreviousSavePath(), *SharedLogic, losses);
+                previous = LoadProblem::Partial;
+            }
         }
     }
     if (SharedLogic) {
-        LogFilledIn(*SharedLogic);
         if (last == LoadProblem::Partial || previous == LoadProblem::Partial)
             _loadProblem = LoadProblem::Partial;
         else if (last == LoadProblem::None || last == LoadProblem::Missing)
@@ -212,9 +233,12 @@ std::unique_ptr<SharedLogicCore> SharedLogicOwner::LoadOrSetAside(const std::fil
 }
 
 std::unique_ptr<SharedLogicCore> SharedLogicOwner::LoadWholeOrSetAside(const std::filesystem::path& file,
-                                                                       LoadProblem& problem) {
+                                                                       LoadProblem& problem, Losses& losses) {
     std::unique_ptr<SharedLogicCore> core = LoadOrSetAside(file, problem);
-    if (core && HasLostEntries(file, *core, nullptr)) {
+    if (!core)
+        return nullptr;
+    losses = Measure(file, *core, nullptr, Against::Nothing);
+    if (!losses.lost.empty()) {
         problem = LoadProblem::Damaged;
         _toSetAside.push_back({file, "damaged"});
         return nullptr;
@@ -224,51 +248,111 @@ std::unique_ptr<SharedLogicCore> SharedLogicOwner::LoadWholeOrSetAside(const std
 
 // Entries never leave a document that the game wrote: no module type is ever taken out of the game, and the state of
 // one that a run never asks for passes through its saves. Only a reset of progress takes them away, and it deletes
-// both saves, the one before the last first. Nor does a member leave a record: members are only ever appended.
-bool SharedLogicOwner::HasLostEntries(const std::filesystem::path& file, SharedLogicCore& core, PreviousSave* before) {
-    const std::vector<const ModuleType*> lostParts = LostParts(core, before);
-    std::vector<std::string> lost;
+// both saves, the one before the last first. Nor does a member leave a record: members are only ever appended, so a
+// record of fewer members is either what an older build wrote of it, as the save before it then shows, or damage.
+SharedLogicOwner::Losses SharedLogicOwner::Measure(const std::filesystem::path& file, SharedLogicCore& core,
+                                                   PreviousSave* before, Against against) {
+    Losses losses;
+    bool answered = before != nullptr;
+    const std::string name = file.filename().string();
+
+    std::set<int32_t> couldBeLost;
+    const std::vector<const ModuleType*> lostParts = LostParts(core, before, couldBeLost);
     for (const int32_t key : core.UnknownSavedStates())
-        if (std::ranges::any_of(lostParts,
-                                [&](const ModuleType* type) { return CouldBe(*type, *core.SavedState(key)); }))
-            lost.push_back(Format("it holds a state under {0}, which is no part's key", key));
+        if (couldBeLost.contains(key))
+            losses.lost.push_back(Format("it holds a state under {0}, which is no part's key", key));
         else
             Log::Warning("{0} holds a state under {1}, which is no part's key and no lost part's state: it is left out",
-                         file.filename().string(), key);
-    if (before) {
-        for (const ModuleType* type : lostParts)
-            if (before->Holds(type->Hash()))
-                lost.push_back(Format("it lacks the state of {0}, which the save before it holds", type->Name()));
-        // A record of fewer members is also what an older layout of it writes, and then the save before it has that
-        // layout too.
-        for (const auto& [hash, filled] : core.FilledIn())
-            if (before->Holds(hash))
-                for (const std::string& member : MembersLost(TypeOf(core, hash), filled, *before))
-                    lost.push_back(Format("its state of {0} lacks {1} which the save before it holds",
-                                          TypeOf(core, hash).Name(), member));
+                         name, key);
+    for (const ModuleType* type : lostParts) {
+        losses.parts.push_back(type);
+        losses.startAnew.push_back(type);
+        if (before && before->Holds(type->Hash()))
+            losses.lost.push_back(Format("it lacks the state of {0}, which the save before it holds", type->Name()));
+        else
+            answered = false;
     }
-    if (lost.empty()) {
-        core.ForgetUnknownSavedStates();
-        return false;
+
+    const bool migrated = core.Get<SavesMigrationModule>().Migrated();
+    for (const auto& [hash, reading] : core.Readings()) {
+        if (reading.Whole())
+            continue;
+        const ModuleType& type = TypeOf(core, hash);
+        if (migrated) {
+            losses.unsaid.push_back(
+                Format("{0} is read as repaired: the save was migrated from an older version", type.Name()));
+            continue;
+        }
+        std::optional<std::optional<StateReading>> earlier;
+        const auto earlierReading = [&]() -> const std::optional<StateReading>& {
+            if (!earlier)
+                earlier = before ? EarlierReading(type, *before) : std::nullopt;
+            return *earlier;
+        };
+        std::vector<std::string> damage;
+        bool partAnswered = true;
+        if (!reading.readsBack)
+            damage.emplace_back("written again it does not give what it was read from");
+        for (const std::string& what : reading.lacking)
+            damage.push_back(Format("it names {0}, which the save does not hold", what));
+        for (const StoredLayout::Shorter& shorter : reading.layout.Shorters()) {
+            const std::optional<size_t> stored = against == Against::Nothing ? std::nullopt
+                                                 : earlierReading() ? earlierReading()->layout.StoredOf(*shorter.kind)
+                                                                    : std::nullopt;
+            if (against == Against::Nothing || (stored && *stored <= shorter.stored)) {
+                losses.unsaid.push_back(
+                    Format("{0} reads {1}, as a new game has them, for an older build did not store them", type.Name(),
+                           shorter.Describe()));
+                continue;
+            }
+            damage.push_back(Format(
+                "it lacks {0}, {1}", shorter.Describe(),
+                stored ? "which the save before it holds" : "and no save before it tells an older layout from a cut"));
+            partAnswered = partAnswered && stored.has_value();
+        }
+        if (damage.empty())
+            continue;
+        // Where the save before it has no record of a kind that this one holds, it cannot tell what that was.
+        answered = answered && partAnswered && earlierReading() && earlierReading()->readsBack &&
+                   earlierReading()->layout.Covers(reading.layout);
+        losses.parts.push_back(&type);
+        losses.lost.push_back(Format("its state of {0}: {1}", type.Name(), Join(damage, ", ")));
     }
-    Log::Error("The save cannot be used: {0}: {1}", file.filename().string(), Join(lost, "; "));
-    return true;
+    losses.previousAnswers = answered;
+    if (!losses.lost.empty())
+        Log::Error("The save cannot be used: {0}: {1}", name, Join(losses.lost, "; "));
+    return losses;
+}
+
+void SharedLogicOwner::GoOnWhole(SharedLogicCore& core, const Losses& losses) {
+    for (const std::string& line : losses.unsaid)
+        Log::Warning(line);
+    core.ForgetUnknownSavedStates();
+    EncodeRepairedAgain(core);
+}
+
+// A part that no module asks for in a run passes through its saves byte for byte: as it was read, and not as it was
+// stored, or every later start would find the same repair again.
+void SharedLogicOwner::EncodeRepairedAgain(SharedLogicCore& core) {
+    for (const auto& [hash, reading] : core.Readings())
+        if (!reading.Whole())
+            core.EncodeSavedStateAgain(hash);
 }
 
 void SharedLogicOwner::GoOnWithoutLostEntries(const std::filesystem::path& file, SharedLogicCore& core,
-                                              const PreviousSave* before) {
+                                              const Losses& losses) {
     Log::Warning("No whole save is left, so the game goes on from what {0} holds", file.filename().string());
-    for (const ModuleType* part : LostParts(core, before))
-        Log::Warning("{0} starts anew: the damaged save holds no state of it", part->Name());
+    for (const ModuleType* part : losses.parts)
+        if (std::ranges::find(losses.startAnew, part) != losses.startAnew.end())
+            Log::Warning("{0} starts anew: the damaged save holds no state of it", part->Name());
+        else
+            Log::Warning("{0} goes on from what the damaged save holds of it", part->Name());
+    for (const std::string& line : losses.unsaid)
+        Log::Warning(line);
     core.ForgetUnknownSavedStates();
+    EncodeRepairedAgain(core);
+    _lostParts.insert(_lostParts.end(), losses.parts.begin(), losses.parts.end());
     _toSetAside.push_back({file, "damaged", true});
-}
-
-void SharedLogicOwner::LogFilledIn(const SharedLogicCore& core) {
-    for (const auto& [hash, filled] : core.FilledIn())
-        for (const std::string& member : filled.Filled())
-            Log::Warning("{0} reads {1} as a new game has it: the save holds it nil or not at all",
-                         TypeOf(core, hash).Name(), member);
 }
 
 // The save before the last is of the newer game, which this one does not grow from: going back to it would split the
@@ -357,9 +441,21 @@ void SharedLogicOwner::ReportSetAsideSave() {
         default: return {"save_damaged_title", "save_damaged_description"};
         }
     }();
-    _loadProblemReported = _host.ShowDialog(LocalizedDialog(title, description, "ok_key", [] {}));
+    _loadProblemReported =
+        _host.ShowDialog(_loadProblem == LoadProblem::Partial ? LostPartsNotice(_host, _lostParts)
+                                                              : LocalizedDialog(title, description, "ok_key", [] {}));
     if (_loadProblemReported)
         _host.DeletePreference(SaveNoticeOwed);
+}
+
+OwnerDialog SharedLogicOwner::LostPartsNotice(IOwnerHost& host, const std::vector<const ModuleType*>& parts) {
+    std::vector<std::string> names;
+    for (const ModuleType* part : parts)
+        names.push_back(host.Localize(Format("save_part_{0}", part->Name())));
+    return {.title = host.Localize("save_partial_title"),
+            .description = Format(host.Localize("save_partial_description"), Join(names, "; ")),
+            .yesButtonName = host.Localize("ok_key"),
+            .yesAction = [] {}};
 }
 
 // One message for the save and the preferences alike, for they fail together when the device is full. It says why

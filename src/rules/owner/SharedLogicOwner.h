@@ -62,6 +62,8 @@ public:
     /// What `SaveToQuit` asks, in the texts of `host`, for a write that failed with `error`; quitting anyway ends the
     /// game through `host`.
     static OwnerDialog QuitUnsavedQuestion(IOwnerHost& host, std::error_code error);
+    /// What the player is told of a save that the game goes on from although it lost `parts`, in the texts of `host`.
+    static OwnerDialog LostPartsNotice(IOwnerHost& host, const std::vector<const ModuleType*>& parts);
     /// Resets all progress. The local mode deletes the file, never saves again and asks for a full reload.
     void DeleteSave();
     /// Both generations.
@@ -90,6 +92,27 @@ public:
     std::string InfoStatus;
     /// False holds back the server mode's saves. The local mode ignores it.
     bool CanSave = true;
+
+    /// What a loaded save has lost: a part that it lacks (its entry gone, or its key damaged), or a part that does
+    /// not read back whole, whatever the reader did to it (`StateReading`).
+    struct Losses {
+        std::vector<std::string> lost;  ///< each loss, for the log; none when the save is whole
+        /// The parts that lost anything, once each: those that start anew and those that lost part of themselves.
+        std::vector<const ModuleType*> parts;
+        std::vector<const ModuleType*> startAnew;  ///< of those, the ones that the save lacks
+        /// Whether the save before it holds whole all that was lost, so that going back to it brings that back.
+        bool previousAnswers = false;
+        /// What was read as a new game has it with nothing lost, for the log: the members that an older build did not
+        /// store, and whatever the reader repaired in a save migrated from an older version.
+        std::vector<std::string> unsaid;
+    };
+    /// What a save's last members are measured against: they are an older build's layout when the save before it
+    /// holds that layout too, and where there is nothing to measure against, as for the save to go back to.
+    enum class Against { ThePrevious, Nothing };
+    /// Measures, once, what the core of `file` has lost, beside `before` when there is one, and logs the losses. The
+    /// entries under keys of no module type that could be no lost part's are named in a warning.
+    static Losses Measure(const std::filesystem::path& file, SharedLogicCore& core, PreviousSave* before,
+                          Against against);
 
 private:
     /// What the player is told about the save found at the start.
@@ -125,18 +148,19 @@ private:
     /// A core from the file, or none when there is no file. A file that cannot be used is set aside, and `problem` says
     /// why.
     std::unique_ptr<SharedLogicCore> LoadOrSetAside(const std::filesystem::path& file, LoadProblem& problem);
-    /// `LoadOrSetAside`, which also sets aside a file that has lost entries.
-    std::unique_ptr<SharedLogicCore> LoadWholeOrSetAside(const std::filesystem::path& file, LoadProblem& problem);
-    /// Whether the core of `file` has lost entries: any under a key of no module type that could be the state of a
-    /// part that it lacks, or, given the save before it, any that that one holds, and any member that reading a state
-    /// filled in where that one holds it. It logs what was lost. Without a loss it forgets, with a warning, the
-    /// entries under unknown keys that could be no lost part's.
-    static bool HasLostEntries(const std::filesystem::path& file, SharedLogicCore& core, PreviousSave* before);
-    /// Goes on from the core of `file`, which has lost entries: forgets those under unknown keys, names in the log
-    /// the parts that start anew, and keeps a copy of the file.
-    void GoOnWithoutLostEntries(const std::filesystem::path& file, SharedLogicCore& core, const PreviousSave* before);
-    /// Names in the log each member that reading the core's states filled in, with its part.
-    static void LogFilledIn(const SharedLogicCore& core);
+    /// `LoadOrSetAside`, which also sets aside a file that has lost anything, taken as the one to go back to.
+    /// Puts into `losses` what the one that it read lost.
+    std::unique_ptr<SharedLogicCore> LoadWholeOrSetAside(const std::filesystem::path& file, LoadProblem& problem,
+                                                         Losses& losses);
+
+    /// Goes on from a core that has lost nothing: logs what was read as a new game has it, and forgets the entries
+    /// under keys of no module type.
+    static void GoOnWhole(SharedLogicCore& core, const Losses& losses);
+    /// Makes the document hold each state that the reader repaired as it now is.
+    static void EncodeRepairedAgain(SharedLogicCore& core);
+    /// Goes on from the core of `file`, which has lost what `losses` says: forgets the entries under unknown keys,
+    /// names in the log each part that starts anew or lost part of itself, and keeps a copy of the file.
+    void GoOnWithoutLostEntries(const std::filesystem::path& file, SharedLogicCore& core, const Losses& losses);
     /// Sets aside the save before the last, which a newer save stands in front of, ahead of the newer one.
     void SetAsideBesideNewer();
     /// Sets aside whatever stands at `file` and cannot be a save, being no regular file or larger than any save, unless
@@ -157,6 +181,8 @@ private:
 
     LoadProblem _loadProblem = LoadProblem::None;
     bool _loadProblemReported = false;
+    /// The parts that the save that the game goes on from had lost, which the player is told of.
+    std::vector<const ModuleType*> _lostParts;
     /// Nothing is saved while one is left, as saving would overwrite it.
     std::vector<Aside> _toSetAside;
     bool _progressDeleted = false;

@@ -3,6 +3,9 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Resources.h"
 #include "play/driver/Tour.h"
+#include "rules/ConcreteSLCreater.h"
+#include "rules/economy/MoneyModule.h"
+#include "rules/mail/MailStorageModule.h"
 #include "rules/owner/SharedLogicOwner.h"
 #include "rules/quests/QuestModule.h"
 #include "shell/boot/GameHost.h"
@@ -132,10 +135,14 @@ const Tour preferencesReset("preferences_reset", {}, [](PlayDriver& game, const 
     game.TapText("ok_key");
 });
 
-/// What the player is told of a save that has lost a part, with no whole save before it.
+/// What the player is told of a save whose coins and mail could not be read whole, with no save before it.
 const Tour savePartial("save_partial", {}, [](PlayDriver& game, const Look& look) {
     game.Start();
-    GameHost::Get().ShowDialog(LocalizedDialog("save_partial_title", "save_partial_description", "ok_key", [] {}));
+    const auto type = [](int32_t key) {
+        return *std::ranges::find(ConcreteSLCreater::ConcreteLogicTypes(), key, &ModuleType::Hash);
+    };
+    GameHost::Get().ShowDialog(SharedLogicOwner::LostPartsNotice(
+        GameHost::Get(), {type(ModuleKey<MoneyModule>), type(ModuleKey<MailStorageModule>)}));
     game.Wait(0.5f);
     look("save_partial");
     game.TapText("ok_key");

@@ -10,8 +10,10 @@
 #include "rules/economy/MoneyModule.h"
 #include "rules/economy/SkillpointsModule.h"
 #include "rules/fabriques/FabriquesModule.h"
+#include "rules/islands/IslandObjectsModule.h"
 #include "rules/items/PlayerInventoryModule.h"
 #include "rules/items/StoragesModule.h"
+#include "rules/mail/MailStorageModule.h"
 #include "rules/migrations/SavesMigrationModule.h"
 #include "rules/owner/SharedLogicOwner.h"
 #include "rules/player/ExperienceModule.h"
@@ -82,6 +84,74 @@ struct LocalSave : testing::Test {
         core.Get<PlayerInventoryModule>().Add("res_wood", 1000);
         owner.Save();
         return Progress(owner);
+    }
+
+    /// Where the damages of a long-played game are made.
+    struct LongPlayed {
+        int chest = 0;     ///< the last storage, with 40 wood
+        int workshop = 0;  ///< a sawmill
+        int islandChestObject = 0;
+        int islandChest = 0;  ///< its storage, with 8 stones
+    };
+
+    /// What a player would miss of a long-played game: the progress, and what its chests, workshop, mail, house and
+    /// island hold.
+    std::string Progress(const LongPlayed& game) { return Progress(*SharedLogicOwner(app).SharedLogic, game); }
+    static std::string Progress(SharedLogicCore& core, const LongPlayed& game) {
+        auto& storages = core.Get<StoragesModule>();
+        const auto count = [&](int storage, const char* item) {
+            return storages.Contains(storage) ? storages.Count(storage, item) : -1;
+        };
+        const auto& fabriques = core.Get<FabriquesModule>().State.Fabriques;
+        const auto workshop = fabriques.find(game.workshop);
+        // As the mailbox is swept when the player opens it.
+        core.Get<MailStorageModule>().CheckAllItems();
+        int mailWood = 0;
+        for (const auto& entry : core.Get<MailStorageModule>().State.MailObjects)
+            mailWood += entry->ItemId == "res_wood" ? entry->Count.Value() : 0;
+        const auto home = core.Get<IslandObjectsModule>().GetIslandInfo(std::string(IslandObjectsModule::HomeScene));
+        const auto chestObject = [&] {
+            if (!home)
+                return -1;
+            const auto found = home->Objects.find(game.islandChestObject);
+            return found != home->Objects.end() ? found->second->InventoryId : -1;
+        };
+        return Format(
+            "{0}; chest: {1} wood; workshop: {2}; mail: {3}, {4} wood; {5} pieces, {6} furniture; island: "
+            "{7} objects, its chest {8} stones in storage {9}",
+            Progress(core), count(game.chest, "res_wood"),
+            workshop == fabriques.end() ? std::string("none") : std::string(workshop->second->FactoryId),
+            core.Get<MailStorageModule>().State.MailObjects.size(), mailWood,
+            core.Get<BuildModule>().GetContainers().size(), core.Get<FurnitureModule>().GetContainers().size(),
+            home ? home->Objects.size() : 0, count(game.islandChest, "res_stone"), chestObject());
+    }
+
+    /// Saves a long-played game: `SaveProgress`'s, with a workshop, the home island's objects, a chest of theirs with
+    /// 8 stones, two mails of 10 wood each and a chest of 40 wood, registered in that order.
+    LongPlayed SaveLongPlayed() {
+        SaveProgress();
+        SharedLogicOwner owner(app);
+        SharedLogicCore& core = *owner.SharedLogic;
+        LongPlayed game;
+        auto& storages = core.Get<StoragesModule>();
+        game.workshop = core.Get<FabriquesModule>().RegisterNew("furniture_sawmill", FabriqueState::Normal);
+        auto& islands = core.Get<IslandObjectsModule>();
+        for (int id = 1; id <= 12; ++id)
+            islands.RegisterObjectInfo(std::string(IslandObjectsModule::HomeScene), id,
+                                       IslandObject::CreateById(id, id), 0);
+        game.islandChestObject = 5;
+        game.islandChest = storages.RegisterStorage(5);
+        storages.Add(game.islandChest, "res_stone", 8);
+        auto chestObject = IslandObject::CreateById(game.islandChestObject, game.islandChestObject);
+        chestObject->InventoryId = game.islandChest;
+        islands.UpdateObjectInfo(std::string(IslandObjectsModule::HomeScene), game.islandChestObject, chestObject,
+                                 false);
+        for (int i = 0; i < 2; ++i)
+            core.Get<MailStorageModule>().AddItem("res_wood", 10, "test", false, MailStorageModule::NeverExpires);
+        game.chest = storages.RegisterStorage(30);
+        storages.Add(game.chest, "res_wood", 40);
+        owner.Save();
+        return game;
     }
 
     /// Starts the game, lets the player read what they are told, and saves. Answers the progress and the title told.
@@ -288,26 +358,14 @@ TEST_F(LocalSave, APartThatTheCheckMakesAnewIsStillLost) {
     EXPECT_EQ(Files::Read(Beside("save.bin.damaged-1")), lost);
 }
 
-// A value gone from inside a part is a lost part as well: the reader would fill it in as a new game has it.
-TEST_F(LocalSave, AMemberGoneFromAPartIsALostPart) {
-    int chest = 0, workshop = 0;
-    const auto held = [&](SharedLogicCore& core) {
-        const auto& fabriques = core.Get<FabriquesModule>().State.Fabriques;
-        const auto found = fabriques.find(workshop);
-        return Format("{0}, {1} wood in the chest, {2}", Progress(core),
-                      core.Get<StoragesModule>().Count(chest, "res_wood"),
-                      found == fabriques.end() ? std::string("no workshop") : std::string(found->second->FactoryId));
-    };
-    std::string progress = SaveProgress();
-    {
-        SharedLogicOwner owner(app);
-        chest = owner.SharedLogic->Get<StoragesModule>().RegisterStorage(30);
-        owner.SharedLogic->Get<StoragesModule>().Add(chest, "res_wood", 40);
-        workshop = owner.SharedLogic->Get<FabriquesModule>().RegisterNew("furniture_sawmill", FabriqueState::Normal);
-        owner.Save();
-        progress = held(*owner.SharedLogic);
-    }
+// A part of a save of this version that does not read back whole is damaged, whatever the reader did to it. Beside a
+// save before it that holds that part whole the game goes back to that one; else it goes on from what is left, keeps
+// a copy and names the part. Either way the player is told.
+TEST_F(LocalSave, APartThatDoesNotReadBackWholeIsALossThatThePlayerIsToldOf) {
+    const LongPlayed game = SaveLongPlayed();
     const Bytes save = Files::Read(path).value();
+    const std::string whole = Progress(game);
+
     // The records as the save holds them.
     const SaveDocument document = DecodeSaveDocument(save);
     const auto stored = [&]<typename Module>(std::type_identity<Module> /*module*/) {
@@ -316,89 +374,160 @@ TEST_F(LocalSave, AMemberGoneFromAPartIsALostPart) {
     const auto woodIn = [](const GameItemStorage& storage) {
         return **std::ranges::find_if(storage.Stacks, [](const auto& stack) { return stack && stack->Count() > 0; });
     };
-    const GameItemsStack backpackWood = woodIn(*stored(std::type_identity<PlayerInventoryModule>()).Items);
-    const GameItemsStack chestWood = woodIn(*stored(std::type_identity<StoragesModule>()).Storages.at(chest));
-    const ConcreteFabriqueState sawmill = *stored(std::type_identity<FabriquesModule>()).Fabriques.at(workshop);
+    const auto storages = stored(std::type_identity<StoragesModule>()).Storages;
+    const auto mail = stored(std::type_identity<MailStorageModule>()).MailObjects;
+    const auto pieces = stored(std::type_identity<BuildModule>()).Containers;
+    const auto furniture = stored(std::type_identity<FurnitureModule>()).Containers;
+    const auto home =
+        stored(std::type_identity<IslandObjectsModule>()).Info.at(std::string(IslandObjectsModule::HomeScene));
+    const IslandObject islandChest = *home->Objects.at(game.islandChestObject);
+    const ConcreteFabriqueState sawmill = *stored(std::type_identity<FabriquesModule>()).Fabriques.at(game.workshop);
+    ASSERT_EQ(storages.back().first, game.chest) << "the chest is the storages' last entry";
+
+    // Saves before it that cannot tell what the damage took.
+    const Bytes beforeTheMail = Without(save, ModuleKey<MailStorageModule>);
+    const Bytes unreadableCoins =
+        WithState(save, ModuleKey<MoneyModule>, [](Bytes& b) { b = FromHex("91 91 93 C4 01 00 C4 01 05 00"); });
 
     const struct {
         const char* what;
         int32_t key;
         std::function<void(Bytes&)> damage;
-        const char* named;  ///< in the log, of the part alone
+        std::optional<Bytes> unanswering = {};  ///< a save before it that cannot tell what was lost
     } cases[] = {
+        {"a nil in place of a stack of the backpack", ModuleKey<PlayerInventoryModule>,
+         [&](Bytes& b) { Nil(b, woodIn(*stored(std::type_identity<PlayerInventoryModule>()).Items)); }},
+        {"a nil in place of a mail", ModuleKey<MailStorageModule>, [&](Bytes& b) { Nil(b, *mail.front()); }},
+        {"a nil in place of a building piece", ModuleKey<BuildModule>, [&](Bytes& b) { Nil(b, *pieces.back()); }},
+        {"a nil in place of a piece of furniture", ModuleKey<FurnitureModule>,
+         [&](Bytes& b) { Nil(b, *furniture.back()); }},
+        {"a nil where the home island's objects stand", ModuleKey<IslandObjectsModule>,
+         [&](Bytes& b) { NilMember(b, *home, 1); }},
+        {"a nil in place of a chest in the storages", ModuleKey<StoragesModule>,
+         [&](Bytes& b) { Nil(b, *storages.at(game.chest)); }},
+        {"the storages claiming one fewer than they hold", ModuleKey<StoragesModule>,
+         [&](Bytes& b) { OneFewer(b, storages); }},
+        {"the mail claiming one fewer than it holds", ModuleKey<MailStorageModule>,
+         [&](Bytes& b) { OneFewer(b, mail); }},
         {"a nil where the coins' holder stands", ModuleKey<MoneyModule>, [](Bytes& b) { b.at(1) = 0xC0; },
-         "MoneyModule reads member 1 of 1 of MoneyModuleState"},
-        {"a nil where the skill points' holder stands", ModuleKey<SkillpointsModule>, [](Bytes& b) { b.at(1) = 0xC0; },
-         "SkillpointsModule reads member 1 of 1 of SkillpointsState"},
-        {"the experience cut to no members", ModuleKey<ExperienceModule>, [](Bytes& b) { b.at(0) = 0x90; },
-         "ExperienceModule reads member 1 of 2 of Experience"},
-        {"the backpack's stack cut to its item", ModuleKey<PlayerInventoryModule>,
-         [&](Bytes& b) { Shorten(b, backpackWood, 1); }, "PlayerInventoryModule reads member 2 of 4 of GameItemsStack"},
-        {"the chest's stack cut to its item", ModuleKey<StoragesModule>, [&](Bytes& b) { Shorten(b, chestWood, 1); },
-         "StoragesModule reads member 2 of 4 of GameItemsStack"},
-        {"the workshop cut to five members", ModuleKey<FabriquesModule>, [&](Bytes& b) { Shorten(b, sawmill, 5); },
-         "FabriquesModule reads member 6 of 12 of ConcreteFabriqueState"},
+         unreadableCoins},
+        {"a nil where the skill points' holder stands", ModuleKey<SkillpointsModule>, [](Bytes& b) { b.at(1) = 0xC0; }},
+        {"a nil where the experience's points stand", ModuleKey<ExperienceModule>,
+         [&](Bytes& b) { NilMember(b, stored(std::type_identity<ExperienceModule>()), 0); }},
+        {"a nil where a mail's count stands", ModuleKey<MailStorageModule>,
+         [&](Bytes& b) { NilMember(b, *mail.front(), 1); }, beforeTheMail},
+        {"the mails cut short", ModuleKey<MailStorageModule>,
+         [&](Bytes& b) {
+             for (const auto& entry : mail)
+                 Shorten(b, *entry, 3);
+         },
+         beforeTheMail},
+        {"the chest's stack cut to its item", ModuleKey<StoragesModule>,
+         [&](Bytes& b) { Shorten(b, woodIn(*storages.at(game.chest)), 1); }},
+        {"the workshop cut to five members", ModuleKey<FabriquesModule>, [&](Bytes& b) { Shorten(b, sawmill, 5); }},
+        {"an island's chest naming a storage that the save lacks", ModuleKey<IslandObjectsModule>,
+         [&](Bytes& b) {
+             IslandObject elsewhere = islandChest;
+             elsewhere.InventoryId = 999;
+             Replace(b, islandChest, Serializer::Serialize(elsewhere));
+         }},
     };
+    app.texts["save_partial_description"] = "lost: {0}";
     ExpectError("The save cannot be used");
-    for (const auto& [what, key, damage, named] : cases) {
+    for (const auto& [what, key, damage, unanswering] : cases) {
         SCOPED_TRACE(what);
         const Bytes damaged = WithState(save, key, damage);
+        const std::string named =
+            Format("lost: save_part_{0}",
+                   (*std::ranges::find(ConcreteSLCreater::ConcreteLogicTypes(), key, &ModuleType::Hash))->Name());
+        const auto start = [&](std::optional<Bytes> before) {
+            Clear();
+            if (before)
+                Files::WriteDurably(previous, *before);
+            Files::WriteDurably(path, damaged);
+            SharedLogicOwner owner(app);
+            owner.ReportSetAsideSave();
+            const auto told = std::pair(app.DialogTitle(), app.dialog ? app.dialog->description : "");
+            if (app.dialog)
+                app.PressYes();
+            return std::pair(Progress(*owner.SharedLogic, game), told);
+        };
 
-        // Alone, the game goes on as a new record has the member, and the log names it.
+        // Beside the whole save before it, that one comes back, and the damaged one is kept as it was.
+        EXPECT_EQ(start(save), std::pair(whole, std::pair(std::string("save_restored_title"),
+                                                          std::string("save_restored_description"))));
+        EXPECT_EQ(Files::Read(Beside("save.bin.damaged-1")), damaged);
+
+        // Alone, or beside one that cannot tell, the game goes on from what is left, keeps a copy and names the part.
+        std::vector<std::optional<Bytes>> unanswered = {std::nullopt};
+        if (unanswering)
+            unanswered.push_back(unanswering);
+        for (const auto& before : unanswered) {
+            SCOPED_TRACE(before ? "beside a save before it that cannot tell" : "alone");
+            const auto [progress, told] = start(before);
+            EXPECT_NE(progress, whole);
+            EXPECT_EQ(told, std::pair(std::string("save_partial_title"), named));
+            EXPECT_EQ(Files::Read(Beside("save.bin.damaged-1")), damaged);
+            EXPECT_EQ(Files::Read(path), damaged);
+        }
+
+        // What the game went on from is saved as it was read, whether a module of the part was made or not, and so
+        // the next start finds it whole.
         Clear();
         Files::WriteDurably(path, damaged);
-        const int namedBefore = CountLogged(named);
+        SharedLogicOwner(app).Save();
         {
             SharedLogicOwner owner(app);
-            EXPECT_NE(held(*owner.SharedLogic), progress);
             owner.ReportSetAsideSave();
             EXPECT_EQ(app.DialogTitle(), "");
         }
-        EXPECT_EQ(CountLogged(named), namedBefore + 1);
-        EXPECT_EQ(Files(), std::set<std::string>{"save.bin"});
-
-        // Beside a whole previous save, that one comes back, and the damaged one is kept as it was.
-        Clear();
-        Files::WriteDurably(previous, save);
-        Files::WriteDurably(path, damaged);
-        {
-            SharedLogicOwner owner(app);
-            EXPECT_EQ(held(*owner.SharedLogic), progress);
-            owner.ReportSetAsideSave();
-            EXPECT_EQ(app.DialogTitle(), "save_restored_title");
-            app.PressYes();
-        }
-        EXPECT_EQ(Files::Read(Beside("save.bin.damaged-1")), damaged);
-
-        // Beside the same bytes, nothing more was lost than there: going back would not bring the member back.
-        Clear();
-        Files::WriteDurably(previous, damaged);
-        Files::WriteDurably(path, damaged);
-        EXPECT_EQ(StartAndSave().second, "");
-        EXPECT_FALSE(std::filesystem::exists(Beside("save.bin.damaged-1")));
     }
+}
 
-    // A layout older by its last members writes them in neither save: that is no damage, and the game goes on from the
-    // last without a word to the player. The log names what was filled in.
-    Bytes older = WithState(save, ModuleKey<FabriquesModule>, [&](Bytes& b) {
-        for (const auto& [id, fabrique] : stored(std::type_identity<FabriquesModule>()).Fabriques)
-            Shorten(b, *fabrique, 11);
-    });
-    Clear();
-    Files::WriteDurably(previous, older);
-    older = WithState(older, ModuleKey<MoneyModule>,
-                      [&](Bytes& b) { b = Serializer::Serialize(MoneyModuleState{SafeLong(4000)}); });
-    Files::WriteDurably(path, older);
-    const char* named = "FabriquesModule reads member 12 of 12 of ConcreteFabriqueState";
-    const int namedBefore = CountLogged(named);
-    {
+// What the reader fills in that an older build did not store is no loss: nor is a record of this build's that a save
+// migrated from an older version held nil. The log names it, and the player is told nothing.
+TEST_F(LocalSave, ASoundSaveAndAnOlderLayoutBesideItsPreviousLoadUntold) {
+    const LongPlayed game = SaveLongPlayed();
+    const Bytes save = Files::Read(path).value();
+    const std::string whole = Progress(game);
+    const auto untold = [&](const Bytes& last, const std::optional<Bytes>& before) {
+        Clear();
+        if (before)
+            Files::WriteDurably(previous, *before);
+        Files::WriteDurably(path, last);
         SharedLogicOwner owner(app);
-        EXPECT_EQ(Coins(owner), 4000);
         owner.ReportSetAsideSave();
         EXPECT_EQ(app.DialogTitle(), "");
-    }
+        const std::set<std::string> files =
+            before ? std::set<std::string>{"save.bin", "save.bin.previous"} : std::set<std::string>{"save.bin"};
+        EXPECT_EQ(Files(), files);
+        return Progress(*owner.SharedLogic, game);
+    };
+    EXPECT_EQ(untold(save, std::nullopt), whole);
+    EXPECT_EQ(untold(save, save), whole);
+
+    // A layout older by its last members writes them in neither save.
+    const SaveDocument document = DecodeSaveDocument(save);
+    const auto fabriques = Serializer::Deserialize<FabriquesState>(document.at(ModuleKey<FabriquesModule>)).Fabriques;
+    const Bytes older = WithState(save, ModuleKey<FabriquesModule>, [&](Bytes& b) {
+        for (const auto& [id, fabrique] : fabriques)
+            Shorten(b, *fabrique, 11);
+    });
+    const Bytes olderAndRicher = WithState(
+        older, ModuleKey<MoneyModule>, [&](Bytes& b) { b = Serializer::Serialize(MoneyModuleState{SafeLong(4000)}); });
+    const char* named = "FabriquesModule reads member 12 of 12 of ConcreteFabriqueState";
+    const int namedBefore = CountLogged(named);
+    EXPECT_NE(untold(olderAndRicher, older).find(", 4000 coins,"), std::string::npos);
     EXPECT_EQ(CountLogged(named), namedBefore + 1);
-    EXPECT_EQ(Files(), (std::set<std::string>{"save.bin", "save.bin.previous"}));
+
+    // A save of version 4 whose coins' holder is nil.
+    const Bytes migrated =
+        WithState(WithState(save, ModuleKey<SavesMigrationModule>,
+                            [](Bytes& b) { b = Serializer::Serialize(SavesMigrationModuleState{4}); }),
+                  ModuleKey<MoneyModule>, [](Bytes& b) { b.at(1) = 0xC0; });
+    const int migratedBefore = CountLogged("MoneyModule is read as repaired: the save was migrated");
+    EXPECT_NE(untold(migrated, std::nullopt).find(", 30 coins,"), std::string::npos);
+    EXPECT_EQ(CountLogged("MoneyModule is read as repaired: the save was migrated"), migratedBefore + 1);
 }
 
 // The save before the last is measured against as it stands once migrated: an older one whose tutorial was unfinished
@@ -424,7 +553,7 @@ TEST_F(LocalSave, ThePreviousSaveIsMeasuredAgainstOnceMigrated) {
         {"the coins gone, beside an older save of an unfinished tutorial", lost, older(TutorialStep::MoveControl),
          ProgressWithout(save, ModuleKey<MoneyModule>), ""},
         {"nil coins, beside an older save of an unfinished tutorial", nilCoins, older(TutorialStep::MoveControl),
-         Progress(*ConcreteSLCreater::CreateNewSharedLogic(nilCoins)), ""},
+         Progress(*ConcreteSLCreater::CreateNewSharedLogic(nilCoins)), "save_partial_title"},
         {"the coins gone, beside an older save of a finished tutorial", lost, older(TutorialStep::Completed), progress,
          "save_restored_title"},
         {"nil coins, beside an older save of a finished tutorial", nilCoins, older(TutorialStep::Completed), progress,
