@@ -403,7 +403,11 @@ void SharedLogicOwner::FinishLastSave() const {
 
 void SharedLogicOwner::KeepNoticeUntilTold() {
     if (_loadProblem != LoadProblem::None) {
+        std::vector<std::string> parts;
+        for (const ModuleType* part : _lostParts)
+            parts.emplace_back(part->Name());
         _host.SetPreferenceText(SaveNoticeOwed, NameOf(_loadProblem));
+        _host.SetPreferenceText(SaveNoticeOwedParts, Join(parts, " "));
         return;
     }
     const std::optional<LoadProblem> owed = TryParseEnum<LoadProblem>(_host.GetPreferenceText(SaveNoticeOwed));
@@ -411,6 +415,11 @@ void SharedLogicOwner::KeepNoticeUntilTold() {
         return;
     Log::Warning("The player is yet to be told what an earlier start found: the save was {0}", NameOf(*owed));
     _loadProblem = *owed;
+    // The parts that an earlier start found lost, which this start's save may no longer show.
+    for (const std::string& name : Split(_host.GetPreferenceText(SaveNoticeOwedParts), ' '))
+        for (const ModuleType* type : ConcreteSLCreater::ConcreteLogicTypes())
+            if (type->Name() == name)
+                _lostParts.push_back(type);
 }
 
 void SharedLogicOwner::SetAside() {
@@ -444,8 +453,10 @@ void SharedLogicOwner::ReportSetAsideSave() {
     _loadProblemReported =
         _host.ShowDialog(_loadProblem == LoadProblem::Partial ? LostPartsNotice(_host, _lostParts)
                                                               : LocalizedDialog(title, description, "ok_key", [] {}));
-    if (_loadProblemReported)
+    if (_loadProblemReported) {
         _host.DeletePreference(SaveNoticeOwed);
+        _host.DeletePreference(SaveNoticeOwedParts);
+    }
 }
 
 OwnerDialog SharedLogicOwner::LostPartsNotice(IOwnerHost& host, const std::vector<const ModuleType*>& parts) {

@@ -27,6 +27,8 @@ public:
     /// The preference that holds what the player is yet to be told about the save found at a start, from the start
     /// that found it until it is told.
     static constexpr std::string_view SaveNoticeOwed = "SaveNoticeOwed";
+    /// The parts that a notice of a save that lost some is to name, by their names.
+    static constexpr std::string_view SaveNoticeOwedParts = "SaveNoticeOwedParts";
     /// Seconds.
     static constexpr int TimeToShowWarningWirhoutInternet = 20;
     static constexpr int TimeToRestartWithoutInternet = 30;

@@ -472,14 +472,17 @@ TEST_F(LocalSave, APartThatDoesNotReadBackWholeIsALossThatThePlayerIsToldOf) {
         }
 
         // What the game went on from is saved as it was read, whether a module of the part was made or not, and so
-        // the next start finds it whole.
+        // the next start finds it whole; it still names the part that the start before it found lost and stopped
+        // before it could tell, and the start after it tells nothing.
         Clear();
         Files::WriteDurably(path, damaged);
         SharedLogicOwner(app).Save();
-        {
+        for (const std::string& toldNext : {named, std::string()}) {
             SharedLogicOwner owner(app);
             owner.ReportSetAsideSave();
-            EXPECT_EQ(app.DialogTitle(), "");
+            EXPECT_EQ(app.dialog ? app.dialog->description : "", toldNext);
+            if (app.dialog)
+                app.PressYes();
         }
     }
 }
